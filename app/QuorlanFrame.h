@@ -1,0 +1,22 @@
+// The main window: the layout of GUIFrame with the program's behaviour.
+#pragma once
+
+#include "ui/GUIFrame.h"
+
+class QuorlanFrame : public GUIFrame
+{
+public:
+    explicit QuorlanFrame(wxWindow* parent);
+
+protected:
+    void OnCloseWindow(wxCloseEvent& event) override;
+    void OnMenuQuit(wxCommandEvent& event) override;
+    void OnMenuAbout(wxCommandEvent& event) override;
+    void OnFixedFileChanged(wxFileDirPickerEvent& event) override;
+    void OnSaveFileChanged(wxFileDirPickerEvent& event) override;
+    void OnAdifFileChanged(wxFileDirPickerEvent& event) override;
+
+    // The locator check. A four-character candidate is extended in place to
+    // six (with "LL"); the caller discards the candidate afterwards.
+    bool IsLocator(wxString& candidate) const;
+};

@@ -1,0 +1,50 @@
+#include "extract/ByteText.h"
+
+#include <cstring>
+
+#include "extract/Locator.h"
+
+namespace quorlan {
+
+wxString BytesToDisplayText(std::string_view bytes, const char* suffix)
+{
+    const std::size_t suffixSize = std::strlen(suffix);
+    // Build the wide string directly: far cheaper than a converter object.
+    std::wstring wide(bytes.size() + suffixSize, L'\0');
+    std::size_t i = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        wide[i++] = byte == 0 ? static_cast<wchar_t>(kNulSymbol) : static_cast<wchar_t>(byte);
+    }
+    for (std::size_t k = 0; k < suffixSize; ++k)
+        wide[i++] = static_cast<wchar_t>(static_cast<unsigned char>(suffix[k]));
+    return wxString(wide);
+}
+
+std::string TextToBytes(const wxString& text, std::size_t* replaced)
+{
+    std::string bytes;
+    bytes.reserve(text.length());
+    std::size_t count = 0;
+    for (const wxUniChar c : text) {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code <= 0xFF) {
+            bytes.push_back(static_cast<char>(code));
+        } else {
+            bytes.push_back('?');
+            ++count;
+        }
+    }
+    if (replaced)
+        *replaced += count;
+    return bytes;
+}
+
+std::int32_t ParseNumber(const wxString& text)
+{
+    // Characters beyond one byte are never white space, sign or digit, and '?'
+    // is none of those either, so the lossy conversion keeps the rule exact.
+    return ParseNumber(std::string_view(TextToBytes(text)));
+}
+
+} // namespace quorlan

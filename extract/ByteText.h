@@ -1,0 +1,30 @@
+// Between file bytes and the toolkit's text: one byte is one character, byte
+// b being the character U+00bb, so nothing is decoded and every byte keeps
+// its column. The one exception is for display: a text control cannot hold a
+// NUL character (the toolkit drops the whole insertion), so NUL is shown as
+// the visible symbol U+2400 in its place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace quorlan {
+
+inline constexpr wxUniChar::value_type kNulSymbol = 0x2400;
+
+// Each byte b becomes the character U+00bb, NUL becoming kNulSymbol.
+// `suffix` (ASCII) is appended, so that a line and its break are one string.
+wxString BytesToDisplayText(std::string_view bytes, const char* suffix = "");
+
+// Each character up to U+00FF becomes one byte; any other character cannot
+// be written as one byte and becomes '?'. `replaced`, if given, is increased
+// by the number of such characters.
+std::string TextToBytes(const wxString& text, std::size_t* replaced = nullptr);
+
+// The number rule on a control's text.
+std::int32_t ParseNumber(const wxString& text);
+
+} // namespace quorlan

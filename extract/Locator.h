@@ -1,0 +1,43 @@
+// The locator rules that both extraction rows share, on plain bytes.
+//
+// A line is a run of bytes, one byte per character and per column; nothing is
+// decoded. These functions never allocate, so the scans can try every
+// position of a large file cheaply.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorlan {
+
+// Field (2 letters A-R), square (2 digits), subsquare (2 letters A-X).
+// A four-character candidate counts as if "LL" were appended to it, so it
+// passes exactly when it is a field and a square. Every other length fails.
+bool IsLocatorText(std::string_view candidate) noexcept;
+
+// The substring at 0-based `start` with at most `length` characters: empty
+// when `start` lies at or beyond the end, shortened where it runs past it.
+// A negative start or length cuts nothing.
+std::string_view CutCandidate(std::string_view line, std::int32_t start,
+                              std::int32_t length) noexcept;
+
+// Leading white space, an optional sign, decimal digits; the leading number
+// clamped to the signed 32-bit range, 0 when there is none. Trailing text is
+// ignored: "12abc" reads as 12, "abc" and "" as 0.
+std::int32_t ParseNumber(std::string_view text) noexcept;
+
+// a-z become A-Z; every other byte stays as it is, whatever the locale.
+void UpperCaseInPlace(char* bytes, std::size_t size) noexcept;
+inline void UpperCaseInPlace(std::string& bytes) noexcept
+{
+    UpperCaseInPlace(bytes.data(), bytes.size());
+}
+
+// The two lines shown under the first line of every block of ten in the
+// Fixed row: units digits of the 0-based column, then the tens digits.
+// Each is 101 characters long, columns 0 to 100, without a line break.
+extern const std::string_view kUnitsRuler;
+extern const std::string_view kTensRuler;
+
+} // namespace quorlan

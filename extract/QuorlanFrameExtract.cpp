@@ -1,0 +1,87 @@
+// The main window's extraction and saving: the Fixed row, the Adif row and
+// the Save picker.
+#include <string>
+
+#include <wx/log.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+#include "app/QuorlanFrame.h"
+#include "extract/ByteText.h"
+#include "extract/ExtractionRun.h"
+#include "extract/FileBytes.h"
+#include "extract/LineModel.h"
+#include "extract/Locator.h"
+#include "extract/SafeSave.h"
+#include "extract/Scan.h"
+
+bool QuorlanFrame::IsLocator(wxString& candidate) const
+{
+    if (candidate.length() == 4)
+        candidate += "LL";
+    return quorlan::IsLocatorText(quorlan::TextToBytes(candidate));
+}
+
+void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
+{
+    ExtractionRun run(sourceText, resultText);
+    std::string bytes;
+    if (!quorlan::ReadFileBytes(adifFilePicker->GetPath(), bytes))
+        return;
+    // Upper-casing the whole file at once prepares every line: no line
+    // terminator is a letter.
+    quorlan::UpperCaseInPlace(bytes);
+    const std::int32_t length = quorlan::ParseNumber(adifLengthChoice->GetStringSelection());
+
+    quorlan::LineCursor lines(bytes);
+    for (std::string_view line; lines.Next(line);) {
+        run.AppendSourceLine(line);
+        quorlan::ScanFree(line, length, [&run](std::string_view hit) { run.AppendHit(hit); });
+    }
+}
+
+void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
+{
+    ExtractionRun run(sourceText, resultText);
+    std::string bytes;
+    if (!quorlan::ReadFileBytes(fixedFilePicker->GetPath(), bytes))
+        return;
+    quorlan::UpperCaseInPlace(bytes);
+
+    quorlan::LineCursor lines(bytes);
+    std::size_t index = 0;
+    for (std::string_view line; lines.Next(line); ++index) {
+        run.AppendSourceLine(line);
+        if (index % 10 == 0) {
+            run.AppendSourceLine(quorlan::kUnitsRuler);
+            run.AppendSourceLine(quorlan::kTensRuler);
+        }
+        const std::int32_t start = quorlan::ParseNumber(startColumnText->GetValue());
+        const std::int32_t length = quorlan::ParseNumber(fixedLengthChoice->GetStringSelection());
+        const std::string_view hit = quorlan::FixedColumnHit(line, start, length);
+        if (!hit.empty())
+            run.AppendHit(hit);
+    }
+}
+
+void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
+{
+    wxBusyCursor busy;
+    // Each line the Result area reports becomes its bytes and CR LF.
+    std::string bytes;
+    std::size_t replaced = 0;
+    const int lineCount = resultText->GetNumberOfLines();
+    for (int i = 0; i < lineCount; ++i) {
+        bytes += quorlan::TextToBytes(resultText->GetLineText(i), &replaced);
+        bytes += "\r\n";
+    }
+    if (replaced > 0) {
+        wxLogWarning(wxPLURAL("%zu character of the result list is not a single byte and "
+                              "is saved as \"?\".",
+                              "%zu characters of the result list are not single bytes and "
+                              "are saved as \"?\".",
+                              static_cast<unsigned>(replaced)),
+                     replaced);
+    }
+    quorlan::SaveFileSafely(saveFilePicker->GetPath(), bytes);
+}

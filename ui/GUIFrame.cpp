@@ -1,0 +1,137 @@
+#include "ui/GUIFrame.h"
+
+#include <wx/font.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "ui/TypedPathFilter.h"
+
+namespace {
+
+constexpr int kBorder = 5;
+
+wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const wxString& label)
+{
+    auto* text = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0);
+    text->Wrap(-1);
+    sizer->Add(text, 0, wxALL, kBorder);
+    return text;
+}
+
+wxFilePickerCtrl* AddFilePicker(wxWindow* parent, wxSizer* sizer, long style)
+{
+    auto* picker = new wxFilePickerCtrl(parent, wxID_ANY, wxEmptyString, "Select a file", "*.*",
+                                        wxDefaultPosition, wxDefaultSize, style);
+    sizer->Add(picker, 0, wxALL, kBorder);
+    return picker;
+}
+
+wxChoice* AddLengthChoice(wxWindow* parent, wxSizer* sizer)
+{
+    const wxString lengths[] = {"4", "6"};
+    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(60, -1),
+                                WXSIZEOF(lengths), lengths, 0);
+    choice->SetSelection(0);
+    sizer->Add(choice, 0, wxALL, kBorder);
+    return choice;
+}
+
+} // namespace
+
+template <typename Visit> void GUIFrame::VisitConnections(Visit&& visit)
+{
+    visit(this, wxEVT_CLOSE_WINDOW, &GUIFrame::OnCloseWindow, wxID_ANY);
+    visit(this, wxEVT_MENU, &GUIFrame::OnMenuQuit, ID_MENU_QUIT);
+    visit(this, wxEVT_MENU, &GUIFrame::OnMenuAbout, ID_MENU_ABOUT);
+    visit(fixedFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnFixedFileChanged, wxID_ANY);
+    visit(saveFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnSaveFileChanged, wxID_ANY);
+    visit(adifFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnAdifFileChanged, wxID_ANY);
+}
+
+GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                   const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style, wxASCII_STR(wxFrameNameStr))
+{
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+
+    menuBar = new wxMenuBar(0);
+    fileMenu = new wxMenu();
+    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENU_QUIT, "&Quit\tAlt+F4", "Quit the application",
+                                    wxITEM_NORMAL));
+    menuBar->Append(fileMenu, "&File");
+    helpMenu = new wxMenu();
+    helpMenu->Append(new wxMenuItem(helpMenu, ID_MENU_ABOUT, "&About\tF1",
+                                    "Show info about this application", wxITEM_NORMAL));
+    menuBar->Append(helpMenu, "&Help");
+    SetMenuBar(menuBar);
+
+    statusBar = CreateStatusBar(2, wxSTB_SIZEGRIP, wxID_ANY, wxASCII_STR(wxStatusLineNameStr));
+
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* panelSizer = new wxBoxSizer(wxVERTICAL);
+
+    resultLabel = AddLabel(mainPanel, panelSizer, "Result");
+    resultText = new wxTextCtrl(mainPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxDefaultSize, wxTE_MULTILINE);
+    panelSizer->Add(resultText, 1, wxEXPAND, kBorder);
+    separatorLine =
+        new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
+    panelSizer->Add(separatorLine, 0, wxEXPAND | wxALL, kBorder);
+    sourceLabel = AddLabel(mainPanel, panelSizer, "Source");
+    sourceText = new wxTextCtrl(mainPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxDefaultSize, wxTE_MULTILINE | wxHSCROLL);
+    // Fixed pitch keeps every byte in its column under the rulers.
+    sourceText->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_TELETYPE,
+                               wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString,
+                               wxFONTENCODING_DEFAULT));
+    panelSizer->Add(sourceText, 1, wxEXPAND, kBorder);
+
+    auto* gridSizer = new wxFlexGridSizer(3, 5, 0, 0);
+    gridSizer->SetFlexibleDirection(wxBOTH);
+    gridSizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+
+    typeHeader = AddLabel(mainPanel, gridSizer, "Type");
+    fileHeader = AddLabel(mainPanel, gridSizer, "File");
+    locLengthHeader = AddLabel(mainPanel, gridSizer, "Loc Length");
+    startColumnHeader = AddLabel(mainPanel, gridSizer, "Start Column");
+    saveHeader = AddLabel(mainPanel, gridSizer, "Save");
+
+    fixedLabel = AddLabel(mainPanel, gridSizer, "Fixed");
+    fixedFilePicker = AddFilePicker(mainPanel, gridSizer,
+                                    wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+    fixedLengthChoice = AddLengthChoice(mainPanel, gridSizer);
+    startColumnText =
+        new wxTextCtrl(mainPanel, wxID_ANY, "1", wxDefaultPosition, wxSize(45, -1), 0);
+    gridSizer->Add(startColumnText, 0, wxALL, kBorder);
+    saveFilePicker = AddFilePicker(mainPanel, gridSizer, wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT);
+
+    adifLabel = AddLabel(mainPanel, gridSizer, "Adif");
+    adifFilePicker = AddFilePicker(mainPanel, gridSizer,
+                                   wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+    adifLengthChoice = AddLengthChoice(mainPanel, gridSizer);
+
+    panelSizer->Add(gridSizer, 0, wxEXPAND, kBorder);
+    mainPanel->SetSizer(panelSizer);
+    mainPanel->Layout();
+    panelSizer->Fit(mainPanel);
+    frameSizer->Add(mainPanel, 1, wxEXPAND | wxALL, 0);
+    SetSizer(frameSizer);
+    Layout();
+
+    // A path typed into an open picker's field counts only once it names an
+    // existing file, not at every keystroke.
+    FilterTypedPaths(fixedFilePicker);
+    FilterTypedPaths(adifFilePicker);
+
+    VisitConnections([this](wxEvtHandler* source, const auto& type, auto handler, int winid) {
+        source->Bind(type, handler, this, winid);
+    });
+}
+
+GUIFrame::~GUIFrame()
+{
+    VisitConnections([this](wxEvtHandler* source, const auto& type, auto handler, int winid) {
+        source->Unbind(type, handler, this, winid);
+    });
+}
