@@ -1,27 +1,19 @@
 #include "extract/FileBytes.h"
 
 #include <algorithm>
+#include <new>
 
 #include <wx/file.h>
+#include <wx/log.h>
+#include <wx/translation.h>
 
 namespace quorlan {
+namespace {
 
-bool ReadFileBytes(const wxString& path, std::string& bytes)
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+bool ReadToEnd(wxFile& file, std::string& bytes)
 {
-    bytes.clear();
-    wxFile file;
-    if (!file.Open(path, wxFile::read))
-        return false;
-
-    // The length is only a hint: files under /proc report 0, and a file may
-    // grow while it is read. Read until the end whatever it said.
-    // Room for one chunk beyond the hint lets the final read that finds the
-    // end happen without growing (and so doubling) the buffer.
-    constexpr std::size_t kChunk = std::size_t{1} << 20;
-    const wxFileOffset hint = file.Length();
-    if (hint > 0)
-        bytes.reserve(static_cast<std::size_t>(hint) + kChunk);
-
     for (;;) {
         const std::size_t used = bytes.size();
         const std::size_t want = std::max(kChunk, bytes.capacity() - used);
@@ -34,6 +26,34 @@ bool ReadFileBytes(const wxString& path, std::string& bytes)
         bytes.resize(used + static_cast<std::size_t>(got));
         if (got == 0)
             return true;
+    }
+}
+
+} // namespace
+
+bool ReadFileBytes(const wxString& path, std::string& bytes)
+{
+    bytes.clear();
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+
+    // The length is only a hint: files under /proc report 0, a folder or a
+    // device any number at all, and a file may grow while it is read; the
+    // reading goes on to the end whatever it said. Room for one chunk beyond
+    // the hint lets the last read, which finds the end, do so without growing
+    // (and so doubling) the buffer.
+    constexpr wxFileOffset kPlausible = wxFileOffset{1} << 40;
+    const wxFileOffset hint = file.Length();
+    try {
+        if (hint > 0 && hint < kPlausible)
+            bytes.reserve(static_cast<std::size_t>(hint) + kChunk);
+        return ReadToEnd(file, bytes);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        wxLogError(_("\"%s\" is too large to be loaded into memory."), path);
+        return false;
     }
 }
 

@@ -1,0 +1,61 @@
+// Small helpers for tests that work with real files: a scratch folder, whole
+// file reads and writes, and a capture of what the program logs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/log.h>
+#include <wx/string.h>
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed with all its
+// content when the object goes.
+class ScratchDir
+{
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> Entries() const;
+
+private:
+    std::string m_path;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+unsigned FileMode(const std::string& path); // permission bits only
+
+// The folder the test program's data files were copied to.
+std::string DataFile(const std::string& name);
+
+// Everything logged while it exists, instead of the usual log target.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture();
+    ~LogCapture() override;
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<wxString>& Errors() const { return m_errors; }
+    const std::vector<wxString>& Warnings() const { return m_warnings; }
+    wxString All() const;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
+
+private:
+    wxLog* m_previous;
+    std::vector<wxString> m_errors;
+    std::vector<wxString> m_warnings;
+};
+
+} // namespace testing_support

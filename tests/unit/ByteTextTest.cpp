@@ -1,0 +1,49 @@
+// Between file bytes and the toolkit's text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "extract/ByteText.h"
+
+namespace {
+
+TEST(ByteTextTest, EveryByteIsOneCharacterOfTheSameValue)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const wxString text = quorlan::BytesToDisplayText(all, "\n");
+    ASSERT_EQ(text.length(), 256u);
+    for (std::size_t i = 0; i < 255; ++i)
+        EXPECT_EQ(text[i].GetValue(), i + 1);
+    EXPECT_EQ(text[255].GetValue(), static_cast<wxUniChar::value_type>('\n'));
+    // And back, unchanged.
+    EXPECT_EQ(quorlan::TextToBytes(text), all + "\n");
+}
+
+TEST(ByteTextTest, NulIsShownAsItsSymbolInItsOwnColumn)
+{
+    const wxString text = quorlan::BytesToDisplayText(std::string("A\0B", 3));
+    ASSERT_EQ(text.length(), 3u);
+    EXPECT_EQ(text[1].GetValue(), quorlan::kNulSymbol);
+    EXPECT_EQ(text[2].GetValue(), static_cast<wxUniChar::value_type>('B'));
+}
+
+TEST(ByteTextTest, CharactersBeyondOneByteBecomeQuestionMarksAndAreCounted)
+{
+    const wxString typed = wxString::FromUTF8("JO62 \xE2\x82\xAC \xC3\xA9 \xF0\x9F\x93\xA1");
+    std::size_t replaced = 1; // added to, not reset
+    EXPECT_EQ(quorlan::TextToBytes(typed, &replaced), "JO62 ? \xE9 ?");
+    EXPECT_EQ(replaced, 3u);
+}
+
+TEST(ByteTextTest, NumberRuleOnControlText)
+{
+    EXPECT_EQ(quorlan::ParseNumber(wxString("  42abc")), 42);
+    // A full-width digit is not a decimal digit of the rule.
+    EXPECT_EQ(quorlan::ParseNumber(wxString::FromUTF8("\xEF\xBC\x97")), 0);
+    EXPECT_EQ(quorlan::ParseNumber(wxString::FromUTF8("-\xEF\xBC\x97")), 0);
+    EXPECT_EQ(quorlan::ParseNumber(wxString("99999999999")), 2147483647);
+}
+
+} // namespace
