@@ -3,7 +3,7 @@
 
 #include <wx/string.h>
 
-enum BuildInfoFormat
+enum BuildInfoFormat : int
 {
     Short = 0,
     Long = 1

@@ -1,0 +1,43 @@
+// The GUI tests run inside one application object on a real display (a
+// virtual one in CI), as the program itself does; tests create windows and
+// drive them with the events a user causes.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+namespace {
+
+class GuiTestApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+// A failed toolkit assertion (an unexpected dialog under a testing hook,
+// say) fails the running test instead of stopping the program.
+void FailTestOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                      const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion in " << func << ": " << cond << " " << msg;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new GuiTestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        fprintf(stderr, "The window toolkit could not start: is there a display?\n");
+        return 2;
+    }
+    wxSetAssertHandler(FailTestOnAssert);
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

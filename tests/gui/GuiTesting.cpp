@@ -1,0 +1,59 @@
+#include "gui/GuiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+namespace testing_support {
+
+bool WaitFor(const std::function<bool()>& done, double seconds)
+{
+    wxStopWatch watch;
+    while (!done()) {
+        if (watch.Time() > static_cast<long>(seconds * 1000))
+            return false;
+        wxYield();
+        // Deferred destruction and other idle work happen here.
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
+{
+    // The browse button takes the path from its dialog and reports it; the
+    // picker passes that on as its own change, as after a real dialog.
+    wxControl* button = picker->GetPickerCtrl();
+    auto* widget = dynamic_cast<wxFileDirPickerWidgetBase*>(button);
+    ASSERT_NE(widget, nullptr);
+    widget->SetPath(path);
+    wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+FrameFixture::FrameFixture() : m_frame(new ProbeFrame)
+{
+    m_frame->Show();
+    Settle();
+}
+
+FrameFixture::~FrameFixture()
+{
+    if (m_frame) {
+        m_frame->Destroy();
+        WaitFor([this] { return !m_frame; });
+    }
+}
+
+} // namespace testing_support

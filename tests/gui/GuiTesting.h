@@ -1,0 +1,95 @@
+// The real main window with its members reachable, and ways to drive it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/filepicker.h>
+#include <wx/weakref.h>
+
+#include "app/QuorlanFrame.h"
+
+namespace testing_support {
+
+// The program's own frame, unchanged but for counting how often each picker
+// handler runs and letting the tests read the controls.
+class ProbeFrame : public QuorlanFrame
+{
+public:
+    ProbeFrame() : QuorlanFrame(nullptr) {}
+
+    using GUIFrame::adifFilePicker;
+    using GUIFrame::adifLabel;
+    using GUIFrame::adifLengthChoice;
+    using GUIFrame::fileHeader;
+    using GUIFrame::fileMenu;
+    using GUIFrame::fixedFilePicker;
+    using GUIFrame::fixedLabel;
+    using GUIFrame::fixedLengthChoice;
+    using GUIFrame::helpMenu;
+    using GUIFrame::locLengthHeader;
+    using GUIFrame::mainPanel;
+    using GUIFrame::menuBar;
+    using GUIFrame::resultLabel;
+    using GUIFrame::resultText;
+    using GUIFrame::saveFilePicker;
+    using GUIFrame::saveHeader;
+    using GUIFrame::separatorLine;
+    using GUIFrame::sourceLabel;
+    using GUIFrame::sourceText;
+    using GUIFrame::startColumnHeader;
+    using GUIFrame::startColumnText;
+    using GUIFrame::statusBar;
+    using GUIFrame::typeHeader;
+    using QuorlanFrame::IsLocator;
+
+    int fixedRuns = 0;
+    int adifRuns = 0;
+    int saveRuns = 0;
+
+protected:
+    void OnFixedFileChanged(wxFileDirPickerEvent& event) override
+    {
+        ++fixedRuns;
+        QuorlanFrame::OnFixedFileChanged(event);
+    }
+    void OnAdifFileChanged(wxFileDirPickerEvent& event) override
+    {
+        ++adifRuns;
+        QuorlanFrame::OnAdifFileChanged(event);
+    }
+    void OnSaveFileChanged(wxFileDirPickerEvent& event) override
+    {
+        ++saveRuns;
+        QuorlanFrame::OnSaveFileChanged(event);
+    }
+};
+
+// Processes pending events until `done` holds or `seconds` pass; returns
+// whether it held.
+bool WaitFor(const std::function<bool()>& done, double seconds = 5.0);
+
+// Lets the toolkit process what is pending (a few rounds of the loop).
+void Settle();
+
+// What confirming the picker's dialog with `path` does: the picker takes the
+// path and reports the change.
+void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path);
+
+// A shown frame for one test, destroyed at the end of it.
+class FrameFixture
+{
+public:
+    FrameFixture();
+    ~FrameFixture();
+    FrameFixture(const FrameFixture&) = delete;
+    FrameFixture& operator=(const FrameFixture&) = delete;
+
+    ProbeFrame* operator->() const { return m_frame; }
+    ProbeFrame* Get() const { return m_frame; }
+
+private:
+    wxWeakRef<ProbeFrame> m_frame;
+};
+
+} // namespace testing_support
