@@ -2,11 +2,18 @@
 // file reads and writes, and a capture of what the program logs.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <wx/log.h>
 #include <wx/string.h>
+
+// Failed comparisons show texts as texts.
+inline void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
 
 namespace testing_support {
 

@@ -1,0 +1,139 @@
+// Typing a path into an open picker's text field, key by key, and choosing
+// files in the picker's dialog.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "gui/GuiTesting.h"
+#include "support/TestFiles.h"
+
+using testing_support::ChooseInDialog;
+using testing_support::FrameFixture;
+using testing_support::ProbeFrame;
+using testing_support::ScratchDir;
+using testing_support::Settle;
+using testing_support::WaitFor;
+using testing_support::WriteBytes;
+
+namespace {
+
+// Types `keys` into `field` one key at a time, letting the window handle
+// each before the next.
+void TypeInto(wxTextCtrl* field, const std::string& keys)
+{
+    wxUIActionSimulator sim;
+    for (const char key : keys) {
+        const wxString before = field->GetValue();
+        sim.Text(std::string(1, key).c_str()); // with Shift where the key needs it
+        ASSERT_TRUE(WaitFor([&] { return field->GetValue() != before; }))
+            << "the key '" << key << "' did not arrive";
+    }
+}
+
+void Backspace(wxTextCtrl* field)
+{
+    const wxString before = field->GetValue();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_BACK);
+    ASSERT_TRUE(WaitFor([&] { return field->GetValue() != before; }));
+}
+
+void FocusEnd(wxTextCtrl* field)
+{
+    field->GetParent()->GetParent()->Raise();
+    field->SetFocus();
+    field->SetInsertionPointEnd();
+    wxUIActionSimulator sim;
+    sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    Settle();
+}
+
+class PickerTypingTest : public testing::TestWithParam<bool>
+{
+protected:
+    // The row under test: Adif (false) or Fixed (true).
+    wxFilePickerCtrl* Picker() const
+    {
+        return GetParam() ? frame->fixedFilePicker : frame->adifFilePicker;
+    }
+    int Runs() const { return GetParam() ? frame->fixedRuns : frame->adifRuns; }
+
+    ScratchDir dir;
+    FrameFixture frame;
+};
+
+TEST_P(PickerTypingTest, NothingHappensUntilTheTextNamesAFileThenTheRowRunsOnce)
+{
+    // Neither "l" nor "lo" exists as a file; "log" does, and so does "logs"
+    // as a folder, which must not count either.
+    WriteBytes(dir.File("log"), "XJO62QM\n");
+    ASSERT_EQ(::mkdir(dir.File("logs").c_str(), 0755), 0);
+    frame->resultText->SetValue("earlier result\n");
+    frame->sourceText->SetValue("earlier source\n");
+
+    wxTextCtrl* field = Picker()->GetTextCtrl();
+    FocusEnd(field);
+    TypeInto(field, dir.Path() + "/lo");
+    Settle();
+    EXPECT_EQ(Runs(), 0);
+    EXPECT_EQ(frame->resultText->GetValue(), "earlier result\n");
+    EXPECT_EQ(frame->sourceText->GetValue(), "earlier source\n");
+    EXPECT_EQ(Picker()->GetPath(), "");
+
+    TypeInto(field, "g");
+    Settle();
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(Picker()->GetPath(), dir.File("log"));
+    EXPECT_EQ(frame->resultText->GetValue(), "JO62\n");
+    EXPECT_EQ(field->GetValue(), dir.File("log"));
+
+    // Typing on into a folder's name, then back: the file is the current
+    // path already, so nothing runs again.
+    TypeInto(field, "s");
+    Backspace(field);
+    Settle();
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(field->GetValue(), dir.File("log")) << "the caret moved while typing";
+}
+
+TEST_P(PickerTypingTest, ADifferentExistingFileRunsTheRowAgain)
+{
+    WriteBytes(dir.File("a1"), "KN05\n");
+    WriteBytes(dir.File("a12"), "AB12CD\n");
+    wxTextCtrl* field = Picker()->GetTextCtrl();
+    FocusEnd(field);
+    TypeInto(field, dir.File("a1"));
+    TypeInto(field, "2");
+    Settle();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(Picker()->GetPath(), dir.File("a12"));
+    EXPECT_EQ(frame->sourceText->GetValue().BeforeFirst('\n'), "AB12CD");
+}
+
+TEST_P(PickerTypingTest, TheDialogRunsTheRowEveryTimeTheSameFileIncluded)
+{
+    WriteBytes(dir.File("log.adi"), "<gridsquare:4>jo62\n");
+    ChooseInDialog(Picker(), dir.File("log.adi"));
+    ChooseInDialog(Picker(), dir.File("log.adi"));
+    Settle();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(Picker()->GetTextCtrl()->GetValue(), dir.File("log.adi"));
+    EXPECT_EQ(Picker()->GetPath(), dir.File("log.adi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PickerTypingTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "Fixed" : "Adif");
+                         });
+
+TEST(SavePickerTest, TheDialogSavesEveryTimeTheSameTargetIncluded)
+{
+    ScratchDir dir;
+    FrameFixture frame;
+    ChooseInDialog(frame->saveFilePicker, dir.File("out.txt"));
+    ChooseInDialog(frame->saveFilePicker, dir.File("out.txt"));
+    Settle();
+    EXPECT_EQ(frame->saveRuns, 2);
+}
+
+} // namespace
