@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/strconv.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -54,6 +55,18 @@ FrameFixture::~FrameFixture()
         m_frame->Destroy();
         WaitFor([this] { return !m_frame; });
     }
+}
+
+void WindowTest::Pick(wxFilePickerCtrl* picker, const std::string& name, const std::string& bytes)
+{
+    WriteBytes(dir.File(name), bytes);
+    ChooseInDialog(picker, dir.File(name));
+    Settle();
+}
+
+wxString Latin1(const std::string& bytes)
+{
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
 }
 
 } // namespace testing_support

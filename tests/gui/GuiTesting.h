@@ -7,7 +7,10 @@
 #include <wx/filepicker.h>
 #include <wx/weakref.h>
 
+#include <gtest/gtest.h>
+
 #include "app/QuorlanFrame.h"
+#include "support/TestFiles.h"
 
 namespace testing_support {
 
@@ -91,5 +94,23 @@ public:
 private:
     wxWeakRef<ProbeFrame> m_frame;
 };
+
+// A test of the window with a scratch folder for its files.
+class WindowTest : public testing::Test
+{
+protected:
+    // Writes `bytes` to a file of that name and chooses it in `picker`.
+    void Pick(wxFilePickerCtrl* picker, const std::string& name, const std::string& bytes);
+    // The text of an area.
+    wxString Source() const { return frame->sourceText->GetValue(); }
+    wxString Result() const { return frame->resultText->GetValue(); }
+
+    ScratchDir dir;
+    FrameFixture frame;
+};
+
+// Bytes as the toolkit's own Latin-1 conversion makes them characters: what
+// the areas must show for a file's bytes.
+wxString Latin1(const std::string& bytes);
 
 } // namespace testing_support

@@ -1,0 +1,128 @@
+// The Adif row: every locator at any position of any line.
+#include <gtest/gtest.h>
+
+#include "gui/GuiTesting.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct AdifCase
+{
+    const char* name;
+    std::string bytes;
+    int lengthChoice; // 0: "4", 1: "6"
+    wxString source;
+    wxString result;
+};
+
+std::ostream& operator<<(std::ostream& out, const AdifCase& c)
+{
+    return out << c.name;
+}
+
+const wxString kNul(wxUniChar(0x2400));
+
+class AdifRowFileTest : public WindowTest, public testing::WithParamInterface<AdifCase>
+{
+};
+
+TEST_P(AdifRowFileTest, SourceShowsTheLinesAndResultEveryHit)
+{
+    const AdifCase& c = GetParam();
+    frame->resultText->SetValue("left from before\n");
+    frame->sourceText->SetValue("left from before\n");
+    frame->adifLengthChoice->SetSelection(c.lengthChoice);
+    Pick(frame->adifFilePicker, "input.adi", c.bytes);
+    EXPECT_EQ(frame->adifRuns, 1);
+    EXPECT_EQ(Source(), c.source);
+    EXPECT_EQ(Result(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, AdifRowFileTest,
+    testing::Values(
+        AdifCase{"Lf", "JO62QM\n", 0, "JO62QM\n", "JO62\n"},
+        AdifCase{"LowerCaseNoTerminator", "jo62qm", 1, "JO62QM\n", "JO62QM\n"},
+        AdifCase{"CrLf", "AB12CD34\r\nQTH JO62\r\n", 1, "AB12CD34\nQTH JO62\n",
+                 "AB12CD\nCD34\nJO62\n"},
+        AdifCase{"CrLfLengthFour", "AB12CD34\r\nQTH JO62\r\n", 0, "AB12CD34\nQTH JO62\n",
+                 "AB12\nCD34\nJO62\n"},
+        AdifCase{"Cr", "JO62QM12\rFOO12\r", 0, "JO62QM12\nFOO12\n", "JO62\nQM12\nOO12\n"},
+        AdifCase{"MixedWithEmptyLines", "A\r\n\nABC\rJO62 \n\n", 1, "A\n\nABC\nJO62 \n\n", ""},
+        AdifCase{"Empty", "", 0, "", ""},
+        AdifCase{"OnlyALineBreak", "\r\n", 0, "\n", ""},
+        AdifCase{"ByteOrderMark", "\xEF\xBB\xBFjo62\r\n", 0, Latin1("\xEF\xBB\xBFJO62\n"),
+                 "JO62\n"},
+        AdifCase{"HighBytes", "\xE9t\xE9 kn05\xFF\n\x80\x9F", 0,
+                 Latin1("\xE9T\xE9 KN05\xFF\n\x80\x9F\n"), "KN05\n"},
+        AdifCase{"ControlBytes", "\x01JO62\x1B\x7F\tKN05\x0C\n", 0,
+                 Latin1("\x01JO62\x1B\x7F\tKN05\x0C\n"), "JO62\nKN05\n"},
+        AdifCase{"NulShownAsItsSymbol", std::string("A\0JO62\nKN05\0\n", 13), 0,
+                 "A" + kNul + "JO62\nKN05" + kNul + "\n", "JO62\nKN05\n"},
+        AdifCase{"InsideAWord", "XJO62QMX FOO12\n", 1, "XJO62QMX FOO12\n", "JO62QM\nOO12\n"},
+        AdifCase{"FourLeftAtTheEndWithLengthSix", "QTH JO62\nJO62 \n", 1,
+                 "QTH JO62\nJO62 \n", "JO62\n"}),
+    [](const testing::TestParamInfo<AdifCase>& param) { return std::string(param.param.name); });
+
+TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
+{
+    for (const std::string log : {"ki2d-clublog.adi", "wo7r-mixw2.adi"}) {
+        const std::string bytes = ReadBytes(DataFile(log));
+        const wxString source = Latin1(ReadBytes(DataFile("expected/" + log + ".source")));
+        for (const int choice : {0, 1}) {
+            SCOPED_TRACE(log + " with length choice " + std::to_string(choice));
+            frame->adifLengthChoice->SetSelection(choice);
+            Pick(frame->adifFilePicker, log, bytes);
+            const std::string expected = ReadBytes(
+                DataFile("expected/" + log + (choice == 0 ? ".adif4" : ".adif6")));
+            EXPECT_EQ(Result(), Latin1(expected));
+            EXPECT_EQ(Source(), source);
+            EXPECT_FALSE(expected.empty());
+        }
+    }
+}
+
+TEST_F(WindowTest, AdifFileThatCannotBeReadClearsEarlierOutput)
+{
+    ASSERT_EQ(::symlink("nowhere", dir.File("dangling").c_str()), 0);
+    const std::string unreadable[] = {dir.File("dangling"), dir.Path(), "/proc/self/mem"};
+    for (const std::string& path : unreadable) {
+        SCOPED_TRACE(path);
+        Pick(frame->adifFilePicker, "good.adi", "<GRIDSQUARE:6>JO62QM\n");
+        ASSERT_EQ(Result(), "JO62\n");
+        LogCapture log;
+        ChooseInDialog(frame->adifFilePicker, path);
+        Settle();
+        EXPECT_EQ(Source(), "");
+        EXPECT_EQ(Result(), "");
+        EXPECT_FALSE(log.Errors().empty()) << "the failure was not reported";
+    }
+    // The window still works afterwards.
+    Pick(frame->adifFilePicker, "again.adi", "KN05\n");
+    EXPECT_EQ(Result(), "KN05\n");
+}
+
+TEST_F(WindowTest, IsLocatorExtendsAFourCharacterCandidateInPlace)
+{
+    struct Case
+    {
+        wxString candidate;
+        bool accepted;
+        wxString after;
+    };
+    const Case cases[] = {
+        {"JO62", true, "JO62LL"},   {"JO62QM", true, "JO62QM"}, {"JO6A", false, "JO6ALL"},
+        {"jo62qm", false, "jo62qm"}, {"JO62Q", false, "JO62Q"},  {"", false, ""},
+        {"JO62QMA", false, "JO62QMA"},
+        // A character beyond one byte never passes, nor stands for one that would.
+        {wxString::FromUTF8("JO62Q\xE2\x84\xB3"), false, wxString::FromUTF8("JO62Q\xE2\x84\xB3")},
+    };
+    for (const Case& c : cases) {
+        wxString candidate = c.candidate;
+        EXPECT_EQ(frame->IsLocator(candidate), c.accepted) << c.candidate;
+        EXPECT_EQ(candidate, c.after);
+    }
+}
+
+} // namespace
