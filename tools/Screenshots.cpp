@@ -1,0 +1,88 @@
+// Makes the README's pictures of the real window: a Fixed run on a contest
+// log and an Adif run on an ADIF log, each captured from the display.
+//
+//   quorlan_screenshots OUTPUT_FOLDER CONTEST_LOG ADIF_LOG
+#include <wx/app.h>
+#include <wx/crt.h>
+#include <wx/filepicker.h>
+#include <wx/utils.h>
+
+#include "app/QuorlanFrame.h"
+
+namespace {
+
+class ScreenshotFrame : public QuorlanFrame
+{
+public:
+    ScreenshotFrame() : QuorlanFrame(nullptr) {}
+
+    // What confirming the picker's dialog with `path` does.
+    static void Choose(wxFilePickerCtrl* picker, const wxString& path)
+    {
+        wxControl* button = picker->GetPickerCtrl();
+        dynamic_cast<wxFileDirPickerWidgetBase*>(button)->SetPath(path);
+        wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void FixedRun(const wxString& path, const wxString& column)
+    {
+        startColumnText->SetValue(column);
+        Choose(fixedFilePicker, path);
+    }
+
+    void AdifRun(const wxString& path, int lengthChoice)
+    {
+        adifLengthChoice->SetSelection(lengthChoice);
+        Choose(adifFilePicker, path);
+    }
+};
+
+void Settle()
+{
+    for (int i = 0; i < 50; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+bool Capture(wxWindow* window, const wxString& file)
+{
+    Settle();
+    const wxRect r = window->GetScreenRect();
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s",
+                                              r.width, r.height, r.x, r.y, file);
+    return wxExecute(command, wxEXEC_SYNC) == 0;
+}
+
+class ScreenshotApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        if (argc != 4) {
+            wxPrintf("usage: quorlan_screenshots OUTPUT_FOLDER CONTEST_LOG ADIF_LOG\n");
+            return false;
+        }
+        const wxString out = argv[1];
+        auto* frame = new ScreenshotFrame;
+        frame->Show();
+        Settle();
+        frame->FixedRun(argv[2], "42");
+        bool ok = Capture(frame, out + "/window-fixed.png");
+        frame->AdifRun(argv[3], 1);
+        ok = Capture(frame, out + "/window-adif.png") && ok;
+        frame->Destroy();
+        m_ok = ok;
+        return true;
+    }
+
+    int OnExit() override { return m_ok ? 0 : 1; }
+
+private:
+    bool m_ok = false;
+};
+
+} // namespace
+
+wxIMPLEMENT_APP(ScreenshotApp);
