@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
         return 2;
     }
     wxSetAssertHandler(FailTestOnAssert);
+    // Reports go to the terminal: a message box would wait for a click.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
