@@ -29,12 +29,25 @@ public:
     {
         startColumnText->SetValue(column);
         Choose(fixedFilePicker, path);
+        ScrollToTop();
     }
 
     void AdifRun(const wxString& path, int lengthChoice)
     {
         adifLengthChoice->SetSelection(lengthChoice);
         Choose(adifFilePicker, path);
+        ScrollToTop();
+    }
+
+private:
+    // A run leaves the areas at their ends; the picture shows their start,
+    // where the rulers are.
+    void ScrollToTop()
+    {
+        for (wxTextCtrl* area : {sourceText, resultText}) {
+            area->SetInsertionPoint(0);
+            area->ShowPosition(0);
+        }
     }
 };
 

@@ -85,6 +85,10 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     sourceText->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_TELETYPE,
                                wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString,
                                wxFONTENCODING_DEFAULT));
+    // The font is the control's own and shows on all its text. Kept as a
+    // default style as well, it would be applied to every piece of text
+    // appended, which more than doubles the cost of filling the area.
+    sourceText->SetDefaultStyle(wxTextAttr());
     panelSizer->Add(sourceText, 1, wxEXPAND, kBorder);
 
     auto* gridSizer = new wxFlexGridSizer(3, 5, 0, 0);

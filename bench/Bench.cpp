@@ -1,0 +1,272 @@
+// Measures the extraction rows against floors, in figures and ratios.
+//
+//   quorlan_bench generate KIND MEGABYTES FILE   KIND: adif, adif-one-line,
+//                                                random, short-lines
+//   quorlan_bench scan FILE [LENGTH]   the free scan alone beside a pass that
+//                                      only reads every byte, in one run
+//   quorlan_bench window ROW FILE      ROW: fixed or adif; one run of the row
+//                                      in the real window
+//   quorlan_bench floor ROW FILE       the same final texts put into equally
+//                                      configured controls, one call each
+//
+// `window` and `floor` print one line of figures each; run them as separate
+// processes so that each has its own peak memory (bench/run.sh does).
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/filepicker.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "app/QuorlanFrame.h"
+#include "bench/LogGenerator.h"
+#include "extract/ByteText.h"
+#include "extract/FileBytes.h"
+#include "extract/LineModel.h"
+#include "extract/Locator.h"
+#include "extract/Scan.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long PeakKilobytes()
+{
+    struct rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::string Load(const char* path)
+{
+    std::string bytes;
+    if (!quorlan::ReadFileBytes(path, bytes)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        std::exit(2);
+    }
+    return bytes;
+}
+
+int Generate(const std::string& kind, double megabytes, const char* path)
+{
+    const auto size = static_cast<std::size_t>(megabytes * 1024 * 1024);
+    std::string bytes;
+    if (kind == "adif")
+        bytes = bench::MakeAdifLog(size);
+    else if (kind == "adif-one-line")
+        bytes = bench::MakeAdifLog(size, false);
+    else if (kind == "random")
+        bytes = bench::MakeRandomBytes(size);
+    else if (kind == "short-lines")
+        bytes = bench::MakeShortLinesWithoutHits(size);
+    else
+        return 2;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return 0;
+}
+
+int Scan(const char* path, std::int32_t length)
+{
+    const std::string original = Load(path);
+    const double megabytes = static_cast<double>(original.size()) / (1024.0 * 1024.0);
+    double bestScan = 1e30;
+    double bestFloor = 1e30;
+    std::size_t hits = 0;
+    std::size_t checksum = 0;
+    // Interleaved rounds, best of each: the machine is shared and noisy.
+    for (int round = 0; round < 7; ++round) {
+        std::string bytes = original;
+        auto start = Clock::now();
+        quorlan::UpperCaseInPlace(bytes);
+        quorlan::LineCursor lines(bytes);
+        hits = 0;
+        for (std::string_view line; lines.Next(line);)
+            quorlan::ScanFree(line, length, [&hits](std::string_view) { ++hits; });
+        bestScan = std::min(bestScan, MillisecondsSince(start));
+
+        bytes = original;
+        start = Clock::now();
+        std::size_t sum = 0;
+        for (const char c : bytes)
+            sum += static_cast<unsigned char>(c);
+        checksum += sum;
+        bestFloor = std::min(bestFloor, MillisecondsSince(start));
+    }
+    std::printf("scan: %.1f MB in %.1f ms = %.0f MB/s, %zu hits\n", megabytes, bestScan,
+                megabytes / bestScan * 1000, hits);
+    std::printf("floor (read every byte): %.1f ms = %.0f MB/s (checksum %zu)\n", bestFloor,
+                megabytes / bestFloor * 1000, checksum % 1000);
+    std::printf("scan / floor time: %.2f\n", bestScan / bestFloor);
+    return 0;
+}
+
+// The program's own frame, with access to the controls it fills.
+class BenchFrame : public QuorlanFrame
+{
+public:
+    BenchFrame() : QuorlanFrame(nullptr) {}
+
+    wxFilePickerCtrl* Picker(bool fixed) const { return fixed ? fixedFilePicker : adifFilePicker; }
+    wxTextCtrl* Source() const { return sourceText; }
+    wxTextCtrl* Result() const { return resultText; }
+    wxTextCtrl* StartColumn() const { return startColumnText; }
+};
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        wxYield();
+}
+
+void Report(const char* what, double runMs, double paintMs, std::size_t sourceChars,
+            std::size_t resultChars)
+{
+    std::printf("%s run_ms=%.1f paint_ms=%.1f total_ms=%.1f peak_kb=%ld source_chars=%zu "
+                "result_chars=%zu\n",
+                what, runMs, paintMs, runMs + paintMs, PeakKilobytes(), sourceChars, resultChars);
+}
+
+int Window(bool fixed, const char* path)
+{
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    frame->StartColumn()->SetValue("42");
+    wxFilePickerCtrl* picker = frame->Picker(fixed);
+    wxControl* button = picker->GetPickerCtrl();
+    dynamic_cast<wxFileDirPickerWidgetBase*>(button)->SetPath(path);
+    wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
+
+    auto start = Clock::now();
+    button->GetEventHandler()->ProcessEvent(event);
+    const double runMs = MillisecondsSince(start);
+    start = Clock::now();
+    frame->Update();
+    Settle();
+    const double paintMs = MillisecondsSince(start);
+    Report(fixed ? "window fixed" : "window adif", runMs, paintMs,
+           frame->Source()->GetLastPosition() > 0 ? static_cast<std::size_t>(frame->Source()->GetLastPosition()) : 0,
+           static_cast<std::size_t>(frame->Result()->GetLastPosition()));
+    frame->Destroy();
+    return 0;
+}
+
+// The texts a run of the row leaves in the two areas, built directly.
+void FinalTexts(bool fixed, const std::string& original, wxString& source, wxString& result)
+{
+    std::string bytes = original;
+    quorlan::UpperCaseInPlace(bytes);
+    std::string sourceBytes;
+    std::string resultBytes;
+    sourceBytes.reserve(bytes.size() + bytes.size() / 8);
+    quorlan::LineCursor lines(bytes);
+    std::size_t index = 0;
+    for (std::string_view line; lines.Next(line); ++index) {
+        sourceBytes.append(line).push_back('\n');
+        if (fixed) {
+            if (index % 10 == 0) {
+                sourceBytes.append(quorlan::kUnitsRuler).push_back('\n');
+                sourceBytes.append(quorlan::kTensRuler).push_back('\n');
+            }
+            const std::string_view hit = quorlan::FixedColumnHit(line, 42, 4);
+            if (!hit.empty())
+                resultBytes.append(hit).push_back('\n');
+        } else {
+            quorlan::ScanFree(line, 4, [&resultBytes](std::string_view hit) {
+                resultBytes.append(hit).push_back('\n');
+            });
+        }
+    }
+    source = quorlan::BytesToDisplayText(sourceBytes);
+    result = quorlan::BytesToDisplayText(resultBytes);
+}
+
+int Floor(bool fixed, const char* path)
+{
+    // Controls configured as the window's: same styles, font and sizer.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "floor", wxDefaultPosition, wxSize(620, 466));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* result = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    auto* source = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                                  wxTE_MULTILINE | wxHSCROLL);
+    source->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_TELETYPE,
+                           wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    sizer->Add(result, 1, wxEXPAND);
+    sizer->Add(source, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    Settle();
+
+    wxString sourceText;
+    wxString resultText;
+    FinalTexts(fixed, Load(path), sourceText, resultText);
+    auto start = Clock::now();
+    source->ChangeValue(sourceText);
+    result->ChangeValue(resultText);
+    const double runMs = MillisecondsSince(start);
+    start = Clock::now();
+    frame->Update();
+    Settle();
+    const double paintMs = MillisecondsSince(start);
+    Report(fixed ? "floor fixed" : "floor adif", runMs, paintMs, sourceText.length(),
+           resultText.length());
+    frame->Destroy();
+    return 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: quorlan_bench generate KIND MEGABYTES FILE | scan FILE [LENGTH] | "
+                         "window ROW FILE | floor ROW FILE\n");
+    return 2;
+}
+
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; } // no command-line parsing
+};
+
+int RunGui(int argc, char** argv, int (*body)(bool, const char*))
+{
+    const bool fixed = std::strcmp(argv[2], "fixed") == 0;
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        return 2;
+    const int result = body(fixed, argv[3]);
+    Settle();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return Usage();
+    const std::string command = argv[1];
+    if (command == "generate" && argc == 5)
+        return Generate(argv[2], std::atof(argv[3]), argv[4]);
+    if (command == "scan")
+        return Scan(argv[2], argc > 3 ? std::atoi(argv[3]) : 4);
+    if (command == "window" && argc == 4)
+        return RunGui(argc, argv, Window);
+    if (command == "floor" && argc == 4)
+        return RunGui(argc, argv, Floor);
+    return Usage();
+}

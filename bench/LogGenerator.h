@@ -1,0 +1,21 @@
+// Deterministic test logs of any size for the benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bench {
+
+// An ADIF log of about `bytes` bytes: header, then one record per line with
+// call, date, time, band, mode, a comment and a GRIDSQUARE of 4 or 6
+// characters (some in lower case), as logging programs write them.
+// `lineBreaks` false writes every record on one line, as some exports do.
+std::string MakeAdifLog(std::size_t bytes, bool lineBreaks = true, std::uint32_t seed = 1);
+
+// `bytes` bytes of noise.
+std::string MakeRandomBytes(std::size_t bytes, std::uint32_t seed = 1);
+
+// Short lines with no locator in them, about `bytes` bytes.
+std::string MakeShortLinesWithoutHits(std::size_t bytes);
+
+} // namespace bench
