@@ -29,6 +29,7 @@
 #include "app/QuorlanFrame.h"
 #include "bench/LogGenerator.h"
 #include "extract/ByteText.h"
+#include "extract/ExtractionRun.h"
 #include "extract/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
@@ -131,12 +132,32 @@ void Settle()
         wxYield();
 }
 
-void Report(const char* what, double runMs, double paintMs, std::size_t sourceChars,
+// After the run: the first paint (the window shows the result and answers
+// input again), then everything the toolkit does in the background until it
+// is idle (laying out the lines out of sight).
+struct AfterRun
+{
+    double paintMs;
+    double idleMs;
+};
+
+AfterRun MeasureAfterRun(wxWindow* frame)
+{
+    auto start = Clock::now();
+    frame->Update();
+    const double paintMs = MillisecondsSince(start);
+    start = Clock::now();
+    Settle();
+    return {paintMs, MillisecondsSince(start)};
+}
+
+void Report(const char* what, double runMs, AfterRun after, std::size_t sourceChars,
             std::size_t resultChars)
 {
-    std::printf("%s run_ms=%.1f paint_ms=%.1f total_ms=%.1f peak_kb=%ld source_chars=%zu "
-                "result_chars=%zu\n",
-                what, runMs, paintMs, runMs + paintMs, PeakKilobytes(), sourceChars, resultChars);
+    std::printf("%s run_ms=%.1f paint_ms=%.1f busy_ms=%.1f idle_ms=%.1f total_ms=%.1f "
+                "peak_kb=%ld source_chars=%zu result_chars=%zu\n",
+                what, runMs, after.paintMs, runMs + after.paintMs, after.idleMs,
+                runMs + after.paintMs + after.idleMs, PeakKilobytes(), sourceChars, resultChars);
 }
 
 int Window(bool fixed, const char* path)
@@ -150,14 +171,11 @@ int Window(bool fixed, const char* path)
     dynamic_cast<wxFileDirPickerWidgetBase*>(button)->SetPath(path);
     wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
 
-    auto start = Clock::now();
+    const auto start = Clock::now();
     button->GetEventHandler()->ProcessEvent(event);
     const double runMs = MillisecondsSince(start);
-    start = Clock::now();
-    frame->Update();
-    Settle();
-    const double paintMs = MillisecondsSince(start);
-    Report(fixed ? "window fixed" : "window adif", runMs, paintMs,
+    const AfterRun after = MeasureAfterRun(frame);
+    Report(fixed ? "window fixed" : "window adif", runMs, after,
            frame->Source()->GetLastPosition() > 0 ? static_cast<std::size_t>(frame->Source()->GetLastPosition()) : 0,
            static_cast<std::size_t>(frame->Result()->GetLastPosition()));
     frame->Destroy();
@@ -169,29 +187,38 @@ void FinalTexts(bool fixed, const std::string& original, wxString& source, wxStr
 {
     std::string bytes = original;
     quorlan::UpperCaseInPlace(bytes);
-    std::string sourceBytes;
-    std::string resultBytes;
-    sourceBytes.reserve(bytes.size() + bytes.size() / 8);
+    std::wstring sourceText;
+    std::wstring resultText;
+    sourceText.reserve(bytes.size() + bytes.size() / 8);
+    const auto addHit = [&resultText](std::string_view hit) {
+        quorlan::AppendDisplayChars(resultText, hit);
+        resultText.push_back(L'\n');
+    };
     quorlan::LineCursor lines(bytes);
     std::size_t index = 0;
     for (std::string_view line; lines.Next(line); ++index) {
-        sourceBytes.append(line).push_back('\n');
+        // The window shows a very long line shortened, with a mark.
+        const bool shortened = line.size() > ExtractionRun::kShownLineLimit;
+        quorlan::AppendDisplayChars(sourceText, line.substr(0, ExtractionRun::kShownLineLimit));
+        if (shortened)
+            sourceText += ExtractionRun::ShortenedLineMark(line.size()).ToStdWstring();
+        sourceText.push_back(L'\n');
         if (fixed) {
             if (index % 10 == 0) {
-                sourceBytes.append(quorlan::kUnitsRuler).push_back('\n');
-                sourceBytes.append(quorlan::kTensRuler).push_back('\n');
+                for (const std::string_view ruler : {quorlan::kUnitsRuler, quorlan::kTensRuler}) {
+                    quorlan::AppendDisplayChars(sourceText, ruler);
+                    sourceText.push_back(L'\n');
+                }
             }
             const std::string_view hit = quorlan::FixedColumnHit(line, 42, 4);
             if (!hit.empty())
-                resultBytes.append(hit).push_back('\n');
+                addHit(hit);
         } else {
-            quorlan::ScanFree(line, 4, [&resultBytes](std::string_view hit) {
-                resultBytes.append(hit).push_back('\n');
-            });
+            quorlan::ScanFree(line, 4, addHit);
         }
     }
-    source = quorlan::BytesToDisplayText(sourceBytes);
-    result = quorlan::BytesToDisplayText(resultBytes);
+    source = wxString(sourceText);
+    result = wxString(resultText);
 }
 
 int Floor(bool fixed, const char* path)
@@ -213,15 +240,12 @@ int Floor(bool fixed, const char* path)
     wxString sourceText;
     wxString resultText;
     FinalTexts(fixed, Load(path), sourceText, resultText);
-    auto start = Clock::now();
+    const auto start = Clock::now();
     source->ChangeValue(sourceText);
     result->ChangeValue(resultText);
     const double runMs = MillisecondsSince(start);
-    start = Clock::now();
-    frame->Update();
-    Settle();
-    const double paintMs = MillisecondsSince(start);
-    Report(fixed ? "floor fixed" : "floor adif", runMs, paintMs, sourceText.length(),
+    const AfterRun after = MeasureAfterRun(frame);
+    Report(fixed ? "floor fixed" : "floor adif", runMs, after, sourceText.length(),
            resultText.length());
     frame->Destroy();
     return 0;

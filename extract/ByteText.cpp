@@ -6,18 +6,22 @@
 
 namespace quorlan {
 
-wxString BytesToDisplayText(std::string_view bytes, const char* suffix)
+void AppendDisplayChars(std::wstring& out, std::string_view bytes)
 {
-    const std::size_t suffixSize = std::strlen(suffix);
-    // Build the wide string directly: far cheaper than a converter object.
-    std::wstring wide(bytes.size() + suffixSize, L'\0');
-    std::size_t i = 0;
+    std::size_t i = out.size();
+    out.resize(i + bytes.size());
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        wide[i++] = byte == 0 ? static_cast<wchar_t>(kNulSymbol) : static_cast<wchar_t>(byte);
+        out[i++] = byte == 0 ? static_cast<wchar_t>(kNulSymbol) : static_cast<wchar_t>(byte);
     }
-    for (std::size_t k = 0; k < suffixSize; ++k)
-        wide[i++] = static_cast<wchar_t>(static_cast<unsigned char>(suffix[k]));
+}
+
+wxString BytesToDisplayText(std::string_view bytes, const char* suffix)
+{
+    std::wstring wide;
+    wide.reserve(bytes.size() + std::strlen(suffix));
+    AppendDisplayChars(wide, bytes);
+    AppendDisplayChars(wide, suffix);
     return wxString(wide);
 }
 

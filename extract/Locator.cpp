@@ -78,9 +78,11 @@ std::int32_t ParseNumber(std::string_view text) noexcept
 
 void UpperCaseInPlace(char* bytes, std::size_t size) noexcept
 {
+    // Without a branch, so that the compiler can work on many bytes at once.
     for (std::size_t i = 0; i < size; ++i) {
-        if (InRange(bytes[i], 'a', 'z'))
-            bytes[i] = static_cast<char>(bytes[i] - 'a' + 'A');
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool lower = static_cast<unsigned char>(byte - 'a') < 26;
+        bytes[i] = static_cast<char>(byte ^ (lower ? 0x20 : 0));
     }
 }
 
