@@ -48,9 +48,12 @@ void ExtractionRun::AppendHit(std::string_view hit)
 
 wxString ExtractionRun::ShortenedLineMark(std::size_t length)
 {
-    return wxString::Format(_(" \u2026 [line shortened for display: %zu characters, the first "
-                              "%zu shown; all of it was searched]"),
-                            length, kShownLineLimit);
+    // From UTF-8 explicitly: a narrow literal would go through the locale's
+    // encoding, which need not have the ellipsis.
+    static const wxString format = wxString::FromUTF8(
+        " \xE2\x80\xA6 [line shortened for display: %zu characters, the first %zu shown; "
+        "all of it was searched]");
+    return wxString::Format(wxGetTranslation(format), length, kShownLineLimit);
 }
 
 void ExtractionRun::Pending::Append(std::string_view bytes)

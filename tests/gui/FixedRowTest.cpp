@@ -7,9 +7,6 @@ using namespace testing_support;
 
 namespace {
 
-const wxString kRulers =
-    "01234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
-    "          1         2         3         4         5         6         7         8         9         0\n";
 
 // `count` lines "L0" to "L<count-1>", each with its break.
 std::string NumberedLines(int count)

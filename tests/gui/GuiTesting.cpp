@@ -64,6 +64,10 @@ void WindowTest::Pick(wxFilePickerCtrl* picker, const std::string& name, const s
     Settle();
 }
 
+const wxString kRulers =
+    "01234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
+    "          1         2         3         4         5         6         7         8         9         0\n";
+
 wxString Latin1(const std::string& bytes)
 {
     return wxString(bytes.data(), wxConvISO8859_1, bytes.size());

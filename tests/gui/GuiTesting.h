@@ -109,6 +109,9 @@ protected:
     FrameFixture frame;
 };
 
+// The two ruler lines of the Fixed row, each with its line break.
+extern const wxString kRulers;
+
 // Bytes as the toolkit's own Latin-1 conversion makes them characters: what
 // the areas must show for a file's bytes.
 wxString Latin1(const std::string& bytes);
