@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev)
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils
+    packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
                desktop-file-utils appstream)
 fi
 

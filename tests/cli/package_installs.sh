@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, checks what it declares and
+# holds, unpacks it into a scratch root and starts the installed program on
+# the current display.
+set -uo pipefail
+build=${1:?usage: package_installs.sh BUILD_FOLDER}
+source "$(dirname "$0")/window-check.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch" "$window_out"' EXIT
+
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log"
+    fail "cpack could not build the package"
+    exit 1
+fi
+deb=$(ls "$scratch"/package/quorlan_*.deb)
+echo "built: $(basename "$deb")"
+
+# The dependencies are computed from the binary's libraries, not hand-listed.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libwxgtk3.2 libwxbase3.2 libc6 libstdc++6; do
+    grep -q "$library" <<<"$depends" || fail "Depends lacks $library"
+done
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/quorlan \
+            usr/share/applications/io.github.quorlan.Quorlan.desktop \
+            usr/share/metainfo/io.github.quorlan.Quorlan.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/quorlan.svg \
+            usr/share/icons/hicolor/16x16/apps/quorlan.png \
+            usr/share/icons/hicolor/32x32/apps/quorlan.png \
+            usr/share/icons/hicolor/48x48/apps/quorlan.png \
+            usr/share/icons/hicolor/64x64/apps/quorlan.png \
+            usr/share/icons/hicolor/128x128/apps/quorlan.png \
+            usr/share/icons/hicolor/256x256/apps/quorlan.png \
+            usr/share/doc/quorlan/LICENSE; do
+    [[ -f "$root/$file" ]] || fail "the package lacks /$file"
+done
+
+desktop-file-validate "$root/usr/share/applications/io.github.quorlan.Quorlan.desktop" \
+    || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.quorlan.Quorlan.metainfo.xml" \
+    || fail "appstreamcli validate"
+grep -q '^Exec=quorlan$' "$root/usr/share/applications/io.github.quorlan.Quorlan.desktop" \
+    || fail "the desktop entry does not start the installed program"
+
+check_window "the installed program" "$root/usr/bin/quorlan"
+
+if ((failures)); then
+    echo "$failures failed"
+    exit 1
+fi
+echo "the package builds, holds what it should and its program starts"

@@ -1,0 +1,37 @@
+# Shared by the start-up tests: starts a program on the current display and
+# checks that it shows the main window, 620x466, and prints nothing.
+# Source this file; call check_window NAME PROGRAM [ARGS...]; read $failures.
+failures=0
+window_out=$(mktemp -d)
+trap 'rm -rf "$window_out"' EXIT
+
+check_window() {
+    local name=$1 program=$2
+    shift 2
+    "$program" "$@" >"$window_out/stdout" 2>"$window_out/stderr" &
+    local pid=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Quorlan$' 2>/dev/null | head -n 1)
+    if [[ -z "$window" ]]; then
+        echo "FAIL $name: no window titled Quorlan appeared"
+        failures=$((failures + 1))
+    elif ! kill -0 "$pid" 2>/dev/null; then
+        echo "FAIL $name: the program ended"
+        failures=$((failures + 1))
+    else
+        local size
+        size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+        if [[ "$size" != "620x466" ]]; then
+            echo "FAIL $name: window is $size, not 620x466"
+            failures=$((failures + 1))
+        fi
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    if [[ -s "$window_out/stdout" || -s "$window_out/stderr" ]]; then
+        echo "FAIL $name: the program printed something:"
+        cat "$window_out/stdout" "$window_out/stderr"
+        failures=$((failures + 1))
+    fi
+    echo "checked: $name"
+}
