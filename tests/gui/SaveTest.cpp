@@ -1,10 +1,8 @@
 // Saving the Result area from the real window.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
 #include "gui/GuiTesting.h"
 
@@ -131,22 +129,13 @@ TEST_F(SaveTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
         many += "AB12CD\n";
     frame->resultText->SetValue(many);
 
-    // As a full disk would: writes beyond 4 KiB fail, and the signal that
-    // the limit raises is ignored so that the write reports the failure.
-    struct rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     {
+        const FileSizeLimit fullAfter4KiB(4096);
         LogCapture log;
         ChooseInDialog(frame->saveFilePicker, dir.File("results.txt"));
         Settle();
         EXPECT_FALSE(log.Errors().empty());
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
 
     EXPECT_EQ(ReadBytes(dir.File("results.txt")), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"results.txt"});

@@ -1,6 +1,9 @@
 #include "support/TestFiles.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +67,26 @@ unsigned FileMode(const std::string& path)
 std::string DataFile(const std::string& name)
 {
     return std::string(QUORLAN_TEST_DATA_DIR) + "/" + name;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) : m_savedHandler(std::signal(SIGXFSZ, SIG_IGN))
+{
+    struct rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot read the file-size limit");
+    m_savedLimit = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot set the file-size limit");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    struct rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_savedLimit;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_savedHandler);
 }
 
 LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}

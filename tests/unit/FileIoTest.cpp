@@ -1,11 +1,9 @@
 // Reading input files byte for byte, and replacing a target file safely.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <string>
 
 #include "extract/FileBytes.h"
@@ -137,23 +135,13 @@ TEST_F(SaveFileSafelyTest, WriteThatFailsPartWayLeavesTheOldFileByteForByte)
     const std::string old = "JO62QM\r\nKN05\r\n\r\n";
     WriteBytes(target, old);
 
-    // A file-size limit makes the write fail after 4 KiB, as a full disk
-    // would; the signal it raises is ignored so that the write reports it.
-    struct rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     bool ok = true;
     {
+        const testing_support::FileSizeLimit fullAfter4KiB(4096);
         LogCapture log;
         ok = quorlan::SaveFileSafely(target, std::string(100000, 'A'));
         EXPECT_FALSE(log.Errors().empty());
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
     EXPECT_FALSE(ok);
     EXPECT_EQ(ReadBytes(target), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
