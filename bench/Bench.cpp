@@ -46,7 +46,8 @@ double MillisecondsSince(Clock::time_point start)
 
 long PeakKilobytes()
 {
-    struct rusage usage{};
+    struct rusage usage
+    {};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -75,7 +76,8 @@ int Generate(const std::string& kind, double megabytes, const char* path)
         bytes = bench::MakeShortLinesWithoutHits(size);
     else
         return 2;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return 0;
 }
 
@@ -176,7 +178,9 @@ int Window(bool fixed, const char* path)
     const double runMs = MillisecondsSince(start);
     const AfterRun after = MeasureAfterRun(frame);
     Report(fixed ? "window fixed" : "window adif", runMs, after,
-           frame->Source()->GetLastPosition() > 0 ? static_cast<std::size_t>(frame->Source()->GetLastPosition()) : 0,
+           frame->Source()->GetLastPosition() > 0
+               ? static_cast<std::size_t>(frame->Source()->GetLastPosition())
+               : 0,
            static_cast<std::size_t>(frame->Result()->GetLastPosition()));
     frame->Destroy();
     return 0;
@@ -226,11 +230,12 @@ int Floor(bool fixed, const char* path)
     // Controls configured as the window's: same styles, font and sizer.
     auto* frame = new wxFrame(nullptr, wxID_ANY, "floor", wxDefaultPosition, wxSize(620, 466));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* result = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    auto* result =
+        new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     auto* source = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                   wxTE_MULTILINE | wxHSCROLL);
-    source->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_TELETYPE,
-                           wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    source->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
+                           wxFONTWEIGHT_NORMAL));
     sizer->Add(result, 1, wxEXPAND);
     sizer->Add(source, 1, wxEXPAND);
     frame->SetSizer(sizer);

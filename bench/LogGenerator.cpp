@@ -17,7 +17,8 @@ public:
     std::uint32_t Below(std::uint32_t n) { return Next() % n; }
     char Letter(char first, char last)
     {
-        return static_cast<char>(first + static_cast<char>(Below(static_cast<std::uint32_t>(last - first + 1))));
+        return static_cast<char>(
+            first + static_cast<char>(Below(static_cast<std::uint32_t>(last - first + 1))));
     }
     char Digit() { return static_cast<char>('0' + static_cast<char>(Below(10))); }
 
@@ -40,10 +41,11 @@ void Field(std::string& out, const char* name, const std::string& value)
 std::string MakeAdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed)
 {
     Random random(seed);
-    std::string log = "Generated ADIF log for benchmarks\n<ADIF_VER:5>3.1.4 <PROGRAMID:7>QUORLAN <EOH>\n";
+    std::string log =
+        "Generated ADIF log for benchmarks\n<ADIF_VER:5>3.1.4 <PROGRAMID:7>QUORLAN <EOH>\n";
     static const char* const kBands[] = {"160M", "80M", "40M", "20M", "15M", "10M", "2M"};
     static const char* const kModes[] = {"SSB", "CW", "FT8", "FT4", "RTTY"};
-    static const char* const kComments[] = {"TNX QSO 73", "nice signal", "QSL via bureau",
+    static const char* const kComments[] = {"TNX QSO 73",    "nice signal",      "QSL via bureau",
                                             "first contact", "portable station", "CQ WW"};
     log.reserve(bytes + 512);
     while (log.size() < bytes) {
@@ -54,9 +56,11 @@ std::string MakeAdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed)
         for (std::uint32_t i = 0, n = 1 + random.Below(3); i < n; ++i)
             call += random.Letter('A', 'Z');
         char date[16];
-        std::snprintf(date, sizeof date, "2024%02u%02u", 1 + random.Below(12), 1 + random.Below(28));
+        std::snprintf(date, sizeof date, "2024%02u%02u", 1 + random.Below(12),
+                      1 + random.Below(28));
         char time[16];
-        std::snprintf(time, sizeof time, "%02u%02u%02u", random.Below(24), random.Below(60), random.Below(60));
+        std::snprintf(time, sizeof time, "%02u%02u%02u", random.Below(24), random.Below(60),
+                      random.Below(60));
         std::string grid;
         grid += random.Letter('A', 'R');
         grid += random.Letter('A', 'R');
@@ -92,8 +96,8 @@ std::string MakeRandomBytes(std::size_t bytes, std::uint32_t seed)
 
 std::string MakeShortLinesWithoutHits(std::size_t bytes)
 {
-    static const char* const kLines[] = {"QSO ok", "73 de station", "tnx fer call", "---", "",
-                                         "s1 s2 s3 s4", "1234567", "zz99zz"};
+    static const char* const kLines[] = {"QSO ok", "73 de station", "tnx fer call", "---",
+                                         "",       "s1 s2 s3 s4",   "1234567",      "zz99zz"};
     std::string text;
     text.reserve(bytes + 64);
     for (std::size_t i = 0; text.size() < bytes; ++i) {

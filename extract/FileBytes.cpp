@@ -1,5 +1,7 @@
 #include "extract/FileBytes.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <new>
 
@@ -38,16 +40,17 @@ bool ReadFileBytes(const wxString& path, std::string& bytes)
     if (!file.Open(path, wxFile::read))
         return false;
 
-    // The length is only a hint: files under /proc report 0, a folder or a
-    // device any number at all, and a file may grow while it is read; the
-    // reading goes on to the end whatever it said. Room for one chunk beyond
-    // the hint lets the last read, which finds the end, do so without growing
-    // (and so doubling) the buffer.
-    constexpr wxFileOffset kPlausible = wxFileOffset{1} << 40;
-    const wxFileOffset hint = file.Length();
+    // The size is only a hint: files under /proc say 0, and a file may grow
+    // while it is read; the reading goes on to the end whatever it said.
+    // Room for one chunk beyond it lets the last read, which finds the end,
+    // do so without growing (and so doubling) the buffer. Asked of the file
+    // system directly: the file layer's own length query logs an error for
+    // files that cannot seek, though they read fine.
+    struct stat info{};
+    const bool sized = ::fstat(file.fd(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
     try {
-        if (hint > 0 && hint < kPlausible)
-            bytes.reserve(static_cast<std::size_t>(hint) + kChunk);
+        if (sized)
+            bytes.reserve(static_cast<std::size_t>(info.st_size) + kChunk);
         return ReadToEnd(file, bytes);
     } catch (const std::bad_alloc&) {
         bytes.clear();

@@ -63,8 +63,8 @@ bool Capture(wxWindow* window, const wxString& file)
 {
     Settle();
     const wxRect r = window->GetScreenRect();
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s",
-                                              r.width, r.height, r.x, r.y, file);
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s", r.width,
+                                              r.height, r.x, r.y, file);
     return wxExecute(command, wxEXEC_SYNC) == 0;
 }
 

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::int32_t kLengths[] = {4, 6, 4, 6, 0, 5, 3, 7, -1, 2147483647};
     const std::int32_t length = kLengths[data[0] % 10];
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t headerEnd = std::min(input.find('\0'), std::min<std::size_t>(24, input.size()));
+    const std::size_t headerEnd =
+        std::min(input.find('\0'), std::min<std::size_t>(24, input.size()));
     const std::string header = input.substr(0, headerEnd);
     const std::string file = input.substr(std::min(input.size(), headerEnd + 1));
 

@@ -24,8 +24,7 @@ std::ostream& operator<<(std::ostream& out, const AdifCase& c)
 const wxString kNul(wxUniChar(0x2400));
 
 class AdifRowFileTest : public WindowTest, public testing::WithParamInterface<AdifCase>
-{
-};
+{};
 
 TEST_P(AdifRowFileTest, SourceShowsTheLinesAndResultEveryHit)
 {
@@ -50,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AB12\nCD34\nJO62\n"},
         AdifCase{"Cr", "JO62QM12\rFOO12\r", 0, "JO62QM12\nFOO12\n", "JO62\nQM12\nOO12\n"},
         AdifCase{"MixedWithEmptyLines", "A\r\n\nABC\rJO62 \n\n", 1, "A\n\nABC\nJO62 \n\n", ""},
-        AdifCase{"Empty", "", 0, "", ""},
-        AdifCase{"OnlyALineBreak", "\r\n", 0, "\n", ""},
+        AdifCase{"Empty", "", 0, "", ""}, AdifCase{"OnlyALineBreak", "\r\n", 0, "\n", ""},
         AdifCase{"ByteOrderMark", "\xEF\xBB\xBFjo62\r\n", 0, Latin1("\xEF\xBB\xBFJO62\n"),
                  "JO62\n"},
         AdifCase{"HighBytes", "\xE9t\xE9 kn05\xFF\n\x80\x9F", 0,
@@ -61,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         AdifCase{"NulShownAsItsSymbol", std::string("A\0JO62\nKN05\0\n", 13), 0,
                  "A" + kNul + "JO62\nKN05" + kNul + "\n", "JO62\nKN05\n"},
         AdifCase{"InsideAWord", "XJO62QMX FOO12\n", 1, "XJO62QMX FOO12\n", "JO62QM\nOO12\n"},
-        AdifCase{"FourLeftAtTheEndWithLengthSix", "QTH JO62\nJO62 \n", 1,
-                 "QTH JO62\nJO62 \n", "JO62\n"}),
+        AdifCase{"FourLeftAtTheEndWithLengthSix", "QTH JO62\nJO62 \n", 1, "QTH JO62\nJO62 \n",
+                 "JO62\n"}),
     [](const testing::TestParamInfo<AdifCase>& param) { return std::string(param.param.name); });
 
 TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
@@ -74,8 +72,8 @@ TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
             SCOPED_TRACE(log + " with length choice " + std::to_string(choice));
             frame->adifLengthChoice->SetSelection(choice);
             Pick(frame->adifFilePicker, log, bytes);
-            const std::string expected = ReadBytes(
-                DataFile("expected/" + log + (choice == 0 ? ".adif4" : ".adif6")));
+            const std::string expected =
+                ReadBytes(DataFile("expected/" + log + (choice == 0 ? ".adif4" : ".adif6")));
             EXPECT_EQ(Result(), Latin1(expected));
             EXPECT_EQ(Source(), source);
             EXPECT_FALSE(expected.empty());
@@ -112,8 +110,12 @@ TEST_F(WindowTest, IsLocatorExtendsAFourCharacterCandidateInPlace)
         wxString after;
     };
     const Case cases[] = {
-        {"JO62", true, "JO62LL"},   {"JO62QM", true, "JO62QM"}, {"JO6A", false, "JO6ALL"},
-        {"jo62qm", false, "jo62qm"}, {"JO62Q", false, "JO62Q"},  {"", false, ""},
+        {"JO62", true, "JO62LL"},
+        {"JO62QM", true, "JO62QM"},
+        {"JO6A", false, "JO6ALL"},
+        {"jo62qm", false, "jo62qm"},
+        {"JO62Q", false, "JO62Q"},
+        {"", false, ""},
         {"JO62QMA", false, "JO62QMA"},
         // A character beyond one byte never passes, nor stands for one that would.
         {wxString::FromUTF8("JO62Q\xE2\x84\xB3"), false, wxString::FromUTF8("JO62Q\xE2\x84\xB3")},

@@ -7,7 +7,6 @@ using namespace testing_support;
 
 namespace {
 
-
 // `count` lines "L0" to "L<count-1>", each with its break.
 std::string NumberedLines(int count)
 {
@@ -30,8 +29,7 @@ std::ostream& operator<<(std::ostream& out, const RulerCase& c)
 }
 
 class FixedRowRulerTest : public WindowTest, public testing::WithParamInterface<RulerCase>
-{
-};
+{};
 
 TEST_P(FixedRowRulerTest, RulersFollowTheFirstLineOfEveryTen)
 {
@@ -54,8 +52,7 @@ wxString Join(std::initializer_list<wxString> parts)
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, FixedRowRulerTest,
     testing::Values(
-        RulerCase{"Empty", "", ""},
-        RulerCase{"OneLine", "jo62", Join({"JO62\n", kRulers})},
+        RulerCase{"Empty", "", ""}, RulerCase{"OneLine", "jo62", Join({"JO62\n", kRulers})},
         RulerCase{"TenLines", NumberedLines(10),
                   Join({"L0\n", kRulers, "L1\nL2\nL3\nL4\nL5\nL6\nL7\nL8\nL9\n"})},
         RulerCase{"ElevenLines", NumberedLines(11),
@@ -63,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RulerCase{"TwentyOneLines", NumberedLines(21),
                   Join({"L0\n", kRulers, "L1\nL2\nL3\nL4\nL5\nL6\nL7\nL8\nL9\nL10\n", kRulers,
                         "L11\nL12\nL13\nL14\nL15\nL16\nL17\nL18\nL19\nL20\n", kRulers})},
-        RulerCase{"EmptyLineAtARulerPosition", "\nA\r\n",
-                  Join({"\n", kRulers, "A\n"})},
+        RulerCase{"EmptyLineAtARulerPosition", "\nA\r\n", Join({"\n", kRulers, "A\n"})},
         RulerCase{"EmptyEleventhLine", NumberedLines(10) + "\r\n",
                   Join({"L0\n", kRulers, "L1\nL2\nL3\nL4\nL5\nL6\nL7\nL8\nL9\n\n", kRulers})},
         RulerCase{"LineLongerThanTheRulers", kLong + "\n", Join({kLong, "\n", kRulers})},
@@ -94,8 +90,7 @@ std::ostream& operator<<(std::ostream& out, const ColumnCase& c)
 }
 
 class FixedRowColumnTest : public WindowTest, public testing::WithParamInterface<ColumnCase>
-{
-};
+{};
 
 TEST_P(FixedRowColumnTest, StartColumnAndLengthFollowTheNumberRule)
 {
@@ -109,19 +104,20 @@ TEST_P(FixedRowColumnTest, StartColumnAndLengthFollowTheNumberRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FixedRowColumnTest,
-    testing::Values(
-        ColumnCase{"0", 0, "JO62\nAB12\n"}, ColumnCase{"0", 1, "JO62QM\nAB12CD\n"},
-        ColumnCase{"1", 0, "JO62\nJO62\nJO62\n"}, ColumnCase{"1", 1, "JO62QM\nJO62QM\n"},
-        ColumnCase{"2", 0, "JO62\n"}, ColumnCase{"6", 0, "KN05\n"}, ColumnCase{"6", 1, ""},
-        ColumnCase{"12", 0, "GH78\n"}, ColumnCase{"12", 1, "GH78IJ\n"},
-        // Text that is not a number, or has trailing text, or a sign.
-        ColumnCase{"", 0, "JO62\nAB12\n"}, ColumnCase{"abc", 0, "JO62\nAB12\n"},
-        ColumnCase{"12abc", 0, "GH78\n"}, ColumnCase{" +1", 0, "JO62\nJO62\nJO62\n"},
-        ColumnCase{"1.9", 0, "JO62\nJO62\nJO62\n"}, ColumnCase{"-0", 1, "JO62QM\nAB12CD\n"},
-        // Negative, far beyond every line, and beyond 32 bits either way.
-        ColumnCase{"-1", 0, ""}, ColumnCase{"-1", 1, ""}, ColumnCase{"1000", 0, ""},
-        ColumnCase{"2147483647", 0, ""}, ColumnCase{"2147483647", 1, ""},
-        ColumnCase{"99999999999", 0, ""}, ColumnCase{"-99999999999", 0, ""}));
+    testing::Values(ColumnCase{"0", 0, "JO62\nAB12\n"}, ColumnCase{"0", 1, "JO62QM\nAB12CD\n"},
+                    ColumnCase{"1", 0, "JO62\nJO62\nJO62\n"},
+                    ColumnCase{"1", 1, "JO62QM\nJO62QM\n"}, ColumnCase{"2", 0, "JO62\n"},
+                    ColumnCase{"6", 0, "KN05\n"}, ColumnCase{"6", 1, ""},
+                    ColumnCase{"12", 0, "GH78\n"}, ColumnCase{"12", 1, "GH78IJ\n"},
+                    // Text that is not a number, or has trailing text, or a sign.
+                    ColumnCase{"", 0, "JO62\nAB12\n"}, ColumnCase{"abc", 0, "JO62\nAB12\n"},
+                    ColumnCase{"12abc", 0, "GH78\n"}, ColumnCase{" +1", 0, "JO62\nJO62\nJO62\n"},
+                    ColumnCase{"1.9", 0, "JO62\nJO62\nJO62\n"},
+                    ColumnCase{"-0", 1, "JO62QM\nAB12CD\n"},
+                    // Negative, far beyond every line, and beyond 32 bits either way.
+                    ColumnCase{"-1", 0, ""}, ColumnCase{"-1", 1, ""}, ColumnCase{"1000", 0, ""},
+                    ColumnCase{"2147483647", 0, ""}, ColumnCase{"2147483647", 1, ""},
+                    ColumnCase{"99999999999", 0, ""}, ColumnCase{"-99999999999", 0, ""}));
 
 TEST_F(WindowTest, FixedRowOnARealContestLog)
 {

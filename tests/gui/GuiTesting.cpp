@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
-#include <wx/strconv.h>
 #include <wx/stopwatch.h>
+#include <wx/strconv.h>
 #include <wx/utils.h>
 
 namespace testing_support {
@@ -64,9 +64,12 @@ void WindowTest::Pick(wxFilePickerCtrl* picker, const std::string& name, const s
     Settle();
 }
 
+// One ruler a line, as the Source area shows them.
+// clang-format off
 const wxString kRulers =
     "01234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
     "          1         2         3         4         5         6         7         8         9         0\n";
+// clang-format on
 
 wxString Latin1(const std::string& bytes)
 {

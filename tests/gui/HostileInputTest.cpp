@@ -83,7 +83,8 @@ TEST_F(HostileInputTest, AnAdifExportWithNoLineBreaks)
         EXPECT_GT(expected.size(), 10000u);
         EXPECT_EQ(Result(), Latin1(expected));
         EXPECT_EQ(Source(), ExpectedSource(bytes));
-        EXPECT_TRUE(Source().Contains("line shortened for display: " + std::to_string(bytes.size())));
+        EXPECT_TRUE(
+            Source().Contains("line shortened for display: " + std::to_string(bytes.size())));
     }
     // The Fixed row shows the same shortened line, then its rulers.
     frame->startColumnText->SetValue("22");
@@ -109,7 +110,8 @@ TEST_F(HostileInputTest, RandomBytesInBothRows)
 
 TEST_F(HostileInputTest, APicturePickedByMistake)
 {
-    const std::string png = ReadBytes(std::string(QUORLAN_SOURCE_DIR) + "/data/icons/256x256/quorlan.png");
+    const std::string png =
+        ReadBytes(std::string(QUORLAN_SOURCE_DIR) + "/data/icons/256x256/quorlan.png");
     Pick(frame->adifFilePicker, "picture.png", png);
     EXPECT_EQ(Result(), Latin1(reference::FreeResult(png, 4)));
     EXPECT_EQ(Source(), ExpectedSource(png));
@@ -124,7 +126,8 @@ TEST_F(HostileInputTest, ManyShortLinesWithoutHits)
     Pick(frame->adifFilePicker, "short.txt", bytes);
     EXPECT_EQ(Result(), "");
     EXPECT_EQ(Source(), ExpectedSource(bytes));
-    EXPECT_EQ(frame->sourceText->GetNumberOfLines(), static_cast<int>(reference::Lines(bytes).size()) + 1);
+    EXPECT_EQ(frame->sourceText->GetNumberOfLines(),
+              static_cast<int>(reference::Lines(bytes).size()) + 1);
     ExpectTheWindowAnswers();
 }
 
@@ -158,7 +161,8 @@ TEST_F(HostileInputTest, BusyCursorDuringRunsAndSaves)
     struct BusyLog : LogCapture
     {
         bool busy = false;
-        void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
+        void DoLogRecord(wxLogLevel level, const wxString& msg,
+                         const wxLogRecordInfo& info) override
         {
             busy = busy || wxIsBusy();
             LogCapture::DoLogRecord(level, msg, info);

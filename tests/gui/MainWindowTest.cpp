@@ -42,8 +42,8 @@ TEST(MainWindowTest, FrameTitleSizeStyleAndStatusBar)
 
 TEST(MainWindowTest, BuildInfoShortAndLong)
 {
-    const wxString version = wxString::Format("wxWidgets %d.%d.%d", wxMAJOR_VERSION,
-                                              wxMINOR_VERSION, wxRELEASE_NUMBER);
+    const wxString version =
+        wxString::Format("wxWidgets %d.%d.%d", wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER);
     EXPECT_EQ(BuildInfo(Short), version);
     EXPECT_EQ(BuildInfo(Long), version + "-Linux-Unicode build");
     EXPECT_EQ(BuildInfo(static_cast<BuildInfoFormat>(7)), version);
@@ -209,9 +209,12 @@ TEST(MainWindowTest, SizersProportionsFlagsAndBorders)
         int flags;
     };
     const Placement panelItems[] = {
-        {f->resultLabel, 0, wxALL},          {f->resultText, 1, wxEXPAND},
-        {f->separatorLine, 0, wxEXPAND | wxALL}, {f->sourceLabel, 0, wxALL},
-        {f->sourceText, 1, wxEXPAND},        {nullptr, 0, wxEXPAND},
+        {f->resultLabel, 0, wxALL},
+        {f->resultText, 1, wxEXPAND},
+        {f->separatorLine, 0, wxEXPAND | wxALL},
+        {f->sourceLabel, 0, wxALL},
+        {f->sourceText, 1, wxEXPAND},
+        {nullptr, 0, wxEXPAND},
     };
     ASSERT_EQ(panelSizer->GetChildren().size(), WXSIZEOF(panelItems));
     std::size_t i = 0;
@@ -236,10 +239,10 @@ TEST(MainWindowTest, SizersProportionsFlagsAndBorders)
     EXPECT_EQ(grid->GetHGap(), 0);
     EXPECT_EQ(grid->GetFlexibleDirection(), wxBOTH);
     EXPECT_EQ(grid->GetNonFlexibleGrowMode(), wxFLEX_GROWMODE_SPECIFIED);
-    const wxWindow* cells[] = {f->typeHeader,      f->fileHeader,      f->locLengthHeader,
-                               f->startColumnHeader, f->saveHeader,      f->fixedLabel,
-                               f->fixedFilePicker, f->fixedLengthChoice, f->startColumnText,
-                               f->saveFilePicker,  f->adifLabel,       f->adifFilePicker,
+    const wxWindow* cells[] = {f->typeHeader,        f->fileHeader,        f->locLengthHeader,
+                               f->startColumnHeader, f->saveHeader,        f->fixedLabel,
+                               f->fixedFilePicker,   f->fixedLengthChoice, f->startColumnText,
+                               f->saveFilePicker,    f->adifLabel,         f->adifFilePicker,
                                f->adifLengthChoice};
     ASSERT_EQ(grid->GetChildren().size(), WXSIZEOF(cells));
     i = 0;
@@ -275,8 +278,7 @@ class AboutBoxSeen : public wxExpectModalBase<wxMessageDialog, AboutBoxSeen>
 public:
     AboutBoxSeen(wxString& message, wxString& caption, long& style)
         : m_message(message), m_caption(caption), m_style(style)
-    {
-    }
+    {}
 
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override

@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-
 #include "gui/GuiTesting.h"
 
 using namespace testing_support;

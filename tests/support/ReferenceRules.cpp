@@ -103,7 +103,8 @@ std::vector<std::string> FreeHits(const std::string& line, std::int32_t length)
 
 std::vector<std::string> FixedHits(const std::string& line, std::int32_t start, std::int32_t length)
 {
-    if (start < 0 || static_cast<std::int64_t>(start) + length > static_cast<std::int64_t>(line.size()))
+    if (start < 0 ||
+        static_cast<std::int64_t>(start) + length > static_cast<std::int64_t>(line.size()))
         return {};
     const std::string candidate = Cut(line, start, length);
     if (IsLocator(candidate))

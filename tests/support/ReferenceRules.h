@@ -16,7 +16,8 @@ std::int32_t Number(const std::string& text);
 std::string Cut(const std::string& line, std::int64_t start, std::int64_t length);
 bool IsLocator(std::string candidate);
 std::vector<std::string> FreeHits(const std::string& line, std::int32_t length);
-std::vector<std::string> FixedHits(const std::string& line, std::int32_t start, std::int32_t length);
+std::vector<std::string> FixedHits(const std::string& line, std::int32_t start,
+                                   std::int32_t length);
 
 // The Result area's text after a run of each row over the whole file.
 std::string FreeResult(const std::string& bytes, std::int32_t length);

@@ -58,7 +58,8 @@ std::string ReadBytes(const std::string& path)
 
 unsigned FileMode(const std::string& path)
 {
-    struct stat info{};
+    struct stat info
+    {};
     if (::stat(path.c_str(), &info) != 0)
         throw std::runtime_error("cannot stat " + path);
     return info.st_mode & 07777;
@@ -71,7 +72,8 @@ std::string DataFile(const std::string& name)
 
 FileSizeLimit::FileSizeLimit(unsigned long bytes) : m_savedHandler(std::signal(SIGXFSZ, SIG_IGN))
 {
-    struct rlimit limit{};
+    struct rlimit limit
+    {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
         throw std::runtime_error("cannot read the file-size limit");
     m_savedLimit = limit.rlim_cur;
@@ -82,7 +84,8 @@ FileSizeLimit::FileSizeLimit(unsigned long bytes) : m_savedHandler(std::signal(S
 
 FileSizeLimit::~FileSizeLimit()
 {
-    struct rlimit limit{};
+    struct rlimit limit
+    {};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = m_savedLimit;
     ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -53,10 +53,13 @@ TEST(ReadFileBytesTest, ReadsFilesLargerThanOneChunk)
 
 TEST(ReadFileBytesTest, ReadsFilesThatReportNoLength)
 {
-    // Files under /proc say their length is 0 and still have content.
+    // Files under /proc say their length is 0 and still have content; they
+    // cannot seek either, which is no reason to report anything.
+    LogCapture log;
     std::string read;
     ASSERT_TRUE(quorlan::ReadFileBytes("/proc/self/status", read));
     EXPECT_NE(read.find("Name:"), std::string::npos);
+    EXPECT_EQ(log.All(), "");
 }
 
 TEST(ReadFileBytesTest, FailuresAreLoggedAndLeaveNothing)
@@ -107,7 +110,8 @@ TEST_F(SaveFileSafelyTest, ALinkIsSavedThrough)
     WriteBytes(dir.File("real.txt"), "old");
     ASSERT_EQ(::symlink("real.txt", target.c_str()), 0);
     ASSERT_TRUE(quorlan::SaveFileSafely(target, "KN05\r\n"));
-    struct stat info{};
+    struct stat info
+    {};
     ASSERT_EQ(::lstat(target.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(ReadBytes(dir.File("real.txt")), "KN05\r\n");

@@ -21,8 +21,7 @@ std::ostream& operator<<(std::ostream& out, const LinesCase& c)
 }
 
 class LineModelTest : public testing::TestWithParam<LinesCase>
-{
-};
+{};
 
 TEST_P(LineModelTest, SplitsAsTheFileSays)
 {
@@ -35,18 +34,13 @@ using S = std::string;
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, LineModelTest,
     testing::Values(
-        LinesCase{"Empty", "", {}},
-        LinesCase{"Lf", "A\nB\n", {"A", "B"}},
-        LinesCase{"CrLf", "A\r\nB\r\n", {"A", "B"}},
-        LinesCase{"Cr", "A\rB\r", {"A", "B"}},
+        LinesCase{"Empty", "", {}}, LinesCase{"Lf", "A\nB\n", {"A", "B"}},
+        LinesCase{"CrLf", "A\r\nB\r\n", {"A", "B"}}, LinesCase{"Cr", "A\rB\r", {"A", "B"}},
         LinesCase{"NoFinalTerminator", "ABC", {"ABC"}},
         LinesCase{"LastLineWithoutTerminator", "A\nABC", {"A", "ABC"}},
-        LinesCase{"OneCrLf", "\r\n", {""}},
-        LinesCase{"OneLf", "\n", {""}},
-        LinesCase{"OneCr", "\r", {""}},
-        LinesCase{"TwoLfs", "A\n\n", {"A", ""}},
-        LinesCase{"CrCr", "A\r\rB", {"A", "", "B"}},
-        LinesCase{"LfCr", "A\n\rB", {"A", "", "B"}},
+        LinesCase{"OneCrLf", "\r\n", {""}}, LinesCase{"OneLf", "\n", {""}},
+        LinesCase{"OneCr", "\r", {""}}, LinesCase{"TwoLfs", "A\n\n", {"A", ""}},
+        LinesCase{"CrCr", "A\r\rB", {"A", "", "B"}}, LinesCase{"LfCr", "A\n\rB", {"A", "", "B"}},
         LinesCase{"CrCrLf", "A\r\r\nB", {"A", "", "B"}},
         LinesCase{"Mixed", "A\r\nB\nC\rD\r\n\nE", {"A", "B", "C", "D", "", "E"}},
         LinesCase{"TrailingCrAfterCrLf", "A\r\n\r", {"A", ""}},

@@ -25,8 +25,7 @@ std::ostream& operator<<(std::ostream& out, const LocatorCase& c)
 }
 
 class IsLocatorTextTest : public testing::TestWithParam<LocatorCase>
-{
-};
+{};
 
 TEST_P(IsLocatorTextTest, FollowsTheMaidenheadClasses)
 {
@@ -52,17 +51,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Any other length.
         LocatorCase{"", false}, LocatorCase{"J", false}, LocatorCase{"JO", false},
         LocatorCase{"JO6", false}, LocatorCase{"JO62Q", false}, LocatorCase{"JO62QM1", false},
-        LocatorCase{"JO62QMAA", false}, LocatorCase{std::string("JO\0" "2", 4), false}));
+        LocatorCase{"JO62QMAA", false},
+        LocatorCase{std::string("JO\0"
+                                "2",
+                                4),
+                    false}));
 
 TEST(CutCandidateTest, ShortensOrEmptiesAtTheEndOfTheLine)
 {
     const std::string_view line = "XJO62QM";
     EXPECT_EQ(CutCandidate(line, 1, 4), "JO62");
     EXPECT_EQ(CutCandidate(line, 1, 6), "JO62QM");
-    EXPECT_EQ(CutCandidate(line, 3, 6), "62QM");   // runs past the end
+    EXPECT_EQ(CutCandidate(line, 3, 6), "62QM"); // runs past the end
     EXPECT_EQ(CutCandidate(line, 6, 6), "M");
-    EXPECT_EQ(CutCandidate(line, 7, 6), "");       // at the length
-    EXPECT_EQ(CutCandidate(line, 8, 6), "");       // beyond it
+    EXPECT_EQ(CutCandidate(line, 7, 6), ""); // at the length
+    EXPECT_EQ(CutCandidate(line, 8, 6), ""); // beyond it
     EXPECT_EQ(CutCandidate(line, std::numeric_limits<std::int32_t>::max(), 6), "");
     EXPECT_EQ(CutCandidate(line, 0, 0), "");
     EXPECT_EQ(CutCandidate(line, 0, std::numeric_limits<std::int32_t>::max()), line);
@@ -81,32 +84,38 @@ std::ostream& operator<<(std::ostream& out, const NumberCase& c)
 }
 
 class ParseNumberTest : public testing::TestWithParam<NumberCase>
-{
-};
+{};
 
 TEST_P(ParseNumberTest, ReadsTheLeadingNumber)
 {
-    EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value) << "text \"" << GetParam().text << "\"";
+    EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value)
+        << "text \"" << GetParam().text << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseNumberTest,
-    testing::Values(
-        NumberCase{"4", 4}, NumberCase{"6", 6}, NumberCase{"0", 0}, NumberCase{"1", 1},
-        NumberCase{" 7", 7}, NumberCase{"\t\n\v\f\r 8", 8}, NumberCase{"+5", 5},
-        NumberCase{"-3", -3}, NumberCase{"5.9", 5}, NumberCase{"0x10", 0},
-        NumberCase{"12abc", 12}, NumberCase{"12 34", 12}, NumberCase{"abc", 0},
-        NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{"+", 0}, NumberCase{"-", 0},
-        NumberCase{"+-1", 0}, NumberCase{"- 1", 0}, NumberCase{"007", 7}, NumberCase{"-0", 0},
-        // Non-breaking space (0xA0) and other high bytes are not white space.
-        NumberCase{"\xA0" "9", 0}, NumberCase{"\x85" "9", 0},
-        // The signed 32-bit limits, exactly and beyond, in both directions.
-        NumberCase{"2147483647", 2147483647}, NumberCase{"2147483648", 2147483647},
-        NumberCase{"99999999999", 2147483647},
-        NumberCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-        NumberCase{"-2147483649", std::numeric_limits<std::int32_t>::min()},
-        NumberCase{"-99999999999999999999999999", std::numeric_limits<std::int32_t>::min()},
-        NumberCase{"000000000000000000000000000012", 12}));
+    testing::Values(NumberCase{"4", 4}, NumberCase{"6", 6}, NumberCase{"0", 0}, NumberCase{"1", 1},
+                    NumberCase{" 7", 7}, NumberCase{"\t\n\v\f\r 8", 8}, NumberCase{"+5", 5},
+                    NumberCase{"-3", -3}, NumberCase{"5.9", 5}, NumberCase{"0x10", 0},
+                    NumberCase{"12abc", 12}, NumberCase{"12 34", 12}, NumberCase{"abc", 0},
+                    NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{"+", 0}, NumberCase{"-", 0},
+                    NumberCase{"+-1", 0}, NumberCase{"- 1", 0}, NumberCase{"007", 7},
+                    NumberCase{"-0", 0},
+                    // Non-breaking space (0xA0) and other high bytes are not white space.
+                    NumberCase{"\xA0"
+                               "9",
+                               0},
+                    NumberCase{"\x85"
+                               "9",
+                               0},
+                    // The signed 32-bit limits, exactly and beyond, in both directions.
+                    NumberCase{"2147483647", 2147483647}, NumberCase{"2147483648", 2147483647},
+                    NumberCase{"99999999999", 2147483647},
+                    NumberCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                    NumberCase{"-2147483649", std::numeric_limits<std::int32_t>::min()},
+                    NumberCase{"-99999999999999999999999999",
+                               std::numeric_limits<std::int32_t>::min()},
+                    NumberCase{"000000000000000000000000000012", 12}));
 
 TEST(UpperCaseTest, ChangesOnlyTheLettersAToZ)
 {
@@ -116,7 +125,8 @@ TEST(UpperCaseTest, ChangesOnlyTheLettersAToZ)
     std::string upper = all;
     quorlan::UpperCaseInPlace(upper);
     for (int b = 0; b < 256; ++b) {
-        const char expected = (b >= 'a' && b <= 'z') ? static_cast<char>(b - 32) : all[static_cast<std::size_t>(b)];
+        const char expected =
+            (b >= 'a' && b <= 'z') ? static_cast<char>(b - 32) : all[static_cast<std::size_t>(b)];
         EXPECT_EQ(upper[static_cast<std::size_t>(b)], expected) << "byte " << b;
     }
 }

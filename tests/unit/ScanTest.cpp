@@ -29,8 +29,7 @@ std::ostream& operator<<(std::ostream& out, const FreeCase& c)
 }
 
 class ScanFreeTest : public testing::TestWithParam<FreeCase>
-{
-};
+{};
 
 TEST_P(ScanFreeTest, ListsEveryAcceptedStartInOrder)
 {
@@ -43,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ScanFreeTest,
     testing::Values(
         FreeCase{"", 4, V{}}, FreeCase{"", 6, V{}}, FreeCase{"ABC", 4, V{}},
-        FreeCase{"ABC", 6, V{}},
-        FreeCase{"AB12CD34", 6, V{"AB12CD", "CD34"}}, FreeCase{"AB12CD34", 4, V{"AB12", "CD34"}},
-        FreeCase{"JO62QM12", 4, V{"JO62", "QM12"}}, FreeCase{"JO62QM12", 6, V{"JO62QM", "QM12"}},
-        FreeCase{"JO62QM", 4, V{"JO62"}}, FreeCase{"JO62QM", 6, V{"JO62QM"}},
+        FreeCase{"ABC", 6, V{}}, FreeCase{"AB12CD34", 6, V{"AB12CD", "CD34"}},
+        FreeCase{"AB12CD34", 4, V{"AB12", "CD34"}}, FreeCase{"JO62QM12", 4, V{"JO62", "QM12"}},
+        FreeCase{"JO62QM12", 6, V{"JO62QM", "QM12"}}, FreeCase{"JO62QM", 4, V{"JO62"}},
+        FreeCase{"JO62QM", 6, V{"JO62QM"}},
         // A four-character locator that ends a line is listed with length 6
         // too; one followed by a space is not.
         FreeCase{"QTH JO62", 6, V{"JO62"}}, FreeCase{"JO62 ", 6, V{}},
@@ -85,8 +84,7 @@ std::ostream& operator<<(std::ostream& out, const FixedCase& c)
 }
 
 class FixedColumnTest : public testing::TestWithParam<FixedCase>
-{
-};
+{};
 
 TEST_P(FixedColumnTest, CutsExactlyLengthCharactersAtTheStartColumn)
 {
@@ -100,18 +98,18 @@ constexpr std::int32_t kMin = -2147483647 - 1;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FixedColumnTest,
-    testing::Values(
-        FixedCase{"XJO62QM", 1, 4, "JO62"}, FixedCase{"XJO62QM", 1, 6, "JO62QM"},
-        FixedCase{"XJO62", 1, 6, ""}, FixedCase{"XJO62", 1, 4, "JO62"},
-        FixedCase{"JO62", 0, 6, ""}, FixedCase{"JO62", 0, 4, "JO62"},
-        FixedCase{"XJO62QM", 2, 4, ""}, FixedCase{"JO62QM", 0, 6, "JO62QM"},
-        FixedCase{"XJO62 QM", 1, 6, ""}, FixedCase{"XXJO62", 2, 4, "JO62"},
-        FixedCase{"XXJO62", 3, 4, ""}, FixedCase{"", 0, 4, ""}, FixedCase{"", 0, 0, ""},
-        FixedCase{"JO62QM", -1, 4, ""}, FixedCase{"JO62QM", kMin, 6, ""},
-        // Start plus length beyond the 32-bit range must not wrap around.
-        FixedCase{"JO62QM", kMax, 4, ""}, FixedCase{"JO62QM", kMax - 3, 4, ""},
-        FixedCase{"JO62QM", 0, kMax, ""}, FixedCase{"JO62QM", 2, 0, ""},
-        // Columns are bytes: two bytes of UTF-8 before the locator are two columns.
-        FixedCase{"\xC3\xA9JO62", 2, 4, "JO62"}, FixedCase{"\xEF\xBB\xBFKN05", 3, 4, "KN05"}));
+    testing::Values(FixedCase{"XJO62QM", 1, 4, "JO62"}, FixedCase{"XJO62QM", 1, 6, "JO62QM"},
+                    FixedCase{"XJO62", 1, 6, ""}, FixedCase{"XJO62", 1, 4, "JO62"},
+                    FixedCase{"JO62", 0, 6, ""}, FixedCase{"JO62", 0, 4, "JO62"},
+                    FixedCase{"XJO62QM", 2, 4, ""}, FixedCase{"JO62QM", 0, 6, "JO62QM"},
+                    FixedCase{"XJO62 QM", 1, 6, ""}, FixedCase{"XXJO62", 2, 4, "JO62"},
+                    FixedCase{"XXJO62", 3, 4, ""}, FixedCase{"", 0, 4, ""}, FixedCase{"", 0, 0, ""},
+                    FixedCase{"JO62QM", -1, 4, ""}, FixedCase{"JO62QM", kMin, 6, ""},
+                    // Start plus length beyond the 32-bit range must not wrap around.
+                    FixedCase{"JO62QM", kMax, 4, ""}, FixedCase{"JO62QM", kMax - 3, 4, ""},
+                    FixedCase{"JO62QM", 0, kMax, ""}, FixedCase{"JO62QM", 2, 0, ""},
+                    // Columns are bytes: two bytes of UTF-8 before the locator are two columns.
+                    FixedCase{"\xC3\xA9JO62", 2, 4, "JO62"},
+                    FixedCase{"\xEF\xBB\xBFKN05", 3, 4, "KN05"}));
 
 } // namespace
