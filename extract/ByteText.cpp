@@ -1,7 +1,5 @@
 #include "extract/ByteText.h"
 
-#include <cstring>
-
 #include "extract/Locator.h"
 
 namespace quorlan {
@@ -14,15 +12,6 @@ void AppendDisplayChars(std::wstring& out, std::string_view bytes)
         const auto byte = static_cast<unsigned char>(c);
         out[i++] = byte == 0 ? static_cast<wchar_t>(kNulSymbol) : static_cast<wchar_t>(byte);
     }
-}
-
-wxString BytesToDisplayText(std::string_view bytes, const char* suffix)
-{
-    std::wstring wide;
-    wide.reserve(bytes.size() + std::strlen(suffix));
-    AppendDisplayChars(wide, bytes);
-    AppendDisplayChars(wide, suffix);
-    return wxString(wide);
 }
 
 std::string TextToBytes(const wxString& text, std::size_t* replaced)

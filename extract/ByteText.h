@@ -18,10 +18,6 @@ inline constexpr wxUniChar::value_type kNulSymbol = 0x2400;
 // Appends to `out` each byte b as the character U+00bb, NUL as kNulSymbol.
 void AppendDisplayChars(std::wstring& out, std::string_view bytes);
 
-// Each byte b becomes the character U+00bb, NUL becoming kNulSymbol.
-// `suffix` (ASCII) is appended, so that a line and its break are one string.
-wxString BytesToDisplayText(std::string_view bytes, const char* suffix = "");
-
 // Each character up to U+00FF becomes one byte; any other character cannot
 // be written as one byte and becomes '?'. `replaced`, if given, is increased
 // by the number of such characters.

@@ -12,8 +12,11 @@ TEST(ByteTextTest, EveryByteIsOneCharacterOfTheSameValue)
     std::string all;
     for (int b = 1; b < 256; ++b)
         all.push_back(static_cast<char>(b));
-    const wxString text = quorlan::BytesToDisplayText(all, "\n");
-    ASSERT_EQ(text.length(), 256u);
+    std::wstring wide = L"#";
+    quorlan::AppendDisplayChars(wide, all); // appends, keeping what is there
+    ASSERT_EQ(wide.size(), 256u);
+    EXPECT_EQ(wide[0], L'#');
+    const wxString text = wxString(wide.substr(1)) + "\n";
     for (std::size_t i = 0; i < 255; ++i)
         EXPECT_EQ(text[i].GetValue(), i + 1);
     EXPECT_EQ(text[255].GetValue(), static_cast<wxUniChar::value_type>('\n'));
@@ -23,10 +26,11 @@ TEST(ByteTextTest, EveryByteIsOneCharacterOfTheSameValue)
 
 TEST(ByteTextTest, NulIsShownAsItsSymbolInItsOwnColumn)
 {
-    const wxString text = quorlan::BytesToDisplayText(std::string("A\0B", 3));
-    ASSERT_EQ(text.length(), 3u);
-    EXPECT_EQ(text[1].GetValue(), quorlan::kNulSymbol);
-    EXPECT_EQ(text[2].GetValue(), static_cast<wxUniChar::value_type>('B'));
+    std::wstring text;
+    quorlan::AppendDisplayChars(text, std::string("A\0B", 3));
+    ASSERT_EQ(text.size(), 3u);
+    EXPECT_EQ(static_cast<wxUniChar::value_type>(text[1]), quorlan::kNulSymbol);
+    EXPECT_EQ(text[2], L'B');
 }
 
 TEST(ByteTextTest, CharactersBeyondOneByteBecomeQuestionMarksAndAreCounted)
