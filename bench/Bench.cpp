@@ -28,12 +28,12 @@
 
 #include "app/QuorlanFrame.h"
 #include "bench/LogGenerator.h"
-#include "extract/ByteText.h"
 #include "extract/ExtractionRun.h"
 #include "extract/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"
+#include "tools/PickerDialog.h"
 
 namespace {
 
@@ -168,19 +168,13 @@ int Window(bool fixed, const char* path)
     frame->Show();
     Settle();
     frame->StartColumn()->SetValue("42");
-    wxFilePickerCtrl* picker = frame->Picker(fixed);
-    wxControl* button = picker->GetPickerCtrl();
-    dynamic_cast<wxFileDirPickerWidgetBase*>(button)->SetPath(path);
-    wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
 
     const auto start = Clock::now();
-    button->GetEventHandler()->ProcessEvent(event);
+    ConfirmPickerDialog(frame->Picker(fixed), path);
     const double runMs = MillisecondsSince(start);
     const AfterRun after = MeasureAfterRun(frame);
     Report(fixed ? "window fixed" : "window adif", runMs, after,
-           frame->Source()->GetLastPosition() > 0
-               ? static_cast<std::size_t>(frame->Source()->GetLastPosition())
-               : 0,
+           static_cast<std::size_t>(frame->Source()->GetLastPosition()),
            static_cast<std::size_t>(frame->Result()->GetLastPosition()));
     frame->Destroy();
     return 0;
@@ -195,24 +189,16 @@ void FinalTexts(bool fixed, const std::string& original, wxString& source, wxStr
     std::wstring resultText;
     sourceText.reserve(bytes.size() + bytes.size() / 8);
     const auto addHit = [&resultText](std::string_view hit) {
-        quorlan::AppendDisplayChars(resultText, hit);
-        resultText.push_back(L'\n');
+        ExtractionRun::AppendShownLine(resultText, hit);
     };
     quorlan::LineCursor lines(bytes);
     std::size_t index = 0;
     for (std::string_view line; lines.Next(line); ++index) {
-        // The window shows a very long line shortened, with a mark.
-        const bool shortened = line.size() > ExtractionRun::kShownLineLimit;
-        quorlan::AppendDisplayChars(sourceText, line.substr(0, ExtractionRun::kShownLineLimit));
-        if (shortened)
-            sourceText += ExtractionRun::ShortenedLineMark(line.size()).ToStdWstring();
-        sourceText.push_back(L'\n');
+        ExtractionRun::AppendShownLine(sourceText, line);
         if (fixed) {
             if (index % 10 == 0) {
-                for (const std::string_view ruler : {quorlan::kUnitsRuler, quorlan::kTensRuler}) {
-                    quorlan::AppendDisplayChars(sourceText, ruler);
-                    sourceText.push_back(L'\n');
-                }
+                ExtractionRun::AppendShownLine(sourceText, quorlan::kUnitsRuler);
+                ExtractionRun::AppendShownLine(sourceText, quorlan::kTensRuler);
             }
             const std::string_view hit = quorlan::FixedColumnHit(line, 42, 4);
             if (!hit.empty())

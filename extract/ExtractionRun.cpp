@@ -12,38 +12,12 @@ constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 
 } // namespace
 
-ExtractionRun::ExtractionRun(wxTextCtrl* source, wxTextCtrl* result)
-    : m_sourceArea(source), m_resultArea(result), m_source(source), m_result(result)
+void ExtractionRun::AppendShownLine(std::wstring& text, std::string_view line)
 {
-    m_sourceArea->Clear();
-    m_resultArea->Clear();
-    m_sourceArea->Freeze();
-    m_resultArea->Freeze();
-}
-
-ExtractionRun::~ExtractionRun()
-{
-    m_source.Flush();
-    m_result.Flush();
-    m_resultArea->Thaw();
-    m_sourceArea->Thaw();
-}
-
-void ExtractionRun::AppendSourceLine(std::string_view line)
-{
-    if (line.size() <= kShownLineLimit) {
-        m_source.Append(line);
-    } else {
-        m_source.Append(line.substr(0, kShownLineLimit));
-        m_source.Append(ShortenedLineMark(line.size()));
-    }
-    m_source.EndLine();
-}
-
-void ExtractionRun::AppendHit(std::string_view hit)
-{
-    m_result.Append(hit);
-    m_result.EndLine();
+    quorlan::AppendDisplayChars(text, line.substr(0, kShownLineLimit));
+    if (line.size() > kShownLineLimit)
+        text += ShortenedLineMark(line.size()).ToStdWstring();
+    text.push_back(L'\n');
 }
 
 wxString ExtractionRun::ShortenedLineMark(std::size_t length)
@@ -56,36 +30,31 @@ wxString ExtractionRun::ShortenedLineMark(std::size_t length)
     return wxString::Format(wxGetTranslation(format), length, kShownLineLimit);
 }
 
-void ExtractionRun::Pending::Append(std::string_view bytes)
+ExtractionRun::Area::Area(wxTextCtrl* control) : m_control(control)
 {
-    quorlan::AppendDisplayChars(m_text, bytes);
-    FlushIfFull();
+    m_control->Clear();
+    m_control->Freeze();
 }
 
-void ExtractionRun::Pending::Append(const wxString& text)
+ExtractionRun::Area::~Area()
 {
-    m_text += text.ToStdWstring();
-    FlushIfFull();
+    Flush();
+    m_control->Thaw();
 }
 
-void ExtractionRun::Pending::EndLine()
+void ExtractionRun::Area::AppendLine(std::string_view line)
 {
-    m_text.push_back(L'\n');
-    FlushIfFull();
-}
-
-void ExtractionRun::Pending::FlushIfFull()
-{
-    if (m_text.size() >= kPieceSize)
+    AppendShownLine(m_pending, line);
+    if (m_pending.size() >= kPieceSize)
         Flush();
 }
 
-// Both areas were cleared and nothing but this run moves their insertion
-// points, so writing at the insertion point appends; it is the cheaper call.
-void ExtractionRun::Pending::Flush()
+// The area was cleared and nothing but this run moves its insertion point,
+// so writing at the insertion point appends; it is the cheaper call.
+void ExtractionRun::Area::Flush()
 {
-    if (m_text.empty())
+    if (m_pending.empty())
         return;
-    m_area->WriteText(wxString(m_text));
-    m_text.clear();
+    m_control->WriteText(wxString(m_pending));
+    m_pending.clear();
 }

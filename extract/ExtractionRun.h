@@ -25,42 +25,48 @@ public:
     // Lines longer than this are shown up to here, then the mark.
     static constexpr std::size_t kShownLineLimit = 10000;
 
-    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result);
-    ~ExtractionRun();
+    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result) : m_source(source), m_result(result) {}
 
     ExtractionRun(const ExtractionRun&) = delete;
     ExtractionRun& operator=(const ExtractionRun&) = delete;
 
     // One line of the file, as prepared, and its line break.
-    void AppendSourceLine(std::string_view line);
+    void AppendSourceLine(std::string_view line) { m_source.AppendLine(line); }
     // One hit and its line break.
-    void AppendHit(std::string_view hit);
+    void AppendHit(std::string_view hit) { m_result.AppendLine(hit); }
+
+    // Appends to `text` what an area shows for `line`: its bytes as
+    // characters, shortened with the mark beyond kShownLineLimit, and a line
+    // break.
+    static void AppendShownLine(std::wstring& text, std::string_view line);
 
     // The mark shown after the first kShownLineLimit characters of a line of
     // `length` characters.
     static wxString ShortenedLineMark(std::size_t length);
 
 private:
-    // Text on its way into one area.
-    class Pending
+    // One area for the run: cleared and frozen from construction, then fed
+    // text in pieces; what is left goes in and the area thaws at the end.
+    class Area
     {
     public:
-        explicit Pending(wxTextCtrl* area) : m_area(area) {}
-        void Append(std::string_view bytes);
-        void Append(const wxString& text);
-        void EndLine();
-        void Flush();
+        explicit Area(wxTextCtrl* control);
+        ~Area();
+        Area(const Area&) = delete;
+        Area& operator=(const Area&) = delete;
+
+        void AppendLine(std::string_view line);
 
     private:
-        void FlushIfFull();
+        void Flush();
 
-        wxTextCtrl* m_area;
-        std::wstring m_text;
+        wxTextCtrl* m_control;
+        std::wstring m_pending;
     };
 
+    // Declared first, so that it is the last to go.
     wxBusyCursor m_busy;
-    wxTextCtrl* m_sourceArea;
-    wxTextCtrl* m_resultArea;
-    Pending m_source;
-    Pending m_result;
+    // In this order: the Source area is cleared before the Result area.
+    Area m_source;
+    Area m_result;
 };

@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "app/QuorlanFrame.h"
+#include "tools/PickerDialog.h"
 
 namespace {
 
@@ -16,26 +17,17 @@ class ScreenshotFrame : public QuorlanFrame
 public:
     ScreenshotFrame() : QuorlanFrame(nullptr) {}
 
-    // What confirming the picker's dialog with `path` does.
-    static void Choose(wxFilePickerCtrl* picker, const wxString& path)
-    {
-        wxControl* button = picker->GetPickerCtrl();
-        dynamic_cast<wxFileDirPickerWidgetBase*>(button)->SetPath(path);
-        wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
-        button->GetEventHandler()->ProcessEvent(event);
-    }
-
     void FixedRun(const wxString& path, const wxString& column)
     {
         startColumnText->SetValue(column);
-        Choose(fixedFilePicker, path);
+        ConfirmPickerDialog(fixedFilePicker, path);
         ScrollToTop();
     }
 
     void AdifRun(const wxString& path, int lengthChoice)
     {
         adifLengthChoice->SetSelection(lengthChoice);
-        Choose(adifFilePicker, path);
+        ConfirmPickerDialog(adifFilePicker, path);
         ScrollToTop();
     }
 

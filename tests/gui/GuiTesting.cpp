@@ -1,5 +1,7 @@
 #include "gui/GuiTesting.h"
 
+#include "tools/PickerDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -33,14 +35,7 @@ void Settle()
 
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
 {
-    // The browse button takes the path from its dialog and reports it; the
-    // picker passes that on as its own change, as after a real dialog.
-    wxControl* button = picker->GetPickerCtrl();
-    auto* widget = dynamic_cast<wxFileDirPickerWidgetBase*>(button);
-    ASSERT_NE(widget, nullptr);
-    widget->SetPath(path);
-    wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
-    button->GetEventHandler()->ProcessEvent(event);
+    ASSERT_TRUE(ConfirmPickerDialog(picker, path));
 }
 
 FrameFixture::FrameFixture() : m_frame(new ProbeFrame)
