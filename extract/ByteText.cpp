@@ -33,6 +33,24 @@ std::string TextToBytes(const wxString& text, std::size_t* replaced)
     return bytes;
 }
 
+std::string ResultFileBytes(const wxString& text, std::size_t* replaced)
+{
+    std::string bytes = TextToBytes(text, replaced);
+    std::string file;
+    file.reserve(bytes.size() + bytes.size() / 4 + 2);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        file.append(bytes, start, i - start).append("\r\n");
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    file.append(bytes, start, std::string::npos).append("\r\n");
+    return file;
+}
+
 std::int32_t ParseNumber(const wxString& text)
 {
     // Characters beyond one byte are never white space, sign or digit, and '?'

@@ -23,6 +23,14 @@ void AppendDisplayChars(std::wstring& out, std::string_view bytes);
 // by the number of such characters.
 std::string TextToBytes(const wxString& text, std::size_t* replaced = nullptr);
 
+// What saving writes for a text area's text: each line the area holds, as
+// its bytes (TextToBytes), followed by CR LF. Lines end at LF, CR LF or a
+// lone CR, and text that ends with a line break has one more, empty, line
+// after it, as a text control counts them; empty text is one empty line.
+// The lines held are counted, not the lines shown: a line wrapped over
+// several rows on screen is one line.
+std::string ResultFileBytes(const wxString& text, std::size_t* replaced = nullptr);
+
 // The number rule on a control's text.
 std::int32_t ParseNumber(const wxString& text);
 

@@ -1,63 +1,107 @@
 #include "extract/FileBytes.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 
-#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+
+#include "extract/FileSystem.h"
 
 namespace quorlan {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-bool ReadToEnd(wxFile& file, std::string& bytes)
+// What a path names when it is not a file, as the messages say it.
+wxString NotAFile(fsys::Kind kind)
+{
+    switch (kind) {
+    case fsys::Kind::Folder:
+        return _("it is a folder, not a file");
+    case fsys::Kind::Pipe:
+        return _("it is a named pipe, not a file");
+    case fsys::Kind::Device:
+        return _("it is a device, not a file");
+    case fsys::Kind::Socket:
+        return _("it is a socket, not a file");
+    default:
+        return _("it is not a file");
+    }
+}
+
+void LogTooLarge(const wxString& path, std::uint64_t size, std::uint64_t maxBytes)
+{
+    wxLogError(_("Cannot read \"%s\": at %s bytes it is too large; the window holds files of "
+                 "up to %s bytes."),
+               path, wxString::Format("%llu", static_cast<unsigned long long>(size)),
+               wxString::Format("%llu", static_cast<unsigned long long>(maxBytes)));
+}
+
+// Reads to the end, whatever size the file claimed: files under /proc say
+// 0, and a file may grow while it is read.
+bool ReadToEnd(fsys::File& file, std::string& bytes, std::uint64_t maxBytes)
 {
     for (;;) {
         const std::size_t used = bytes.size();
         const std::size_t want = std::max(kChunk, bytes.capacity() - used);
         bytes.resize(used + want);
-        const ssize_t got = file.Read(&bytes[used], want);
-        if (got == wxInvalidOffset) {
-            bytes.clear(); // the file layer has logged why
+        std::size_t got = 0;
+        fsys::Failure failure;
+        if (!file.Read(&bytes[used], want, got, failure)) {
+            wxLogError(_("Cannot read \"%s\": %s"), file.Path(), failure.reason);
             return false;
         }
-        bytes.resize(used + static_cast<std::size_t>(got));
+        bytes.resize(used + got);
         if (got == 0)
             return true;
+        if (bytes.size() > maxBytes) {
+            LogTooLarge(file.Path(), bytes.size(), maxBytes);
+            return false;
+        }
     }
 }
 
 } // namespace
 
-bool ReadFileBytes(const wxString& path, std::string& bytes)
+bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBytes)
 {
     bytes.clear();
-    wxFile file;
-    if (!file.Open(path, wxFile::read))
-        return false;
-
-    // The size is only a hint: files under /proc say 0, and a file may grow
-    // while it is read; the reading goes on to the end whatever it said.
-    // Room for one chunk beyond it lets the last read, which finds the end,
-    // do so without growing (and so doubling) the buffer. Asked of the file
-    // system directly: the file layer's own length query logs an error for
-    // files that cannot seek, though they read fine.
-    struct stat info{};
-    const bool sized = ::fstat(file.fd(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-    try {
-        if (sized)
-            bytes.reserve(static_cast<std::size_t>(info.st_size) + kChunk);
-        return ReadToEnd(file, bytes);
-    } catch (const std::bad_alloc&) {
-        bytes.clear();
-        bytes.shrink_to_fit();
-        wxLogError(_("\"%s\" is too large to be loaded into memory."), path);
+    if (path.empty()) {
+        wxLogError(_("No file name given to read."));
         return false;
     }
+    fsys::File file;
+    fsys::Failure failure;
+    if (!file.OpenForReading(path, failure)) {
+        wxLogError(_("Cannot read \"%s\": %s"), path, failure.reason);
+        return false;
+    }
+    if (file.GetKind() != fsys::Kind::Regular) {
+        wxLogError(_("Cannot read \"%s\": %s."), path, NotAFile(file.GetKind()));
+        return false;
+    }
+    if (file.SizeHint() > maxBytes) {
+        LogTooLarge(path, file.SizeHint(), maxBytes);
+        return false;
+    }
+
+    try {
+        // Room for one chunk beyond the size lets the last read, which finds
+        // the end, do so without growing (and so doubling) the buffer.
+        if (file.SizeHint() > 0)
+            bytes.reserve(static_cast<std::size_t>(file.SizeHint()) + kChunk);
+        if (ReadToEnd(file, bytes, maxBytes))
+            return true;
+    } catch (const std::bad_alloc&) {
+        wxLogError(_("Cannot read \"%s\": there is not enough memory to load it."), path);
+    } catch (const std::length_error&) {
+        wxLogError(_("Cannot read \"%s\": there is not enough memory to load it."), path);
+    }
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return false;
 }
 
 } // namespace quorlan

@@ -1,15 +1,24 @@
 // Reading a whole input file as it is, byte for byte.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <wx/string.h>
 
 namespace quorlan {
 
-// Reads the file at `path` into `bytes`. On failure (missing, unreadable, a
-// folder, an empty path) the toolkit's file layer has already reported the
-// reason through the log; `bytes` is then empty and the result false.
-bool ReadFileBytes(const wxString& path, std::string& bytes);
+// The largest input the window takes. Both text areas count characters in
+// 32 bits (the GTK text buffer and the Windows edit control alike), and the
+// Source area holds the file's text and more (rulers, a mark on shortened
+// lines); well before that limit, memory would run out.
+inline constexpr std::uint64_t kMaxInputBytes = std::uint64_t{1} << 30;
+
+// Reads the file at `path` into `bytes`. Only a file is read: a folder, a
+// named pipe, a device or a socket is refused without waiting or reading,
+// and so is a file larger than `maxBytes`, before anything of it is read.
+// On failure the reason is logged, `bytes` is empty and the result false.
+bool ReadFileBytes(const wxString& path, std::string& bytes,
+                   std::uint64_t maxBytes = kMaxInputBytes);
 
 } // namespace quorlan

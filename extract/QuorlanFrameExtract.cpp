@@ -67,21 +67,14 @@ void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
 void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
 {
     wxBusyCursor busy;
-    // Each line the Result area reports becomes its bytes and CR LF.
-    std::string bytes;
     std::size_t replaced = 0;
-    const int lineCount = resultText->GetNumberOfLines();
-    for (int i = 0; i < lineCount; ++i) {
-        bytes += quorlan::TextToBytes(resultText->GetLineText(i), &replaced);
-        bytes += "\r\n";
-    }
-    if (replaced > 0) {
-        wxLogWarning(wxPLURAL("%zu character of the result list is not a single byte and "
-                              "is saved as \"?\".",
-                              "%zu characters of the result list are not single bytes and "
-                              "are saved as \"?\".",
-                              static_cast<unsigned>(replaced)),
-                     replaced);
-    }
-    quorlan::SaveFileSafely(saveFilePicker->GetPath(), bytes);
+    const std::string bytes = quorlan::ResultFileBytes(resultText->GetValue(), &replaced);
+    if (!quorlan::SaveFileSafely(saveFilePicker->GetPath(), bytes) || replaced == 0)
+        return;
+    wxLogWarning(wxPLURAL("%zu character of the result list is not a single byte and was "
+                          "saved as \"?\".",
+                          "%zu characters of the result list are not single bytes and were "
+                          "saved as \"?\".",
+                          static_cast<unsigned>(replaced)),
+                 replaced);
 }

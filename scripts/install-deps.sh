@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) the
-# program needs, and only those that are missing.
+# Installs the Debian packages that building the program needs, and only
+# those that are missing. "test" adds what the tests need; "windows" what
+# cross-building for Windows and running it under Wine need.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev)
-if [[ "${1:-}" == "test" ]]; then
-    packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
-               desktop-file-utils appstream)
-fi
+for set in "$@"; do
+    case "$set" in
+    test)
+        packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
+                   desktop-file-utils appstream)
+        ;;
+    windows)
+        packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+                   googletest dpkg-dev xz-utils bzip2 nsis icoutils zip unzip xvfb xauth
+                   x11-utils file)
+        ;;
+    *)
+        echo "unknown set of packages: $set" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

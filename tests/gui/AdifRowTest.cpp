@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/GuiTesting.h"
+#include "support/Platform.h"
 
 using namespace testing_support;
 
@@ -83,8 +84,9 @@ TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
 
 TEST_F(WindowTest, AdifFileThatCannotBeReadClearsEarlierOutput)
 {
-    ASSERT_EQ(::symlink("nowhere", dir.File("dangling").c_str()), 0);
-    const std::string unreadable[] = {dir.File("dangling"), dir.Path(), "/proc/self/mem"};
+    std::vector<std::string> unreadable = UnreadablePaths(dir);
+    unreadable.push_back(dir.Path());
+    unreadable.push_back(dir.File("missing"));
     for (const std::string& path : unreadable) {
         SCOPED_TRACE(path);
         Pick(frame->adifFilePicker, "good.adi", "<GRIDSQUARE:6>JO62QM\n");

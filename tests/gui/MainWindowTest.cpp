@@ -11,6 +11,7 @@
 
 #include "app/BuildInfo.h"
 #include "gui/GuiTesting.h"
+#include "support/Platform.h"
 
 using testing_support::FrameFixture;
 using testing_support::ProbeFrame;
@@ -45,7 +46,7 @@ TEST(MainWindowTest, BuildInfoShortAndLong)
     const wxString version =
         wxString::Format("wxWidgets %d.%d.%d", wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER);
     EXPECT_EQ(BuildInfo(Short), version);
-    EXPECT_EQ(BuildInfo(Long), version + "-Linux-Unicode build");
+    EXPECT_EQ(BuildInfo(Long), version + testing_support::kLongBuildSuffix);
     EXPECT_EQ(BuildInfo(static_cast<BuildInfoFormat>(7)), version);
 }
 

@@ -2,6 +2,8 @@
 // files in the picker's dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/uiaction.h>
 
 #include "gui/GuiTesting.h"
@@ -67,7 +69,7 @@ TEST_P(PickerTypingTest, NothingHappensUntilTheTextNamesAFileThenTheRowRunsOnce)
     // Neither "l" nor "lo" exists as a file; "log" does, and so does "logs"
     // as a folder, which must not count either.
     WriteBytes(dir.File("log"), "XJO62QM\n");
-    ASSERT_EQ(::mkdir(dir.File("logs").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.File("logs")));
     frame->resultText->SetValue("earlier result\n");
     frame->sourceText->SetValue("earlier source\n");
 

@@ -1,34 +1,13 @@
 // Saving the Result area from the real window.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <filesystem>
 
-#include "gui/GuiTesting.h"
+#include "gui/SaveTesting.h"
 
 using namespace testing_support;
 
 namespace {
-
-class SaveTest : public WindowTest
-{
-protected:
-    // Chooses `name` as the target in the Save picker and returns what the
-    // file then holds.
-    std::string SaveAs(const std::string& name)
-    {
-        ChooseInDialog(frame->saveFilePicker, dir.File(name));
-        Settle();
-        return ReadBytes(dir.File(name));
-    }
-
-    // After a failed save the window goes on working: it extracts and saves.
-    void ExpectTheWindowStillWorks()
-    {
-        Pick(frame->adifFilePicker, "after.adi", "KN05\n");
-        EXPECT_EQ(Result(), "KN05\n");
-        EXPECT_EQ(SaveAs("after.txt"), "KN05\r\n\r\n");
-    }
-};
 
 TEST_F(SaveTest, EmptyAreaGivesALoneLineBreak)
 {
@@ -80,33 +59,39 @@ TEST_F(SaveTest, CharactersBeyondOneByteAreSavedAsQuestionMarksWithAWarning)
     EXPECT_EQ(SaveAs("euro.txt"), "JO62 ?\r\nKN05\r\n");
     ASSERT_EQ(log.Warnings().size(), 1u);
     EXPECT_TRUE(log.Warnings()[0].Contains("\"?\"")) << log.Warnings()[0];
+
+    // Nothing is said to be saved as "?" when nothing was saved.
+    LogCapture failed;
+    ChooseInDialog(frame->saveFilePicker, dir.File("missing/euro.txt"));
+    Settle();
+    EXPECT_FALSE(failed.Errors().empty());
+    EXPECT_TRUE(failed.Warnings().empty()) << failed.All();
 }
 
-TEST_F(SaveTest, ALongerExistingFileIsReplacedWholeAndKeepsItsPermissions)
+TEST_F(SaveTest, ALongTypedLineIsOneRecordHoweverTheAreaWrapsIt)
+{
+    // The Result area wraps long lines; saving writes the lines it holds,
+    // not the rows it shows.
+    const wxString longLine = wxString('A', 3000) + " " + wxString('B', 3000);
+    frame->resultText->SetValue(longLine + "\nKN05");
+    Settle();
+    const std::string expected = std::string(3000, 'A') + " " + std::string(3000, 'B') +
+                                 "\r\nKN05\r\n";
+    EXPECT_EQ(SaveAs("long.txt"), expected);
+}
+
+TEST_F(SaveTest, ALongerExistingFileIsReplacedWhole)
 {
     WriteBytes(dir.File("old.txt"), std::string(5000, 'Z'));
-    ASSERT_EQ(::chmod(dir.File("old.txt").c_str(), 0640), 0);
     frame->resultText->SetValue("AB12\n");
     EXPECT_EQ(SaveAs("old.txt"), "AB12\r\n\r\n");
-    EXPECT_EQ(FileMode(dir.File("old.txt")), 0640u);
-}
-
-TEST_F(SaveTest, ANewFileGetsTheUsualPermissions)
-{
-    const mode_t previous = ::umask(022);
-    frame->resultText->SetValue("AB12");
-    const std::string saved = SaveAs("new.txt");
-    ::umask(previous);
-    EXPECT_EQ(saved, "AB12\r\n");
-    EXPECT_EQ(FileMode(dir.File("new.txt")), 0644u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"old.txt"});
 }
 
 TEST_F(SaveTest, TargetsThatCannotBeWrittenAreReportedAndTouchNothing)
 {
-    ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0755), 0);
-    // Each fails for root too.
-    const std::string targets[] = {dir.File("missing/result.txt"), dir.File("folder"),
-                                   "/proc/quorlan-result.txt"};
+    std::filesystem::create_directory(dir.File("folder"));
+    const std::string targets[] = {dir.File("missing/result.txt"), dir.File("folder")};
     frame->resultText->SetValue("JO62\n");
     for (const std::string& target : targets) {
         SCOPED_TRACE(target);
@@ -119,26 +104,5 @@ TEST_F(SaveTest, TargetsThatCannotBeWrittenAreReportedAndTouchNothing)
     ExpectTheWindowStillWorks();
 }
 
-TEST_F(SaveTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
-{
-    const std::string old = "JO62QM\r\nKN05\r\n\r\n";
-    WriteBytes(dir.File("results.txt"), old);
-    wxString many;
-    for (int i = 0; i < 2000; ++i)
-        many += "AB12CD\n";
-    frame->resultText->SetValue(many);
-
-    {
-        const FileSizeLimit fullAfter4KiB(4096);
-        LogCapture log;
-        ChooseInDialog(frame->saveFilePicker, dir.File("results.txt"));
-        Settle();
-        EXPECT_FALSE(log.Errors().empty());
-    }
-
-    EXPECT_EQ(ReadBytes(dir.File("results.txt")), old);
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"results.txt"});
-    ExpectTheWindowStillWorks();
-}
-
 } // namespace
+

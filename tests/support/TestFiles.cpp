@@ -1,15 +1,10 @@
 #include "support/TestFiles.h"
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-
-#include <csignal>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -18,31 +13,38 @@ namespace testing_support {
 
 ScratchDir::ScratchDir()
 {
-    std::string pattern = (fs::temp_directory_path() / "quorlan-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+        const fs::path path =
+            fs::temp_directory_path() / ("quorlan-test-" + std::to_string(random() % 1000000000));
+        if (fs::create_directory(path))
+            m_path = path.u8string();
+    }
+    if (m_path.empty())
         throw std::runtime_error("cannot make a scratch folder");
-    m_path = pattern;
 }
 
 ScratchDir::~ScratchDir()
 {
     std::error_code ignored;
-    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(m_path, ignored);
+    const fs::path path = fs::u8path(m_path);
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path, ignored);
 }
 
 std::vector<std::string> ScratchDir::Entries() const
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(m_path))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(fs::u8path(m_path)))
+        names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(fs::u8path(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
@@ -50,46 +52,15 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 std::string ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs::u8path(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-unsigned FileMode(const std::string& path)
-{
-    struct stat info
-    {};
-    if (::stat(path.c_str(), &info) != 0)
-        throw std::runtime_error("cannot stat " + path);
-    return info.st_mode & 07777;
-}
-
 std::string DataFile(const std::string& name)
 {
     return std::string(QUORLAN_TEST_DATA_DIR) + "/" + name;
-}
-
-FileSizeLimit::FileSizeLimit(unsigned long bytes) : m_savedHandler(std::signal(SIGXFSZ, SIG_IGN))
-{
-    struct rlimit limit
-    {};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
-        throw std::runtime_error("cannot read the file-size limit");
-    m_savedLimit = limit.rlim_cur;
-    limit.rlim_cur = bytes;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        throw std::runtime_error("cannot set the file-size limit");
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    struct rlimit limit
-    {};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = m_savedLimit;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, m_savedHandler);
 }
 
 LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}

@@ -38,26 +38,9 @@ private:
 
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
-unsigned FileMode(const std::string& path); // permission bits only
 
 // The folder the test program's data files were copied to.
 std::string DataFile(const std::string& name);
-
-// While it exists, writing a file beyond `bytes` fails as on a full disk:
-// the process's file-size limit is lowered, and the signal that the limit
-// raises is ignored so that the write reports the failure instead.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(unsigned long bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    unsigned long m_savedLimit;
-    void (*m_savedHandler)(int);
-};
 
 // Everything logged while it exists, instead of the usual log target.
 class LogCapture : public wxLog

@@ -1,9 +1,8 @@
-// Reading input files byte for byte, and replacing a target file safely.
+// Reading input files byte for byte, and saving a target file safely: what
+// holds on every platform.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <filesystem>
 #include <string>
 
 #include "extract/FileBytes.h"
@@ -51,30 +50,40 @@ TEST(ReadFileBytesTest, ReadsFilesLargerThanOneChunk)
     EXPECT_EQ(read, bytes);
 }
 
-TEST(ReadFileBytesTest, ReadsFilesThatReportNoLength)
-{
-    // Files under /proc say their length is 0 and still have content; they
-    // cannot seek either, which is no reason to report anything.
-    LogCapture log;
-    std::string read;
-    ASSERT_TRUE(quorlan::ReadFileBytes("/proc/self/status", read));
-    EXPECT_NE(read.find("Name:"), std::string::npos);
-    EXPECT_EQ(log.All(), "");
-}
-
 TEST(ReadFileBytesTest, FailuresAreLoggedAndLeaveNothing)
 {
     ScratchDir dir;
-    // Each of these fails for root too: nothing there, a folder, and a file
-    // that opens but cannot be read.
-    const std::string paths[] = {dir.File("missing.adi"), dir.Path(), "/proc/self/mem", ""};
+    const std::string paths[] = {dir.File("missing.adi"), dir.File("no/such/folder/log.adi"),
+                                 dir.Path(), ""};
     for (const std::string& path : paths) {
         LogCapture log;
         std::string read = "earlier content";
         EXPECT_FALSE(quorlan::ReadFileBytes(path, read)) << path;
         EXPECT_TRUE(read.empty()) << path;
-        EXPECT_FALSE(log.Errors().empty()) << "nothing logged for \"" << path << "\"";
+        EXPECT_EQ(log.Errors().size(), 1u) << "not one report for \"" << path << "\"";
     }
+    LogCapture log;
+    std::string read;
+    EXPECT_FALSE(quorlan::ReadFileBytes(dir.Path(), read));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Errors()[0].Contains("it is a folder")) << log.Errors()[0];
+}
+
+TEST(ReadFileBytesTest, AFileLargerThanTheLimitIsRefusedAndOneAtTheLimitIsRead)
+{
+    ScratchDir dir;
+    WriteBytes(dir.File("log"), std::string(1000, 'A'));
+    std::string read;
+    {
+        LogCapture log;
+        EXPECT_FALSE(quorlan::ReadFileBytes(dir.File("log"), read, 999));
+        EXPECT_TRUE(read.empty());
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.Errors()[0].Contains("too large")) << log.Errors()[0];
+        EXPECT_TRUE(log.Errors()[0].Contains("1000")) << log.Errors()[0];
+    }
+    EXPECT_TRUE(quorlan::ReadFileBytes(dir.File("log"), read, 1000));
+    EXPECT_EQ(read.size(), 1000u);
 }
 
 class SaveFileSafelyTest : public testing::Test
@@ -84,47 +93,49 @@ protected:
     std::string target = dir.File("result.txt");
 };
 
-TEST_F(SaveFileSafelyTest, NewFileGetsItsBytesAndTheUsualPermissions)
+TEST_F(SaveFileSafelyTest, ANewFileGetsItsBytesAndNothingElseIsLeft)
 {
-    const mode_t old = ::umask(027);
-    const bool ok = quorlan::SaveFileSafely(target, AllBytes());
-    ::umask(old);
-    ASSERT_TRUE(ok);
+    LogCapture log;
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, AllBytes()));
     EXPECT_EQ(ReadBytes(target), AllBytes());
-    EXPECT_EQ(testing_support::FileMode(target), 0640u);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
+    EXPECT_EQ(log.All(), "");
 }
 
-TEST_F(SaveFileSafelyTest, ExistingLongerFileIsReplacedWholeAndKeepsItsPermissions)
+TEST_F(SaveFileSafelyTest, AnExistingLongerFileIsReplacedWhole)
 {
     WriteBytes(target, std::string(10000, 'o'));
-    ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
     ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n"));
     EXPECT_EQ(ReadBytes(target), "JO62\r\n");
-    EXPECT_EQ(testing_support::FileMode(target), 0604u);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
 }
 
-TEST_F(SaveFileSafelyTest, ALinkIsSavedThrough)
+TEST_F(SaveFileSafelyTest, AnyValidNameCanBeSaved)
 {
-    WriteBytes(dir.File("real.txt"), "old");
-    ASSERT_EQ(::symlink("real.txt", target.c_str()), 0);
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "KN05\r\n"));
-    struct stat info
-    {};
-    ASSERT_EQ(::lstat(target.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(ReadBytes(dir.File("real.txt")), "KN05\r\n");
+    // Characters beyond ASCII and a name as long as names may be (255
+    // bytes here; 255 UTF-16 units on Windows): the new file beside it has
+    // a short name of its own.
+    const std::string names[] = {
+        "Ergebnis Z\xC3\xBCrich \xE6\x9D\xB1\xE4\xBA\xAC.txt",
+        std::string(251, 'x') + ".txt",
+    };
+    for (const std::string& name : names) {
+        const std::string path = dir.File(name);
+        WriteBytes(path, "old");
+        LogCapture log;
+        ASSERT_TRUE(quorlan::SaveFileSafely(wxString::FromUTF8(path), "KN05\r\n"))
+            << name << ": " << log.All();
+        EXPECT_EQ(ReadBytes(path), "KN05\r\n");
+        std::filesystem::remove(std::filesystem::u8path(path));
+    }
+    EXPECT_TRUE(dir.Entries().empty());
 }
 
 TEST_F(SaveFileSafelyTest, TargetsThatCannotBeWrittenAreLoggedAndLeftAlone)
 {
-    ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0755), 0);
+    std::filesystem::create_directory(dir.File("folder"));
     WriteBytes(dir.File("folder/inside"), "kept");
-    // Each fails for root too: a folder that is not there, a folder as the
-    // target, a folder where nobody can create files, and no name at all.
-    const std::string targets[] = {dir.File("no/such/folder/result.txt"), dir.File("folder"),
-                                   "/proc/quorlan-result.txt", ""};
+    const std::string targets[] = {dir.File("no/such/folder/result.txt"), dir.File("folder"), ""};
     for (const std::string& path : targets) {
         LogCapture log;
         EXPECT_FALSE(quorlan::SaveFileSafely(path, "JO62\r\n")) << path;
@@ -132,23 +143,6 @@ TEST_F(SaveFileSafelyTest, TargetsThatCannotBeWrittenAreLoggedAndLeftAlone)
     }
     EXPECT_EQ(ReadBytes(dir.File("folder/inside")), "kept");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
-}
-
-TEST_F(SaveFileSafelyTest, WriteThatFailsPartWayLeavesTheOldFileByteForByte)
-{
-    const std::string old = "JO62QM\r\nKN05\r\n\r\n";
-    WriteBytes(target, old);
-
-    bool ok = true;
-    {
-        const testing_support::FileSizeLimit fullAfter4KiB(4096);
-        LogCapture log;
-        ok = quorlan::SaveFileSafely(target, std::string(100000, 'A'));
-        EXPECT_FALSE(log.Errors().empty());
-    }
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(ReadBytes(target), old);
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
 }
 
 } // namespace

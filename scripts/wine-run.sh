@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of its own:
+#   wine-run.sh PREFIX PROGRAM.exe [ARGS...]
+# The prefix is made at the first start (about a minute) without any
+# question: the .NET and HTML engines Wine would offer to install are left
+# out, and Wine's own messages are silenced.
+set -euo pipefail
+export WINEPREFIX=${1:?usage: wine-run.sh PREFIX PROGRAM [ARGS...]}
+shift
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+# Nor are menu entries made on the Linux desktop for Windows shortcuts.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# No accessibility bus and no desktop session to look for.
+export NO_AT_BRIDGE=1
+if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    mkdir -p "$WINEPREFIX"
+    # Made once, by whoever comes first: tests may start side by side.
+    (
+        flock 9
+        [[ -f "$WINEPREFIX/system.reg" ]] || wineboot --init >/dev/null 2>&1
+        wineserver --wait
+    ) 9>"$WINEPREFIX.lock"
+fi
+exec wine "$@"
