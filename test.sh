@@ -1,12 +1,34 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test; the window
+# Sets up what is missing, builds everything and runs every test: those of
+# the Linux build, and those of the Windows build under Wine. The window
 # tests run on a virtual display, so no screen is needed.
+#
+# The first run on a machine also builds the toolkit for Windows (see
+# scripts/build-wx-windows.sh), which takes a while; later runs reuse it.
+# QUORLAN_SKIP_WINDOWS=1 leaves the Windows build out.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh test
+skip_windows=${QUORLAN_SKIP_WINDOWS:-0}
+if [[ "$skip_windows" == 1 ]]; then
+    scripts/install-deps.sh test
+else
+    scripts/install-deps.sh test windows
+fi
+
 cmake -S . -B build-test -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
 cmake --build build-test -j"$(nproc)"
+builds=(build-test)
+
+if [[ "$skip_windows" != 1 ]]; then
+    wx=$(scripts/build-wx-windows.sh | tail -n 1)
+    cmake -S . -B build-win-test --toolchain cmake/mingw-w64-x86_64.cmake \
+        -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" \
+        -DQUORLAN_LINUX_BUILD_DIR="$PWD/build-test" \
+        -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
+    cmake --build build-win-test --target all installer -j"$(nproc)"
+    builds+=(build-win-test)
+fi
+
 # No accessibility bus on a virtual display: keep GTK from looking for one.
 export NO_AT_BRIDGE=1
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir build-test --output-on-failure --timeout 600 -j"$(nproc)"
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/run-tests.sh "${builds[@]}"

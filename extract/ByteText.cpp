@@ -19,8 +19,17 @@ std::string TextToBytes(const wxString& text, std::size_t* replaced)
     std::string bytes;
     bytes.reserve(text.length());
     std::size_t count = 0;
+    bool pairStarted = false;
     for (const wxUniChar c : text) {
         const wxUniChar::value_type code = c.GetValue();
+        // Where the toolkit's strings are UTF-16 (Windows), a character
+        // beyond U+FFFF comes as two surrogates: it is still one character.
+        const bool low = code >= 0xDC00 && code <= 0xDFFF;
+        if (pairStarted && low) {
+            pairStarted = false;
+            continue;
+        }
+        pairStarted = code >= 0xD800 && code <= 0xDBFF;
         if (code <= 0xFF) {
             bytes.push_back(static_cast<char>(code));
         } else {

@@ -96,7 +96,7 @@ private:
 
 // Replaces `target` by `replacement` in one step: afterwards `target` is
 // either still the old file or already the new one.
-bool ReplaceFile(const wxString& replacement, const wxString& target, Failure& failure);
+bool Replace(const wxString& replacement, const wxString& target, Failure& failure);
 // Makes the last replacement in `folder` survive a power cut.
 bool FlushFolder(const wxString& folder, Failure& failure);
 bool RemoveFile(const wxString& path);

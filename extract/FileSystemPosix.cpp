@@ -248,7 +248,7 @@ bool File::Close(Failure& failure)
     return ::close(fd) == 0 || errno == EINTR || Fail(failure);
 }
 
-bool ReplaceFile(const wxString& replacement, const wxString& target, Failure& failure)
+bool Replace(const wxString& replacement, const wxString& target, Failure& failure)
 {
     return std::rename(Native(replacement).c_str(), Native(target).c_str()) == 0 || Fail(failure);
 }

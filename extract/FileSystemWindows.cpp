@@ -5,6 +5,9 @@
 #include <windows.h>
 
 #include <random>
+#include <string>
+
+#include <wx/log.h>
 
 namespace quorlan::fsys {
 namespace {
@@ -99,8 +102,17 @@ bool File::OpenExistingForWriting(const wxString& path, Failure& failure)
         m_path = path;
         return true;
     }
-    // A read-only file is refused here with the system's reason. Links and
-    // other reparse points are followed, as by any program writing the file.
+    // A read-only file is refused with the reason a plain open for writing
+    // gives. The open below gives it too, but not under Wine run by root,
+    // which lets the administrator of the Linux side write anything.
+    const DWORD attributes = ::GetFileAttributesW(path.wc_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        failure = FailureFrom(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    // Links and other reparse points are followed, as by any program
+    // writing the file.
     const HANDLE handle = ::CreateFileW(path.wc_str(), GENERIC_WRITE, kShareAll, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -143,12 +155,22 @@ bool File::CreateTempIn(const wxString& folder, Failure& failure)
 
 bool File::FinalPath(wxString& path, Failure& failure) const
 {
-    wchar_t buffer[32768];
-    const DWORD length = ::GetFinalPathNameByHandleW(Handle(m_handle), buffer, 32768,
-                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0 || length >= 32768)
+    // Only a link or another reparse point leads elsewhere; folders on the
+    // way that are links are followed by the system when the file is moved.
+    const DWORD attributes = ::GetFileAttributesW(m_path.wc_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        path = m_path;
+        return true;
+    }
+    const DWORD flags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const DWORD size = ::GetFinalPathNameByHandleW(Handle(m_handle), nullptr, 0, flags);
+    if (size == 0)
         return Fail(failure);
-    path.assign(buffer, length);
+    std::wstring buffer(size, L'\0');
+    const DWORD length = ::GetFinalPathNameByHandleW(Handle(m_handle), buffer.data(), size, flags);
+    if (length == 0 || length >= size)
+        return Fail(failure);
+    path.assign(buffer.data(), length);
     return true;
 }
 
@@ -221,7 +243,7 @@ bool File::Close(Failure& failure)
     return ::CloseHandle(handle) || Fail(failure);
 }
 
-bool ReplaceFile(const wxString& replacement, const wxString& target, Failure& failure)
+bool Replace(const wxString& replacement, const wxString& target, Failure& failure)
 {
     // One step, and only once the new content is on the disk.
     return ::MoveFileExW(replacement.wc_str(), target.wc_str(),

@@ -55,7 +55,7 @@ bool WriteAndReplace(const wxString& path, const wxString& finalPath, File* orig
     // file that is open without sharing its deletion.
     if (original)
         original->Close(failure);
-    if (ok && !(ok = fsys::ReplaceFile(temp.Path(), finalPath, failure)))
+    if (ok && !(ok = fsys::Replace(temp.Path(), finalPath, failure)))
         wxLogError(_("Cannot replace \"%s\": %s"), path, failure.reason);
     if (!ok) {
         temp.Close(failure);

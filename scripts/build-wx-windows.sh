@@ -133,4 +133,8 @@ mv "$staging" "$prefix"
 grep -rlIF "$staging" "$prefix" | while read -r file; do
     sed -i "s|$staging|$prefix|g" "$file"
 done
+find "$prefix" -type l | while read -r link; do
+    target=$(readlink "$link")
+    [[ "$target" == "$staging"* ]] && ln -sfn "$prefix${target#"$staging"}" "$link"
+done
 echo "$prefix"

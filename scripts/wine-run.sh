@@ -13,13 +13,22 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # No accessibility bus and no desktop session to look for.
 export NO_AT_BRIDGE=1
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+ready="$WINEPREFIX/.quorlan-ready"
+if [[ ! -f "$ready" ]]; then
     mkdir -p "$WINEPREFIX"
     # Made once, by whoever comes first: tests may start side by side.
     (
         flock 9
-        [[ -f "$WINEPREFIX/system.reg" ]] || wineboot --init >/dev/null 2>&1
-        wineserver --wait
+        if [[ ! -f "$ready" ]]; then
+            wineboot --init >/dev/null 2>&1
+            # Wine draws its windows' frames itself, as Windows does, instead
+            # of handing them to a window manager (the virtual display has
+            # none, and Wine would wait two seconds for it at every window
+            # it closes).
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+            wineserver --wait
+            touch "$ready"
+        fi
     ) 9>"$WINEPREFIX.lock"
 fi
 exec wine "$@"

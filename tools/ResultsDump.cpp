@@ -37,7 +37,7 @@ void WriteInputs(const wxString& folder)
     WriteFile(folder + "/all-bytes.bin", all + "\n" + all + "\r\n" + all);
     WriteFile(folder + "/line-ends.txt", "jo62qm\rKN05\r\n\r\nab12cd34\n\r\rJO62 \n\x85\xA0KN05");
     WriteFile(folder + "/bom.adi", "\xEF\xBB\xBF<gridsquare:6>jo62qm<eor>\r\n");
-    WriteFile(folder + "/nul.txt", std::string("A\0JO62\0KN05QM\0\n\0\0\0", 20));
+    WriteFile(folder + "/nul-bytes.txt", std::string("A\0JO62\0KN05QM\0\n\0\0\0", 20));
     WriteFile(folder + "/empty.txt", "");
 
     std::string oneLine = "<ADIF_VER:5>3.1.4<EOH>";

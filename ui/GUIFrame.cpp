@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "ui/TextLimit.h"
 #include "ui/TypedPathFilter.h"
 
 namespace {
@@ -20,7 +21,11 @@ wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const wxString& label)
 
 wxFilePickerCtrl* AddFilePicker(wxWindow* parent, wxSizer* sizer, long style)
 {
-    auto* picker = new wxFilePickerCtrl(parent, wxID_ANY, wxEmptyString, "Select a file", "*.*",
+    // Every file: "*.*" means that on Windows but only names with a dot on
+    // GTK, where a log named K1ABC would not show; the toolkit's own pattern
+    // for all files is right on each.
+    auto* picker = new wxFilePickerCtrl(parent, wxID_ANY, wxEmptyString, "Select a file",
+                                        wxALL_FILES_PATTERN,
                                         wxDefaultPosition, wxDefaultSize, style);
     sizer->Add(picker, 0, wxALL, kBorder);
     return picker;
@@ -74,6 +79,7 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     resultLabel = AddLabel(mainPanel, panelSizer, "Result");
     resultText = new wxTextCtrl(mainPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxDefaultSize, wxTE_MULTILINE);
+    LiftTextLimit(resultText);
     panelSizer->Add(resultText, 1, wxEXPAND, kBorder);
     separatorLine =
         new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
@@ -89,6 +95,7 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     // default style as well, it would be applied to every piece of text
     // appended, which more than doubles the cost of filling the area.
     sourceText->SetDefaultStyle(wxTextAttr());
+    LiftTextLimit(sourceText);
     panelSizer->Add(sourceText, 1, wxEXPAND, kBorder);
 
     auto* gridSizer = new wxFlexGridSizer(3, 5, 0, 0);

@@ -1,7 +1,9 @@
 # Shared by the start-up tests: starts a program on the current display and
 # checks that it shows the main window, 620x466, and prints nothing.
 # Source this file; call check_window NAME PROGRAM [ARGS...]; read $failures.
+# Set window_size to another size, or to nothing to leave the size unchecked.
 failures=0
+window_size=${window_size-620x466}
 window_out=$(mktemp -d)
 trap 'rm -rf "$window_out"' EXIT
 
@@ -18,11 +20,11 @@ check_window() {
     elif ! kill -0 "$pid" 2>/dev/null; then
         echo "FAIL $name: the program ended"
         failures=$((failures + 1))
-    else
+    elif [[ -n "$window_size" ]]; then
         local size
         size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-        if [[ "$size" != "620x466" ]]; then
-            echo "FAIL $name: window is $size, not 620x466"
+        if [[ "$size" != "$window_size" ]]; then
+            echo "FAIL $name: window is $size, not $window_size"
             failures=$((failures + 1))
         fi
     fi

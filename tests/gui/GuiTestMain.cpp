@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -39,7 +40,14 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailTestOnAssert);
     // Reports go to the terminal: a message box would wait for a click.
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    const int result = RUN_ALL_TESTS();
+    // The tests wait on the events of this loop, as the program's own loop
+    // would handle them.
+    int result = 0;
+    {
+        wxGUIEventLoop loop;
+        const wxEventLoopActivator active(&loop);
+        result = RUN_ALL_TESTS();
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

@@ -5,11 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/strconv.h>
 #include <wx/utils.h>
 
 namespace testing_support {
+
+namespace {
+
+// Handles what is waiting, as the program's own event loop would, waiting up
+// to `milliseconds` for the first message. Not wxYield(): on Windows it
+// looks into the queue without taking from it, and under Wine that never
+// shows keyboard or mouse input, which would then wait for ever.
+void Pump(unsigned long milliseconds)
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    for (int i = 0; i < 1000 && loop->DispatchTimeout(milliseconds) == 1; ++i)
+        milliseconds = 0;
+    wxTheApp->ProcessPendingEvents();
+    // Deferred destruction and other idle work happen here.
+    wxTheApp->ProcessIdle();
+}
+
+} // namespace
 
 bool WaitFor(const std::function<bool()>& done, double seconds)
 {
@@ -17,20 +36,15 @@ bool WaitFor(const std::function<bool()>& done, double seconds)
     while (!done()) {
         if (watch.Time() > static_cast<long>(seconds * 1000))
             return false;
-        wxYield();
-        // Deferred destruction and other idle work happen here.
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
+        Pump(5);
     }
     return true;
 }
 
 void Settle()
 {
-    for (int i = 0; i < 5; ++i) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
+    for (int i = 0; i < 5; ++i)
+        Pump(0);
 }
 
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)

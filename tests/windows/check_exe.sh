@@ -40,12 +40,12 @@ for size in 16 32 48 256; do
     grep -qw "$size" <<<"$sizes" || fail "the icon group lacks ${size}x${size}"
 done
 
-manifest=$("$wrestool" -x --type=24 --name=1 "$exe" 2>/dev/null)
+manifest=$("$wrestool" -x --raw --type=24 --name=1 "$exe" 2>/dev/null)
 [[ -n "$manifest" ]] || fail "no manifest (resource type 24, id 1)"
 grep -q 'name="Microsoft.Windows.Common-Controls"' <<<"$manifest" &&
     grep -q 'version="6.0.0.0"' <<<"$manifest" || fail "the manifest does not ask for common controls 6"
 grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$manifest" || fail "the manifest does not declare per-monitor DPI awareness"
-[[ $(grep -c '<assembly' <<<"$manifest") == 1 ]] || fail "more than one manifest"
+[[ $(grep -c '<assembly[[:space:]]' <<<"$manifest") == 1 ]] || fail "more than one manifest"
 # Exactly one manifest resource.
 [[ $(grep -c -- "--type=24" <<<"$resources") == 1 ]] || fail "more than one manifest resource"
 

@@ -1,0 +1,6 @@
+#include "ui/TextLimit.h"
+
+void LiftTextLimit(wxTextCtrl*)
+{
+    // The GTK text buffer has no limit to lift.
+}
