@@ -11,8 +11,6 @@
 //
 // `window` and `floor` print one line of figures each; run them as separate
 // processes so that each has its own peak memory (bench/run.sh does).
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -28,12 +26,14 @@
 
 #include "app/QuorlanFrame.h"
 #include "bench/LogGenerator.h"
+#include "bench/PeakMemory.h"
 #include "extract/ExtractionRun.h"
 #include "extract/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"
 #include "tools/PickerDialog.h"
+#include "ui/TextAreaTuning.h"
 
 namespace {
 
@@ -42,14 +42,6 @@ using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long PeakKilobytes()
-{
-    struct rusage usage
-    {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 std::string Load(const char* path)
@@ -222,6 +214,8 @@ int Floor(bool fixed, const char* path)
                                   wxTE_MULTILINE | wxHSCROLL);
     source->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
                            wxFONTWEIGHT_NORMAL));
+    LiftTextLimit(result);
+    LiftTextLimit(source);
     sizer->Add(result, 1, wxEXPAND);
     sizer->Add(source, 1, wxEXPAND);
     frame->SetSizer(sizer);
@@ -238,6 +232,38 @@ int Floor(bool fixed, const char* path)
     const AfterRun after = MeasureAfterRun(frame);
     Report(fixed ? "floor fixed" : "floor adif", runMs, after, sourceText.length(),
            resultText.length());
+    frame->Destroy();
+    return 0;
+}
+
+// The cost of one append as the area fills: pieces of `pieceChars` characters
+// of short lines, timed one by one.
+int Appends(bool, const char* pieceArg)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "appends", wxDefaultPosition, wxSize(620, 466));
+    auto* area = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                                wxTE_MULTILINE | wxHSCROLL);
+    LiftTextLimit(area);
+    frame->Show();
+    Settle();
+    const auto pieceChars = static_cast<std::size_t>(std::atol(pieceArg));
+    wxString piece;
+    while (piece.length() < pieceChars)
+        piece += "<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <EOR>\n";
+    area->Freeze();
+    double total = 0;
+    const int count = static_cast<int>((std::size_t{16} << 20) / piece.length());
+    for (int i = 1; i <= count; ++i) {
+        const auto start = Clock::now();
+        area->WriteText(piece);
+        const double ms = MillisecondsSince(start);
+        total += ms;
+        if ((i & (i - 1)) == 0)
+            std::printf("append %d: %.1f ms at %zu characters\n", i, ms,
+                        static_cast<std::size_t>(i) * piece.length());
+    }
+    area->Thaw();
+    std::printf("total %.1f ms\n", total);
     frame->Destroy();
     return 0;
 }
@@ -283,5 +309,7 @@ int main(int argc, char** argv)
         return RunGui(argc, argv, Window);
     if (command == "floor" && argc == 4)
         return RunGui(argc, argv, Floor);
+    if (command == "appends" && argc == 4)
+        return RunGui(argc, argv, Appends);
     return Usage();
 }

@@ -4,38 +4,69 @@
 # (on a virtual display) beside floor runs that put the same final texts into
 # equally configured controls with one call each.
 #
-#   bench/run.sh [quick|full]   quick: a 10 MB ADIF log (about a minute);
+#   bench/run.sh [quick|full]   quick: a 10 MB ADIF log (a few minutes);
 #                               full: also 100 MB, a 5 MB log on one line,
 #                               20 MB of noise and 50 MB of short lines
-#                               (about an hour)
+#                               (some hours)
+#
+# The Windows build runs under Wine beside the Linux one, with its own table
+# and its ratios to the Linux figures. Wine is not Windows: its edit control
+# is much slower than Windows' own, so these figures only show how the
+# program's own work compares with its floor on that control.
+# QUORLAN_SKIP_WINDOWS=1 leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+skip_windows=${QUORLAN_SKIP_WINDOWS:-0}
 scripts/install-deps.sh test
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUORLAN_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench --target quorlan_bench -j"$(nproc)" >/dev/null
 bench=build-bench/bench/quorlan_bench
+if [[ "$skip_windows" != 1 ]]; then
+    scripts/install-deps.sh windows
+    wx=$(scripts/build-wx-windows.sh | tail -n 1)
+    cmake -S . -B build-win-bench --toolchain cmake/mingw-w64-x86_64.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" \
+        -DQUORLAN_BUILD_TESTS=OFF >/dev/null
+    cmake --build build-win-bench --target quorlan_bench -j"$(nproc)" >/dev/null
+fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; [[ -d build-win-bench/wine ]] && WINEPREFIX=$PWD/build-win-bench/wine wineserver --kill 2>/dev/null; true' EXIT
 export NO_AT_BRIDGE=1
 display() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+# One run of the benchmark of a build, on the virtual display: the Windows
+# build under Wine, which sees the Linux files on drive Z:.
+run_bench() { # BUILD ARGS...
+    local build=$1 args=() arg
+    shift
+    if [[ "$build" == linux ]]; then
+        display "$bench" "$@"
+        return
+    fi
+    for arg in "$@"; do [[ "$arg" == /* ]] && args+=("Z:$arg") || args+=("$arg"); done
+    # Wine's server goes with the display, so that nothing is left to
+    # complain when the display ends.
+    display bash -c 'scripts/wine-run.sh "$0" build-win-bench/bench/quorlan_bench.exe "$@";
+                     status=$?; WINEPREFIX=$0 wineserver --kill; exit $status' \
+        "$PWD/build-win-bench/wine" "${args[@]}"
+}
 field() { sed -n "s/.* $1=\([0-9.]*\).*/\1/p" <<<"$2"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # One row of the table: the real run and its floor, each in its own process
 # so that each has its own peak memory, alternated; the best of each is kept,
 # as the machine may be busy with other work.
-measure() { # NAME ROW FILE
-    local name=$1 row=$2 file=$3 best_run= best_floor= run floor
+measure() { # BUILD NAME ROW FILE
+    local build=$1 name=$2 row=$3 file=$4 best_run= best_floor= run floor
     for ((round = 0; round < ROUNDS; round++)); do
-        run=$(display "$bench" window "$row" "$file")
-        floor=$(display "$bench" floor "$row" "$file")
+        run=$(run_bench "$build" window "$row" "$file")
+        floor=$(run_bench "$build" floor "$row" "$file")
         if [[ -z "$best_run" ]] || awk -v a="$(field busy_ms "$run")" -v b="$(field busy_ms "$best_run")" 'BEGIN { exit !(a < b) }'; then best_run=$run; fi
         if [[ -z "$best_floor" ]] || awk -v a="$(field busy_ms "$floor")" -v b="$(field busy_ms "$best_floor")" 'BEGIN { exit !(a < b) }'; then best_floor=$floor; fi
     done
     local bytes
     bytes=$(stat -c %s "$file")
-    printf "| %s | %s | %.0f / %.0f | **%s** | %.0f / %.0f | %.0f / %.0f | **%s** | %s |\n" \
-        "$name" "$row" \
+    printf "| %s | %s | %s | %.0f / %.0f | **%s** | %.0f / %.0f | %.0f / %.0f | **%s** | %s |\n" \
+        "$name" "$row" "$build" \
         "$(field busy_ms "$best_run")" "$(field busy_ms "$best_floor")" \
         "$(ratio "$(field busy_ms "$best_run")" "$(field busy_ms "$best_floor")")" \
         "$(field idle_ms "$best_run")" "$(field idle_ms "$best_floor")" \
@@ -43,7 +74,10 @@ measure() { # NAME ROW FILE
         "$(awk -v k="$(field peak_kb "$best_floor")" 'BEGIN { print k / 1024 }')" \
         "$(ratio "$(field peak_kb "$best_run")" "$(field peak_kb "$best_floor")")" \
         "$(ratio "$(field peak_kb "$best_run")" "$((bytes / 1024))")"
+    busy["$build $name $row"]=$(field busy_ms "$best_run")
+    floor_ratio["$build $name $row"]=$(ratio "$(field busy_ms "$best_run")" "$(field busy_ms "$best_floor")")
 }
+declare -A busy floor_ratio
 
 ROUNDS=${ROUNDS:-3}
 case "${1:-quick}" in
@@ -63,10 +97,33 @@ echo "== Whole runs in the real window beside their floors (best of $ROUNDS)"
 echo "busy: the handler's run and the first paint after it, while the window answers nothing;"
 echo "idle: the toolkit's layout of the lines out of sight afterwards, while it answers input."
 echo
-echo "| input | row | busy ms, run / floor | ratio | idle ms, run / floor | peak MB, run / floor | ratio | peak / file size |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| input | row | build | busy ms, run / floor | ratio | idle ms, run / floor | peak MB, run / floor | ratio | peak / file size |"
+echo "|---|---|---|---|---|---|---|---|---|"
+builds=(linux)
+[[ "$skip_windows" == 1 ]] || builds+=(windows)
 for c in "${cases[@]}"; do
     read -r kind mb <<<"$c"
-    measure "$kind $mb MB" adif "$work/$kind-$mb"
-    measure "$kind $mb MB" fixed "$work/$kind-$mb"
+    for build in "${builds[@]}"; do
+        measure "$build" "$kind $mb MB" adif "$work/$kind-$mb"
+        measure "$build" "$kind $mb MB" fixed "$work/$kind-$mb"
+    done
 done
+
+if [[ "$skip_windows" != 1 ]]; then
+    echo
+    echo "== The Windows build under Wine beside the Linux build"
+    echo "Wine's edit control is far slower than GTK's text view (and than Windows' own), so the"
+    echo "busy times differ by that factor; what the program adds shows in each build's run / floor."
+    echo
+    echo "| input | row | busy ms, Windows under Wine / Linux | run / floor, Windows | run / floor, Linux |"
+    echo "|---|---|---|---|---|"
+    for c in "${cases[@]}"; do
+        read -r kind mb <<<"$c"
+        for row in adif fixed; do
+            key="$kind $mb MB $row"
+            printf "| %s MB | %s | %s | %s | %s |\n" "$kind $mb" "$row" \
+                "$(ratio "${busy[windows $key]}" "${busy[linux $key]}")" \
+                "${floor_ratio[windows $key]}" "${floor_ratio[linux $key]}"
+        done
+    done
+fi

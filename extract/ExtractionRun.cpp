@@ -3,14 +3,7 @@
 #include <wx/translation.h>
 
 #include "extract/ByteText.h"
-
-namespace {
-
-// Characters gathered before they go into an area: large enough that the
-// cost per call vanishes, small enough not to matter for memory.
-constexpr std::size_t kPieceSize = std::size_t{1} << 18;
-
-} // namespace
+#include "ui/TextAreaTuning.h"
 
 void ExtractionRun::AppendShownLine(std::wstring& text, std::string_view line)
 {
@@ -30,7 +23,8 @@ wxString ExtractionRun::ShortenedLineMark(std::size_t length)
     return wxString::Format(wxGetTranslation(format), length, kShownLineLimit);
 }
 
-ExtractionRun::Area::Area(wxTextCtrl* control) : m_control(control)
+ExtractionRun::Area::Area(wxTextCtrl* control)
+    : m_control(control), m_pieceChars(AppendPieceChars())
 {
     m_control->Clear();
     m_control->Freeze();
@@ -45,16 +39,14 @@ ExtractionRun::Area::~Area()
 void ExtractionRun::Area::AppendLine(std::string_view line)
 {
     AppendShownLine(m_pending, line);
-    if (m_pending.size() >= kPieceSize)
+    if (m_pending.size() >= m_pieceChars)
         Flush();
 }
 
-// The area was cleared and nothing but this run moves its insertion point,
-// so writing at the insertion point appends; it is the cheaper call.
 void ExtractionRun::Area::Flush()
 {
     if (m_pending.empty())
         return;
-    m_control->WriteText(wxString(m_pending));
+    AppendPiece(m_control, wxString(m_pending));
     m_pending.clear();
 }

@@ -61,6 +61,7 @@ private:
         void Flush();
 
         wxTextCtrl* m_control;
+        std::size_t m_pieceChars;
         std::wstring m_pending;
     };
 

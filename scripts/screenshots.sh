@@ -1,12 +1,41 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots of the real window, on a virtual display.
+# Remakes the README's screenshots of the real window on a virtual display:
+# the Linux build's, and the Windows build's under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+
+# Runs inside the virtual display: each picture is the window as shown, a
+# moment after its run.
+capture() { # PICTURE PROGRAM ARGS...
+    local picture=$1 window
+    shift
+    "$@" &
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorlan$' | head -n 1)
+    sleep 2
+    import -window "$window" "$picture"
+    kill %1
+    wait %1 2>/dev/null || true
+    echo "wrote $picture"
+}
+if [[ "${1:-}" == --on-display ]]; then
+    contest=tests/data/2018-jan-vhf-arrl.cabrillo.txt
+    adif=tests/data/ki2d-clublog.adi
+    capture docs/window-fixed.png build-test/tools/quorlan_screenshots fixed "$contest" 42
+    capture docs/window-adif.png build-test/tools/quorlan_screenshots adif "$adif" 1
+    capture docs/window-adif-windows.png scripts/wine-run.sh "$PWD/build-win-test/wine" \
+        build-win-test/tools/quorlan_screenshots.exe adif "Z:$PWD/$adif" 1
+    WINEPREFIX=$PWD/build-win-test/wine wineserver --kill
+    exit 0
+fi
+
+scripts/install-deps.sh test windows
 command -v import >/dev/null || { echo "needs ImageMagick's import (apt-get install imagemagick)"; exit 1; }
 cmake -S . -B build-test >/dev/null
 cmake --build build-test --target quorlan_screenshots -j"$(nproc)"
+wx=$(scripts/build-wx-windows.sh | tail -n 1)
+cmake -S . -B build-win-test --toolchain cmake/mingw-w64-x86_64.cmake \
+    -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" >/dev/null
+cmake --build build-win-test --target quorlan_screenshots -j"$(nproc)"
+
 export NO_AT_BRIDGE=1
-xvfb-run -a -s "-screen 0 1024x768x24" build-test/tools/quorlan_screenshots docs \
-    tests/data/2018-jan-vhf-arrl.cabrillo.txt tests/data/ki2d-clublog.adi
-echo "wrote docs/window-fixed.png and docs/window-adif.png"
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display

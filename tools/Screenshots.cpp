@@ -1,11 +1,14 @@
-// Makes the README's pictures of the real window: a Fixed run on a contest
-// log and an Adif run on an ADIF log, each captured from the display.
+// Shows the real window after a run, for the README's pictures: a Fixed run
+// on a contest log at a start column, or an Adif run on a log at a length.
+// It stays open until it is ended; scripts/screenshots.sh captures it from
+// the display, the same way for the Linux build and for the Windows build
+// under Wine.
 //
-//   quorlan_screenshots OUTPUT_FOLDER CONTEST_LOG ADIF_LOG
+//   quorlan_screenshots fixed LOG START_COLUMN
+//   quorlan_screenshots adif LOG LENGTH_CHOICE(0: "4", 1: "6")
 #include <wx/app.h>
 #include <wx/crt.h>
 #include <wx/filepicker.h>
-#include <wx/utils.h>
 
 #include "app/QuorlanFrame.h"
 #include "tools/PickerDialog.h"
@@ -43,49 +46,24 @@ private:
     }
 };
 
-void Settle()
-{
-    for (int i = 0; i < 50; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
-
-bool Capture(wxWindow* window, const wxString& file)
-{
-    Settle();
-    const wxRect r = window->GetScreenRect();
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s", r.width,
-                                              r.height, r.x, r.y, file);
-    return wxExecute(command, wxEXEC_SYNC) == 0;
-}
-
 class ScreenshotApp : public wxApp
 {
 public:
     bool OnInit() override
     {
-        if (argc != 4) {
-            wxPrintf("usage: quorlan_screenshots OUTPUT_FOLDER CONTEST_LOG ADIF_LOG\n");
+        const wxString row = argc == 4 ? argv[1] : wxString();
+        if (row != "fixed" && row != "adif") {
+            wxPrintf("usage: quorlan_screenshots fixed LOG START_COLUMN | adif LOG LENGTH_CHOICE\n");
             return false;
         }
-        const wxString out = argv[1];
         auto* frame = new ScreenshotFrame;
         frame->Show();
-        Settle();
-        frame->FixedRun(argv[2], "42");
-        bool ok = Capture(frame, out + "/window-fixed.png");
-        frame->AdifRun(argv[3], 1);
-        ok = Capture(frame, out + "/window-adif.png") && ok;
-        frame->Destroy();
-        m_ok = ok;
+        if (row == "fixed")
+            frame->FixedRun(argv[2], argv[3]);
+        else
+            frame->AdifRun(argv[2], argv[3] == "1" ? 1 : 0);
         return true;
     }
-
-    int OnExit() override { return m_ok ? 0 : 1; }
-
-private:
-    bool m_ok = false;
 };
 
 } // namespace

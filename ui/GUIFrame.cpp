@@ -4,7 +4,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "ui/TextLimit.h"
+#include "ui/TextAreaTuning.h"
 #include "ui/TypedPathFilter.h"
 
 namespace {

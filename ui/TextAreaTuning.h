@@ -1,0 +1,23 @@
+// How a multi-line text area best takes large amounts of text: what differs
+// between the toolkit's GTK and Windows controls.
+#pragma once
+
+#include <cstddef>
+
+#include <wx/textctrl.h>
+
+// Lets `area` hold as much text as memory allows. The Windows edit control
+// starts with a limit of 30,000 characters; the toolkit raises it when an
+// insertion hits it, but not under every implementation of the control
+// (Wine's cuts the text off instead), so it is lifted once, here. GTK's text
+// buffer has no such limit.
+void LiftTextLimit(wxTextCtrl* area);
+
+// How many characters to hand to an area in one call when filling it. Each
+// call has a cost of its own besides the cost of its characters, which
+// pieces of this size make negligible.
+std::size_t AppendPieceChars();
+
+// Appends `piece` to `area`, which nothing but the caller writes to and whose
+// insertion point nothing else moves, in the way that costs least.
+void AppendPiece(wxTextCtrl* area, const wxString& piece);
