@@ -31,4 +31,6 @@ fi
 
 # No accessibility bus on a virtual display: keep GTK from looking for one.
 export NO_AT_BRIDGE=1
+# Nor a session bus for GTK's settings store: they stay in memory.
+export GSETTINGS_BACKEND=memory
 xvfb-run -a -s "-screen 0 1280x1024x24" scripts/run-tests.sh "${builds[@]}"

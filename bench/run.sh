@@ -32,6 +32,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [[ -d build-win-bench/wine ]] && WINEPREFIX=$PWD/build-win-bench/wine wineserver --kill 2>/dev/null; true' EXIT
 export NO_AT_BRIDGE=1
+# Nor a session bus for GTK's settings store: they stay in memory.
+export GSETTINGS_BACKEND=memory
 display() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
 # One run of the benchmark of a build, on the virtual display: the Windows
 # build under Wine, which sees the Linux files on drive Z:.

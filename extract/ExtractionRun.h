@@ -1,6 +1,8 @@
-// What one extraction run does to the two text areas: both are cleared
+// What one extraction run does to the window: both areas are cleared
 // (Source first), then only appended to, in file order. The areas are frozen
-// for the run, and the busy cursor shows until it ends.
+// for the run, and the busy cursor shows until it ends. A run that takes
+// longer than about a second shows how far it is in the status bar, which
+// is repainted meanwhile; the greeting is back when the run ends.
 //
 // Appended text is gathered and handed to the toolkit in large pieces: each
 // call into a text area costs several microseconds whatever its size, which
@@ -13,9 +15,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include <wx/statusbr.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -25,10 +30,18 @@ public:
     // Lines longer than this are shown up to here, then the mark.
     static constexpr std::size_t kShownLineLimit = 10000;
 
-    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result) : m_source(source), m_result(result) {}
+    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status)
+        : m_progress(status), m_source(source), m_result(result)
+    {}
 
     ExtractionRun(const ExtractionRun&) = delete;
     ExtractionRun& operator=(const ExtractionRun&) = delete;
+
+    // Reads the input file into `bytes`. On failure (logged) the areas stay
+    // empty and the run has nothing more to do.
+    bool Load(const wxString& path, std::string& bytes);
+    // How far the run is through the loaded bytes.
+    void Reached(std::size_t offset) { m_progress.Finding(offset, m_loaded); }
 
     // One line of the file, as prepared, and its line break.
     void AppendSourceLine(std::string_view line) { m_source.AppendLine(line); }
@@ -44,7 +57,33 @@ public:
     // `length` characters.
     static wxString ShortenedLineMark(std::size_t length);
 
+    // How long a run goes on before it shows its progress; tests shorten it.
+    static void SetProgressDelay(long milliseconds) { s_progressDelayMs = milliseconds; }
+
 private:
+    // The status bar's first field during a long run.
+    class Progress
+    {
+    public:
+        explicit Progress(wxStatusBar* status) : m_status(status) {}
+        ~Progress();
+        Progress(const Progress&) = delete;
+        Progress& operator=(const Progress&) = delete;
+
+        void Reading(std::uint64_t done, std::uint64_t total);
+        void Finding(std::uint64_t done, std::uint64_t total);
+
+    private:
+        void Show(const wxString& format, std::uint64_t done, std::uint64_t total);
+
+        wxStatusBar* m_status;
+        wxStopWatch m_watch;
+        std::uint64_t m_checkedAt = 0;
+        long m_shownAt = -1;
+        wxString m_shownText;
+        wxString m_greeting;
+    };
+
     // One area for the run: cleared and frozen from construction, then fed
     // text in pieces; what is left goes in and the area thaws at the end.
     class Area
@@ -65,9 +104,15 @@ private:
         std::wstring m_pending;
     };
 
+    static long s_progressDelayMs;
+
     // Declared first, so that it is the last to go.
     wxBusyCursor m_busy;
+    // Gone only after the areas are thawed, so that the greeting comes back
+    // with the result on screen.
+    Progress m_progress;
     // In this order: the Source area is cleared before the Result area.
     Area m_source;
     Area m_result;
+    std::size_t m_loaded = 0;
 };

@@ -41,7 +41,8 @@ void LogTooLarge(const wxString& path, std::uint64_t size, std::uint64_t maxByte
 
 // Reads to the end, whatever size the file claimed: files under /proc say
 // 0, and a file may grow while it is read.
-bool ReadToEnd(fsys::File& file, std::string& bytes, std::uint64_t maxBytes)
+bool ReadToEnd(fsys::File& file, std::string& bytes, std::uint64_t maxBytes,
+               const ReadProgress& onProgress)
 {
     for (;;) {
         const std::size_t used = bytes.size();
@@ -56,6 +57,8 @@ bool ReadToEnd(fsys::File& file, std::string& bytes, std::uint64_t maxBytes)
         bytes.resize(used + got);
         if (got == 0)
             return true;
+        if (onProgress)
+            onProgress(bytes.size(), std::max<std::uint64_t>(file.SizeHint(), bytes.size()));
         if (bytes.size() > maxBytes) {
             LogTooLarge(file.Path(), bytes.size(), maxBytes);
             return false;
@@ -65,7 +68,8 @@ bool ReadToEnd(fsys::File& file, std::string& bytes, std::uint64_t maxBytes)
 
 } // namespace
 
-bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBytes)
+bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBytes,
+                   const ReadProgress& onProgress)
 {
     bytes.clear();
     if (path.empty()) {
@@ -92,7 +96,7 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBy
         // the end, do so without growing (and so doubling) the buffer.
         if (file.SizeHint() > 0)
             bytes.reserve(static_cast<std::size_t>(file.SizeHint()) + kChunk);
-        if (ReadToEnd(file, bytes, maxBytes))
+        if (ReadToEnd(file, bytes, maxBytes, onProgress))
             return true;
     } catch (const std::bad_alloc&) {
         wxLogError(_("Cannot read \"%s\": there is not enough memory to load it."), path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <wx/string.h>
@@ -18,7 +19,10 @@ inline constexpr std::uint64_t kMaxInputBytes = std::uint64_t{1} << 30;
 // named pipe, a device or a socket is refused without waiting or reading,
 // and so is a file larger than `maxBytes`, before anything of it is read.
 // On failure the reason is logged, `bytes` is empty and the result false.
+// `onProgress`, if given, hears how many bytes of how many are read, now and
+// then.
+using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 bool ReadFileBytes(const wxString& path, std::string& bytes,
-                   std::uint64_t maxBytes = kMaxInputBytes);
+                   std::uint64_t maxBytes = kMaxInputBytes, const ReadProgress& onProgress = {});
 
 } // namespace quorlan

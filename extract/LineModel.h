@@ -19,6 +19,10 @@ public:
     // end. The views point into the bytes given to the constructor.
     bool Next(std::string_view& line) noexcept;
 
+    // How many bytes have been read: the end of the last line and its
+    // terminator.
+    std::size_t Position() const noexcept { return m_pos; }
+
 private:
     std::string_view m_bytes;
     std::size_t m_pos = 0;

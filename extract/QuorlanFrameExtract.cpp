@@ -9,7 +9,6 @@
 #include "app/QuorlanFrame.h"
 #include "extract/ByteText.h"
 #include "extract/ExtractionRun.h"
-#include "extract/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/SafeSave.h"
@@ -24,9 +23,9 @@ bool QuorlanFrame::IsLocator(wxString& candidate) const
 
 void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
 {
-    ExtractionRun run(sourceText, resultText);
+    ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
-    if (!quorlan::ReadFileBytes(adifFilePicker->GetPath(), bytes))
+    if (!run.Load(adifFilePicker->GetPath(), bytes))
         return;
     // Upper-casing the whole file at once prepares every line: no line
     // terminator is a letter.
@@ -37,14 +36,15 @@ void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
     for (std::string_view line; lines.Next(line);) {
         run.AppendSourceLine(line);
         quorlan::ScanFree(line, length, [&run](std::string_view hit) { run.AppendHit(hit); });
+        run.Reached(lines.Position());
     }
 }
 
 void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
 {
-    ExtractionRun run(sourceText, resultText);
+    ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
-    if (!quorlan::ReadFileBytes(fixedFilePicker->GetPath(), bytes))
+    if (!run.Load(fixedFilePicker->GetPath(), bytes))
         return;
     quorlan::UpperCaseInPlace(bytes);
 
@@ -61,6 +61,7 @@ void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
         const std::string_view hit = quorlan::FixedColumnHit(line, start, length);
         if (!hit.empty())
             run.AppendHit(hit);
+        run.Reached(lines.Position());
     }
 }
 

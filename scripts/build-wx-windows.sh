@@ -135,6 +135,8 @@ grep -rlIF "$staging" "$prefix" | while read -r file; do
 done
 find "$prefix" -type l | while read -r link; do
     target=$(readlink "$link")
-    [[ "$target" == "$staging"* ]] && ln -sfn "$prefix${target#"$staging"}" "$link"
+    if [[ "$target" == "$staging"* ]]; then
+        ln -sfn "$prefix${target#"$staging"}" "$link"
+    fi
 done
 echo "$prefix"

@@ -37,5 +37,5 @@ cmake -S . -B build-win-test --toolchain cmake/mingw-w64-x86_64.cmake \
     -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" >/dev/null
 cmake --build build-win-test --target quorlan_screenshots -j"$(nproc)"
 
-export NO_AT_BRIDGE=1
+export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display

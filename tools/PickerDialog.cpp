@@ -1,13 +1,77 @@
 #include "tools/PickerDialog.h"
 
-bool ConfirmPickerDialog(wxFilePickerCtrl* picker, const wxString& path)
+#include <wx/button.h>
+#include <wx/evtloop.h>
+#include <wx/modalhook.h>
+#include <wx/stopwatch.h>
+
+namespace {
+
+// Stands in for the user in front of the dialog: the dialog is made as
+// usual, with everything the picker gives it, and the user's choice is put
+// into it before it is confirmed.
+class DialogAnswer : public wxModalDialogHook
+{
+public:
+    DialogAnswer(const wxString& path, const std::function<void(wxFileDialog&)>& inspect)
+        : m_path(path), m_inspect(inspect)
+    {}
+
+    // Whether a file dialog opened and took the path.
+    bool answered = false;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        if (!files)
+            return wxID_CANCEL; // nothing else is expected to open
+        if (m_inspect)
+            m_inspect(*files);
+        files->SetPath(m_path);
+        if (files->GetPath() != m_path)
+            ShowUntilTaken(*files);
+        // A path the dialog cannot take (in a folder that does not exist,
+        // say) cannot be chosen: the dialog is cancelled.
+        answered = files->GetPath() == m_path;
+        return answered ? wxID_OK : wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    // GTK's file chooser takes a path into effect only once it shows the
+    // folder: it is shown until it has.
+    void ShowUntilTaken(wxFileDialog& files) const
+    {
+        // A tool may drive the window before its main loop runs.
+        wxGUIEventLoop ownLoop;
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        const wxEventLoopActivator activator(loop ? loop : &ownLoop);
+        loop = wxEventLoopBase::GetActive();
+
+        files.Show();
+        files.SetPath(m_path);
+        const wxStopWatch watch;
+        while (files.GetPath() != m_path && watch.Time() < 10000)
+            loop->DispatchTimeout(10);
+        files.Hide();
+    }
+
+    wxString m_path;
+    const std::function<void(wxFileDialog&)>& m_inspect;
+};
+
+} // namespace
+
+bool ConfirmPickerDialog(wxFilePickerCtrl* picker, const wxString& path,
+                         const std::function<void(wxFileDialog&)>& inspect)
 {
     wxControl* button = picker->GetPickerCtrl();
-    auto* widget = dynamic_cast<wxFileDirPickerWidgetBase*>(button);
-    if (!widget)
-        return false;
-    widget->SetPath(path);
-    wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), path);
-    button->GetEventHandler()->ProcessEvent(event);
-    return true;
+    DialogAnswer answer(path, inspect);
+    answer.Register();
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    answer.Unregister();
+    return answer.answered;
 }

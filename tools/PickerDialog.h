@@ -1,10 +1,16 @@
-// Driving a file picker without its native dialog, for the tests, the
-// benchmark and the screenshot tool.
+// Choosing a file in a picker's own dialog, as a user does, for the tests,
+// the benchmark and the tools.
 #pragma once
 
+#include <functional>
+
+#include <wx/filedlg.h>
 #include <wx/filepicker.h>
 
-// Does what confirming `picker`'s dialog with `path` does: the browse button
-// takes the path and reports it, and the picker passes that on as its own
-// change. Returns false if the picker has no such button.
-bool ConfirmPickerDialog(wxFilePickerCtrl* picker, const wxString& path);
+// Clicks `picker`'s browse button and answers the file dialog that it opens
+// by choosing `path` and confirming, so that the picker takes the path and
+// reports the change exactly as after a user's choice. `inspect`, if given,
+// sees the dialog first. Returns false if no file dialog opened or if it
+// could not take the path (then it is cancelled, as a user would).
+bool ConfirmPickerDialog(wxFilePickerCtrl* picker, const wxString& path,
+                         const std::function<void(wxFileDialog&)>& inspect = {});

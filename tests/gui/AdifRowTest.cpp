@@ -84,9 +84,7 @@ TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
 
 TEST_F(WindowTest, AdifFileThatCannotBeReadClearsEarlierOutput)
 {
-    std::vector<std::string> unreadable = UnreadablePaths(dir);
-    unreadable.push_back(dir.Path());
-    unreadable.push_back(dir.File("missing"));
+    const std::vector<std::string> unreadable = UnreadablePaths(dir);
     for (const std::string& path : unreadable) {
         SCOPED_TRACE(path);
         Pick(frame->adifFilePicker, "good.adi", "<GRIDSQUARE:6>JO62QM\n");

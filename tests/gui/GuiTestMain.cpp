@@ -7,6 +7,7 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -32,6 +33,9 @@ wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // GTK's file chooser keeps its settings in memory, not in the user's
+    // settings store (which a virtual display has no session bus for).
+    wxSetEnv("GSETTINGS_BACKEND", "memory");
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "The window toolkit could not start: is there a display?\n");

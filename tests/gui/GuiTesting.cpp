@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/strconv.h>
@@ -50,6 +53,28 @@ void Settle()
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
 {
     ASSERT_TRUE(ConfirmPickerDialog(picker, path));
+}
+
+int DarkPixels(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return 0;
+    wxBitmap shown(size.x, size.y);
+    {
+        wxClientDC screen(window);
+        wxMemoryDC memory(shown);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    const wxImage image = shown.ConvertToImage();
+    int dark = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 300)
+                ++dark;
+        }
+    }
+    return dark;
 }
 
 FrameFixture::FrameFixture() : m_frame(new ProbeFrame)

@@ -75,9 +75,14 @@ bool WaitFor(const std::function<bool()>& done, double seconds = 5.0);
 // Lets the toolkit process what is pending (a few rounds of the loop).
 void Settle();
 
-// What confirming the picker's dialog with `path` does: the picker takes the
-// path and reports the change.
+// Chooses `path` in the picker's own dialog, opened by its button: the
+// picker takes the path and reports the change.
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path);
+
+// How many pixels of `window`, as it is painted now, are dark: text on a
+// light background. Read from what the window shows, so that an area that
+// is frozen, hidden or never repainted shows none of its text.
+int DarkPixels(wxWindow* window);
 
 // A shown frame for one test, destroyed at the end of it.
 class FrameFixture

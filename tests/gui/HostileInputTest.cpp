@@ -9,6 +9,7 @@
 
 #include "extract/ExtractionRun.h"
 #include "gui/GuiTesting.h"
+#include "support/Platform.h"
 #include "support/ReferenceRules.h"
 
 using namespace testing_support;
@@ -168,7 +169,7 @@ TEST_F(HostileInputTest, BusyCursorDuringRunsAndSaves)
             LogCapture::DoLogRecord(level, msg, info);
         }
     } log;
-    ChooseInDialog(frame->saveFilePicker, dir.Path()); // a folder: fails and reports
+    ChooseInDialog(frame->saveFilePicker, UnwritableTargets(dir).front()); // fails and reports
     Settle();
     EXPECT_TRUE(log.busy);
     EXPECT_FALSE(wxIsBusy());

@@ -101,10 +101,12 @@ TEST(MainWindowTest, ControlsInCreationOrder)
         wxWindow* window;
         wxClassInfo* kind;
         const char* name;
-        long style; // the bits that must be set
+        long style; // as given, exactly
         const char* label;
     };
     ProbeFrame* f = frame.Get();
+    // Every picker, whatever its style, also gets these from the toolkit.
+    const long pickerExtras = wxBORDER_NONE | wxTAB_TRAVERSAL;
     const Expected controls[] = {
         {f->resultLabel, wxCLASSINFO(wxStaticText), "staticText", 0, "Result"},
         {f->resultText, wxCLASSINFO(wxTextCtrl), "text", wxTE_MULTILINE, ""},
@@ -118,14 +120,14 @@ TEST(MainWindowTest, ControlsInCreationOrder)
         {f->saveHeader, wxCLASSINFO(wxStaticText), "staticText", 0, "Save"},
         {f->fixedLabel, wxCLASSINFO(wxStaticText), "staticText", 0, "Fixed"},
         {f->fixedFilePicker, wxCLASSINFO(wxFilePickerCtrl), "filepicker",
-         wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, ""},
+         pickerExtras | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, ""},
         {f->fixedLengthChoice, wxCLASSINFO(wxChoice), "choice", 0, "4"},
         {f->startColumnText, wxCLASSINFO(wxTextCtrl), "text", 0, "1"},
         {f->saveFilePicker, wxCLASSINFO(wxFilePickerCtrl), "filepicker",
-         wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT, ""},
+         pickerExtras | wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT, ""},
         {f->adifLabel, wxCLASSINFO(wxStaticText), "staticText", 0, "Adif"},
         {f->adifFilePicker, wxCLASSINFO(wxFilePickerCtrl), "filepicker",
-         wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, ""},
+         pickerExtras | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, ""},
         {f->adifLengthChoice, wxCLASSINFO(wxChoice), "choice", 0, "4"},
     };
 
@@ -143,7 +145,7 @@ TEST(MainWindowTest, ControlsInCreationOrder)
         EXPECT_EQ(child, e.window);
         EXPECT_TRUE(child->IsKindOf(e.kind));
         EXPECT_EQ(child->GetName(), e.name);
-        EXPECT_EQ(child->GetWindowStyleFlag() & e.style, e.style);
+        EXPECT_EQ(child->GetWindowStyleFlag(), e.style);
         EXPECT_EQ(child->GetId() < 0, true); // wxID_ANY gives a generated id
         if (auto* label = wxDynamicCast(child, wxStaticText)) {
             EXPECT_EQ(label->GetLabel(), e.label);

@@ -6,10 +6,13 @@
 
 #include <wx/uiaction.h>
 
+#include "gui/DialogFilter.h"
 #include "gui/GuiTesting.h"
+#include "tools/PickerDialog.h"
 #include "support/TestFiles.h"
 
 using testing_support::ChooseInDialog;
+using testing_support::DialogListsFile;
 using testing_support::FrameFixture;
 using testing_support::ProbeFrame;
 using testing_support::ScratchDir;
@@ -127,6 +130,31 @@ INSTANTIATE_TEST_SUITE_P(Rows, PickerTypingTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& row) {
                              return std::string(row.param ? "Fixed" : "Adif");
                          });
+
+// Every picker's dialog lists every file: a contest log is often named after
+// a call sign, with no dot in its name.
+TEST(PickerDialogTest, EveryDialogListsFilesWithoutADot)
+{
+    ScratchDir dir;
+    FrameFixture frame;
+    WriteBytes(dir.File("K1ABC"), "QSO: 144 PH 2020-06-13 1800 K1ABC FN42\n");
+    for (wxFilePickerCtrl* picker :
+         {frame->fixedFilePicker, frame->adifFilePicker, frame->saveFilePicker}) {
+        SCOPED_TRACE(picker == frame->saveFilePicker ? "Save" : "an input row");
+        bool seen = false;
+        EXPECT_TRUE(ConfirmPickerDialog(picker, dir.File("K1ABC"), [&](wxFileDialog& dialog) {
+            seen = true;
+            EXPECT_TRUE(DialogListsFile(dialog, "K1ABC"));
+            EXPECT_TRUE(DialogListsFile(dialog, "log.adi"));
+        }));
+        EXPECT_TRUE(seen);
+    }
+    Settle();
+    EXPECT_EQ(frame->fixedRuns, 1);
+    EXPECT_EQ(frame->adifRuns, 1);
+    EXPECT_EQ(frame->saveRuns, 1);
+    EXPECT_EQ(frame->resultText->GetValue(), "FN42\n");
+}
 
 TEST(SavePickerTest, TheDialogSavesEveryTimeTheSameTargetIncluded)
 {

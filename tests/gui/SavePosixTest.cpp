@@ -30,16 +30,6 @@ TEST_F(SaveTest, ANewFileGetsTheUsualPermissions)
     EXPECT_EQ(FileMode(dir.File("new.txt")), 0644u);
 }
 
-TEST_F(SaveTest, AFolderWhereNothingCanBeCreatedIsReported)
-{
-    frame->resultText->SetValue("JO62\n");
-    LogCapture log;
-    ChooseInDialog(frame->saveFilePicker, "/proc/quorlan-result.txt"); // fails for root too
-    Settle();
-    EXPECT_FALSE(log.Errors().empty()) << "the failure was not reported";
-    ExpectTheWindowStillWorks();
-}
-
 TEST_F(SaveTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
 {
     const std::string old = "JO62QM\r\nKN05\r\n\r\n";

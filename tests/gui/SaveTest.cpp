@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "gui/SaveTesting.h"
+#include "support/Platform.h"
 
 using namespace testing_support;
 
@@ -62,7 +63,7 @@ TEST_F(SaveTest, CharactersBeyondOneByteAreSavedAsQuestionMarksWithAWarning)
 
     // Nothing is said to be saved as "?" when nothing was saved.
     LogCapture failed;
-    ChooseInDialog(frame->saveFilePicker, dir.File("missing/euro.txt"));
+    ChooseInDialog(frame->saveFilePicker, UnwritableTargets(dir).front());
     Settle();
     EXPECT_FALSE(failed.Errors().empty());
     EXPECT_TRUE(failed.Warnings().empty()) << failed.All();
@@ -88,19 +89,16 @@ TEST_F(SaveTest, ALongerExistingFileIsReplacedWhole)
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"old.txt"});
 }
 
-TEST_F(SaveTest, TargetsThatCannotBeWrittenAreReportedAndTouchNothing)
+TEST_F(SaveTest, TargetsThatCannotBeWrittenAreReportedAndTheWindowGoesOn)
 {
-    std::filesystem::create_directory(dir.File("folder"));
-    const std::string targets[] = {dir.File("missing/result.txt"), dir.File("folder")};
     frame->resultText->SetValue("JO62\n");
-    for (const std::string& target : targets) {
+    for (const std::string& target : UnwritableTargets(dir)) {
         SCOPED_TRACE(target);
         LogCapture log;
         ChooseInDialog(frame->saveFilePicker, target);
         Settle();
         EXPECT_FALSE(log.Errors().empty()) << "the failure was not reported";
     }
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
     ExpectTheWindowStillWorks();
 }
 

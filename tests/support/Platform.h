@@ -12,9 +12,13 @@ namespace testing_support {
 // How the long build information ends.
 extern const char* const kLongBuildSuffix;
 
-// Paths that name something in `dir` or elsewhere that cannot be read as an
-// input file, besides a missing file and a folder, which every platform has:
-// each fails for an administrator or root too.
+// Paths that can be chosen in an input picker's dialog but not read as an
+// input file, made in `dir` where needed: each fails for an administrator or
+// root too, and none may hold the window.
 std::vector<std::string> UnreadablePaths(const ScratchDir& dir);
+
+// Targets that can be chosen in the Save picker's dialog but not written,
+// made in `dir` where needed; each fails for an administrator or root too.
+std::vector<std::string> UnwritableTargets(const ScratchDir& dir);
 
 } // namespace testing_support

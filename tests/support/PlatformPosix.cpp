@@ -1,5 +1,6 @@
 #include "support/Platform.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -10,11 +11,18 @@ const char* const kLongBuildSuffix = "-Linux-Unicode build";
 
 std::vector<std::string> UnreadablePaths(const ScratchDir& dir)
 {
-    const std::string dangling = dir.File("dangling");
-    if (::symlink("nowhere", dangling.c_str()) != 0)
-        throw std::runtime_error("cannot make a link");
-    // A link to nothing, and a file that opens but cannot be read.
-    return {dangling, "/proc/self/mem"};
+    const std::string pipe = dir.File("pipe");
+    if (::mkfifo(pipe.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make a named pipe");
+    // A file that opens but cannot be read, a pipe nobody writes to, and a
+    // device that never ends.
+    return {"/proc/self/mem", pipe, "/dev/zero"};
+}
+
+std::vector<std::string> UnwritableTargets(const ScratchDir&)
+{
+    // A folder where nobody can make a file.
+    return {"/proc/quorlan-result.txt"};
 }
 
 } // namespace testing_support

@@ -1,5 +1,9 @@
 #include "support/Platform.h"
 
+#include <windows.h>
+
+#include <wx/string.h>
+
 namespace testing_support {
 
 const char* const kLongBuildSuffix = "-Windows-Unicode build";
@@ -8,6 +12,14 @@ std::vector<std::string> UnreadablePaths(const ScratchDir&)
 {
     // The null device: it opens, but it is no file.
     return {"NUL"};
+}
+
+std::vector<std::string> UnwritableTargets(const ScratchDir& dir)
+{
+    const std::string path = dir.File("read-only.txt");
+    WriteBytes(path, "kept");
+    ::SetFileAttributesW(wxString::FromUTF8(path).wc_str(), FILE_ATTRIBUTE_READONLY);
+    return {path};
 }
 
 } // namespace testing_support
