@@ -1,9 +1,14 @@
 #include "extract/ExtractionRun.h"
 
+#include <algorithm>
+
+#include <wx/log.h>
 #include <wx/translation.h>
 
 #include "extract/ByteText.h"
 #include "extract/FileBytes.h"
+#include "extract/LineModel.h"
+#include "extract/Locator.h"
 #include "ui/BusyRepaint.h"
 #include "ui/TextAreaTuning.h"
 
@@ -14,17 +19,102 @@ namespace {
 constexpr std::uint64_t kCheckEveryBytes = std::uint64_t{1} << 20;
 constexpr long kShowEveryMs = 100;
 
+// How much memory a run leaves for everything else.
+constexpr std::uint64_t kMemoryReserve = std::uint64_t{256} << 20;
+// The most a shortened line's mark can add.
+constexpr std::uint64_t kMarkCharsAtMost = 160;
+
+wxString Megabytes(std::uint64_t bytes)
+{
+    return wxString::Format("%llu MB", static_cast<unsigned long long>(bytes >> 20));
+}
+
+wxString Count(std::uint64_t count)
+{
+    return wxString::Format("%llu", static_cast<unsigned long long>(count));
+}
+
+// What the Source area will hold of `bytes`: its characters, line breaks
+// included, and its lines.
+struct SourceLoad
+{
+    std::uint64_t chars = 0;
+    std::uint64_t lines = 0;
+};
+
+SourceLoad MeasureSource(std::string_view bytes, bool rulers)
+{
+    SourceLoad load;
+    quorlan::LineCursor cursor(bytes);
+    std::uint64_t fileLines = 0;
+    for (std::string_view line; cursor.Next(line); ++fileLines) {
+        load.chars += std::min<std::uint64_t>(line.size(), ExtractionRun::kShownLineLimit) + 1;
+        if (line.size() > ExtractionRun::kShownLineLimit)
+            load.chars += kMarkCharsAtMost;
+    }
+    load.lines = fileLines;
+    if (rulers) {
+        const std::uint64_t blocks = (fileLines + 9) / 10;
+        load.lines += 2 * blocks;
+        load.chars += 2 * blocks * (quorlan::kUnitsRuler.size() + 1);
+    }
+    return load;
+}
+
 } // namespace
 
 long ExtractionRun::s_progressDelayMs = 1000;
 
-bool ExtractionRun::Load(const wxString& path, std::string& bytes)
+bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
 {
-    const bool loaded = quorlan::ReadFileBytes(
-        path, bytes, quorlan::kMaxInputBytes,
-        [this](std::uint64_t done, std::uint64_t total) { m_progress.Reading(done, total); });
-    m_loaded = bytes.size();
-    return loaded;
+    // The file itself must fit into memory before anything else.
+    const std::uint64_t available = AvailableMemory();
+    const std::uint64_t maxBytes = std::min(
+        quorlan::kMaxInputBytes, available > kMemoryReserve ? available - kMemoryReserve : 0);
+    if (!quorlan::ReadFileBytes(path, bytes, maxBytes, [this](std::uint64_t done, std::uint64_t total) {
+            m_progress.Reading(done, total);
+        }))
+        return false;
+
+    // Then what the Source area will hold of it, before any of it is shown.
+    const SourceLoad load = MeasureSource(bytes, rulers);
+    if (load.chars > kMaxAreaChars) {
+        wxLogError(_("Cannot show \"%s\": it makes %s characters in the Source area, which holds "
+                     "at most %s."),
+                   path, Count(load.chars), Count(kMaxAreaChars));
+    } else {
+        const std::uint64_t needed =
+            load.chars * AreaBytesPerChar() + load.lines * AreaBytesPerLine() + kMemoryReserve;
+        const std::uint64_t left = AvailableMemory();
+        if (needed <= left) {
+            m_loaded = bytes.size();
+            return true;
+        }
+        wxLogError(_("Cannot show \"%s\": its %s lines need about %s of memory, and %s are free."),
+                   path, Count(load.lines), Megabytes(needed), Megabytes(left));
+    }
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return false;
+}
+
+ExtractionRun::~ExtractionRun()
+{
+    if (!Stopped() && !(m_source.Flush() && m_result.Flush()))
+        AbandonBoth();
+}
+
+void ExtractionRun::Append(Area& area, std::string_view line)
+{
+    if (!Stopped() && !area.AppendLine(line))
+        AbandonBoth();
+}
+
+// Half a list would be worse than none: both areas are emptied.
+void ExtractionRun::AbandonBoth()
+{
+    m_source.Abandon();
+    m_result.Abandon();
 }
 
 void ExtractionRun::AppendShownLine(std::wstring& text, std::string_view line)
@@ -81,8 +171,8 @@ void ExtractionRun::Progress::Show(const wxString& format, std::uint64_t done, s
     RepaintWithoutInput();
 }
 
-ExtractionRun::Area::Area(wxTextCtrl* control)
-    : m_control(control), m_pieceChars(AppendPieceChars())
+ExtractionRun::Area::Area(wxTextCtrl* control, const char* name)
+    : m_control(control), m_name(name), m_pieceChars(AppendPieceChars())
 {
     m_control->Clear();
     m_control->Freeze();
@@ -90,21 +180,48 @@ ExtractionRun::Area::Area(wxTextCtrl* control)
 
 ExtractionRun::Area::~Area()
 {
-    Flush();
     m_control->Thaw();
 }
 
-void ExtractionRun::Area::AppendLine(std::string_view line)
+bool ExtractionRun::Area::AppendLine(std::string_view line)
 {
     AppendShownLine(m_pending, line);
-    if (m_pending.size() >= m_pieceChars)
-        Flush();
+    return m_pending.size() < m_pieceChars || Flush();
 }
 
-void ExtractionRun::Area::Flush()
+bool ExtractionRun::Area::Flush()
 {
-    if (m_pending.empty())
-        return;
-    AppendPiece(m_control, wxString(m_pending));
+    if (m_pending.empty() || m_stopped)
+        return !m_stopped;
+    m_chars += m_pending.size();
+    if (m_chars > kMaxAreaChars) {
+        wxLogError(_("The run was stopped: the %s area cannot hold more than %s characters."),
+                   wxGetTranslation(m_name), Count(kMaxAreaChars));
+        m_stopped = true;
+    } else {
+        // Each piece is a few microseconds' work for the area per line; one
+        // look at the free memory costs less than that.
+        const auto lines = static_cast<std::uint64_t>(
+            std::count(m_pending.begin(), m_pending.end(), L'\n'));
+        const std::uint64_t needed =
+            m_pending.size() * AreaBytesPerChar() + lines * AreaBytesPerLine() + kMemoryReserve;
+        const std::uint64_t left = AvailableMemory();
+        if (left < needed) {
+            wxLogError(_("The run was stopped: memory ran short (%s free)."), Megabytes(left));
+            m_stopped = true;
+        }
+    }
+    if (!m_stopped)
+        AppendPiece(m_control, wxString(m_pending));
     m_pending.clear();
+    m_pending.shrink_to_fit();
+    return !m_stopped;
+}
+
+void ExtractionRun::Area::Abandon()
+{
+    m_stopped = true;
+    m_pending.clear();
+    m_pending.shrink_to_fit();
+    m_control->Clear();
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include <wx/string.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
@@ -31,22 +32,31 @@ public:
     static constexpr std::size_t kShownLineLimit = 10000;
 
     ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status)
-        : m_progress(status), m_source(source), m_result(result)
+        : m_progress(status), m_source(source, "Source"), m_result(result, "Result")
     {}
 
+    // What is left goes into the areas, or neither keeps anything if one
+    // cannot take it.
+    ~ExtractionRun();
     ExtractionRun(const ExtractionRun&) = delete;
     ExtractionRun& operator=(const ExtractionRun&) = delete;
 
-    // Reads the input file into `bytes`. On failure (logged) the areas stay
-    // empty and the run has nothing more to do.
-    bool Load(const wxString& path, std::string& bytes);
+    // Reads the input file into `bytes` and makes sure that the areas can
+    // take what the run will show of it: the Fixed row adds its `rulers`.
+    // Where the file cannot be read, or would be more than the areas can
+    // hold or memory can take, that is logged, the areas stay empty and the
+    // run has nothing more to do.
+    bool Load(const wxString& path, std::string& bytes, bool rulers);
+    // Whether the run had to stop part way (memory ran short); the areas are
+    // then empty again and the reason is logged.
+    bool Stopped() const { return m_source.Stopped() || m_result.Stopped(); }
     // How far the run is through the loaded bytes.
     void Reached(std::size_t offset) { m_progress.Finding(offset, m_loaded); }
 
     // One line of the file, as prepared, and its line break.
-    void AppendSourceLine(std::string_view line) { m_source.AppendLine(line); }
+    void AppendSourceLine(std::string_view line) { Append(m_source, line); }
     // One hit and its line break.
-    void AppendHit(std::string_view hit) { m_result.AppendLine(hit); }
+    void AppendHit(std::string_view hit) { Append(m_result, hit); }
 
     // Appends to `text` what an area shows for `line`: its bytes as
     // characters, shortened with the mark beyond kShownLineLimit, and a line
@@ -85,24 +95,36 @@ private:
     };
 
     // One area for the run: cleared and frozen from construction, then fed
-    // text in pieces; what is left goes in and the area thaws at the end.
+    // text in pieces; it thaws at the end.
     class Area
     {
     public:
-        explicit Area(wxTextCtrl* control);
+        // `name` is the area's label, for messages.
+        Area(wxTextCtrl* control, const char* name);
         ~Area();
         Area(const Area&) = delete;
         Area& operator=(const Area&) = delete;
 
-        void AppendLine(std::string_view line);
+        // False once the area would hold more than it can (or memory can
+        // take); it then takes nothing more.
+        bool AppendLine(std::string_view line);
+        // Hands what is gathered to the control; false as AppendLine.
+        bool Flush();
+        bool Stopped() const { return m_stopped; }
+        // Empties the area again, for a run that cannot be completed.
+        void Abandon();
 
     private:
-        void Flush();
-
         wxTextCtrl* m_control;
+        const char* m_name;
         std::size_t m_pieceChars;
         std::wstring m_pending;
+        std::uint64_t m_chars = 0;
+        bool m_stopped = false;
     };
+
+    void Append(Area& area, std::string_view line);
+    void AbandonBoth();
 
     static long s_progressDelayMs;
 

@@ -33,8 +33,8 @@ wxString NotAFile(fsys::Kind kind)
 
 void LogTooLarge(const wxString& path, std::uint64_t size, std::uint64_t maxBytes)
 {
-    wxLogError(_("Cannot read \"%s\": at %s bytes it is too large; the window holds files of "
-                 "up to %s bytes."),
+    wxLogError(_("Cannot read \"%s\": at %s bytes it is too large to be shown; at most %s bytes "
+                 "can be."),
                path, wxString::Format("%llu", static_cast<unsigned long long>(size)),
                wxString::Format("%llu", static_cast<unsigned long long>(maxBytes)));
 }

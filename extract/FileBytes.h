@@ -9,11 +9,10 @@
 
 namespace quorlan {
 
-// The largest input the window takes. Both text areas count characters in
-// 32 bits (the GTK text buffer and the Windows edit control alike), and the
-// Source area holds the file's text and more (rulers, a mark on shortened
-// lines); well before that limit, memory would run out.
-inline constexpr std::uint64_t kMaxInputBytes = std::uint64_t{1} << 30;
+// The largest input there is any point in reading: the text areas hold at
+// most 2^31 - 1 characters, and even a file of nothing but CR LF makes one
+// character of every two bytes.
+inline constexpr std::uint64_t kMaxInputBytes = std::uint64_t{1} << 32;
 
 // Reads the file at `path` into `bytes`. Only a file is read: a folder, a
 // named pipe, a device or a socket is refused without waiting or reading,

@@ -25,7 +25,7 @@ void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
 {
     ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
-    if (!run.Load(adifFilePicker->GetPath(), bytes))
+    if (!run.Load(adifFilePicker->GetPath(), bytes, false))
         return;
     // Upper-casing the whole file at once prepares every line: no line
     // terminator is a letter.
@@ -33,7 +33,7 @@ void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
     const std::int32_t length = quorlan::ParseNumber(adifLengthChoice->GetStringSelection());
 
     quorlan::LineCursor lines(bytes);
-    for (std::string_view line; lines.Next(line);) {
+    for (std::string_view line; lines.Next(line) && !run.Stopped();) {
         run.AppendSourceLine(line);
         quorlan::ScanFree(line, length, [&run](std::string_view hit) { run.AppendHit(hit); });
         run.Reached(lines.Position());
@@ -44,13 +44,13 @@ void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
 {
     ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
-    if (!run.Load(fixedFilePicker->GetPath(), bytes))
+    if (!run.Load(fixedFilePicker->GetPath(), bytes, true))
         return;
     quorlan::UpperCaseInPlace(bytes);
 
     quorlan::LineCursor lines(bytes);
     std::size_t index = 0;
-    for (std::string_view line; lines.Next(line); ++index) {
+    for (std::string_view line; lines.Next(line) && !run.Stopped(); ++index) {
         run.AppendSourceLine(line);
         if (index % 10 == 0) {
             run.AppendSourceLine(quorlan::kUnitsRuler);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include <wx/textctrl.h>
 
@@ -21,3 +22,18 @@ std::size_t AppendPieceChars();
 // Appends `piece` to `area`, which nothing but the caller writes to and whose
 // insertion point nothing else moves, in the way that costs least.
 void AppendPiece(wxTextCtrl* area, const wxString& piece);
+
+// The most characters a text area holds: both toolkits count them in 32
+// bits (GTK's text buffer in gint offsets, the Windows edit control in int
+// positions).
+inline constexpr std::uint64_t kMaxAreaChars = 0x7FFFFFFF - 1;
+
+// What the area needs of memory, about: for each character held, and for
+// each line besides its characters.
+std::uint64_t AreaBytesPerChar();
+std::uint64_t AreaBytesPerLine();
+
+// The memory the process may still take before it fails or the system
+// starts ending processes: what the system has free (swap included), and
+// what the process's own limits leave.
+std::uint64_t AvailableMemory();

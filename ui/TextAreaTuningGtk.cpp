@@ -1,5 +1,13 @@
 #include "ui/TextAreaTuning.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <string>
+
 void LiftTextLimit(wxTextCtrl*)
 {
     // The GTK text buffer has no limit to lift.
@@ -16,4 +24,50 @@ void AppendPiece(wxTextCtrl* area, const wxString& piece)
 {
     // Writing at the insertion point appends, and it is the cheapest call.
     area->WriteText(piece);
+}
+
+std::uint64_t AreaBytesPerChar()
+{
+    // UTF-8 in the buffer, two bytes for the characters from U+0080 (half
+    // the bytes of arbitrary data); measured with the window's whole run,
+    // layout included.
+    return 2;
+}
+
+std::uint64_t AreaBytesPerLine()
+{
+    // The buffer's line and segment records and the view's layout data:
+    // measured at about 160 bytes a line on 12.7 million short lines.
+    return 200;
+}
+
+std::uint64_t AvailableMemory()
+{
+    std::uint64_t available = std::numeric_limits<std::uint64_t>::max();
+    // What the system can give without ending processes.
+    std::ifstream info("/proc/meminfo");
+    std::uint64_t free = 0;
+    bool known = false;
+    for (std::string key; info >> key;) {
+        std::uint64_t kilobytes = 0;
+        info >> kilobytes;
+        info.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (key == "MemAvailable:" || key == "SwapFree:") {
+            free += kilobytes * 1024;
+            known = true;
+        }
+    }
+    if (known)
+        available = free;
+    // What the process's own limit on its address space leaves.
+    struct rlimit limit
+    {};
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && statm >> pages) {
+        const std::uint64_t used = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+        const std::uint64_t cap = limit.rlim_cur > used ? limit.rlim_cur - used : 0;
+        available = std::min(available, cap);
+    }
+    return available;
 }

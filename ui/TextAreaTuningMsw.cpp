@@ -1,5 +1,10 @@
 #include "ui/TextAreaTuning.h"
 
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+
 void LiftTextLimit(wxTextCtrl* area)
 {
     // 0 asks the edit control for its own maximum: for a multi-line control
@@ -26,4 +31,28 @@ void AppendPiece(wxTextCtrl* area, const wxString& piece)
     } else {
         area->WriteText(piece);
     }
+}
+
+std::uint64_t AreaBytesPerChar()
+{
+    // UTF-16 in the control, and the copy the toolkit makes of each piece
+    // with its line ends as CR LF.
+    return 4;
+}
+
+std::uint64_t AreaBytesPerLine()
+{
+    // The control's record of each line and its layout.
+    return 64;
+}
+
+std::uint64_t AvailableMemory()
+{
+    // What may still be committed (memory and paging file together), and
+    // what the process's address space leaves.
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!::GlobalMemoryStatusEx(&status))
+        return std::numeric_limits<std::uint64_t>::max();
+    return std::min<std::uint64_t>(status.ullAvailPageFile, status.ullAvailVirtual);
 }

@@ -57,9 +57,16 @@ wxString ExpectedSource(const std::string& bytes)
 class HostileInputTest : public WindowTest
 {
 protected:
-    // The window answers input: a key typed into the start column arrives.
+    // The window shows what the run left (its areas are neither frozen nor
+    // hidden) and answers input: a key typed into the start column arrives.
     void ExpectTheWindowAnswers()
     {
+        for (wxTextCtrl* area : {frame->sourceText, frame->resultText}) {
+            if (area->IsEmpty())
+                continue;
+            EXPECT_TRUE(WaitFor([&] { return DarkPixels(area) > 200; }))
+                << "an area does not show its text after the run";
+        }
         wxTextCtrl* field = frame->startColumnText;
         frame->Raise();
         field->SetFocus();
