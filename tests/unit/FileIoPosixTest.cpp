@@ -117,6 +117,18 @@ TEST(ReadFileBytesPosixTest, WhatIsNotAFileIsRefusedAtOnceAndSaysWhatItIs)
     }
 }
 
+TEST(ReadFileBytesPosixTest, AHugeSparseFileIsRefusedBeforeAnythingIsRead)
+{
+    ScratchDir dir;
+    WriteBytes(dir.File("huge"), "");
+    ASSERT_EQ(::truncate(dir.File("huge").c_str(), off_t{1} << 40), 0); // takes no room
+    LogCapture log;
+    std::string read;
+    EXPECT_FALSE(WithinASecond([&] { return quorlan::ReadFileBytes(dir.File("huge"), read); }));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Errors()[0].Contains("too large")) << log.Errors()[0];
+}
+
 class SaveFilePosixTest : public testing::Test
 {
 protected:
