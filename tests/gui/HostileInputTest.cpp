@@ -64,8 +64,9 @@ protected:
         for (wxTextCtrl* area : {frame->sourceText, frame->resultText}) {
             if (area->IsEmpty())
                 continue;
-            EXPECT_TRUE(WaitFor([&] { return DarkPixels(area) > 200; }))
-                << "an area does not show its text after the run";
+            // A few characters are enough: a picture's bytes may give one hit.
+            EXPECT_TRUE(WaitFor([&] { return DarkPixels(area) > 20; }))
+                << "an area does not show its text after the run: " << DarkPixels(area);
         }
         wxTextCtrl* field = frame->startColumnText;
         frame->Raise();
