@@ -15,6 +15,7 @@ protected:
     void OnFixedFileChanged(wxFileDirPickerEvent& event) override;
     void OnSaveFileChanged(wxFileDirPickerEvent& event) override;
     void OnAdifFileChanged(wxFileDirPickerEvent& event) override;
+    void OnMenuGridMap(wxCommandEvent& event) override;
 
     // The locator check. A four-character candidate is extended in place to
     // six (with "LL"); the caller discards the candidate afterwards.

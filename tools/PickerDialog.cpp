@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/stopwatch.h>
 
@@ -63,15 +64,28 @@ private:
 
 } // namespace
 
+bool AnswerFileDialog(const std::function<void()>& open, const wxString& path,
+                      const std::function<void(wxFileDialog&)>& inspect)
+{
+    // A dialog always gives the whole path.
+    wxFileName whole(path);
+    whole.MakeAbsolute();
+    DialogAnswer answer(whole.GetFullPath(), inspect);
+    answer.Register();
+    open();
+    answer.Unregister();
+    return answer.answered;
+}
+
 bool ConfirmPickerDialog(wxFilePickerCtrl* picker, const wxString& path,
                          const std::function<void(wxFileDialog&)>& inspect)
 {
     wxControl* button = picker->GetPickerCtrl();
-    DialogAnswer answer(path, inspect);
-    answer.Register();
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-    answer.Unregister();
-    return answer.answered;
+    return AnswerFileDialog(
+        [button] {
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+        },
+        path, inspect);
 }

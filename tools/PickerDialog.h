@@ -14,3 +14,8 @@
 // could not take the path (then it is cancelled, as a user would).
 bool ConfirmPickerDialog(wxFilePickerCtrl* picker, const wxString& path,
                          const std::function<void(wxFileDialog&)>& inspect = {});
+
+// The same for any file dialog: calls `open`, which opens one (by clicking a
+// button, say), and answers it with `path`.
+bool AnswerFileDialog(const std::function<void()>& open, const wxString& path,
+                      const std::function<void(wxFileDialog&)>& inspect = {});

@@ -6,6 +6,7 @@
 //
 //   quorlan_screenshots fixed LOG START_COLUMN
 //   quorlan_screenshots adif LOG LENGTH_CHOICE(0: "4", 1: "6")
+//   quorlan_screenshots map LOG LENGTH_CHOICE   an Adif run, then View > Grid Map
 #include <wx/app.h>
 #include <wx/crt.h>
 #include <wx/filepicker.h>
@@ -34,6 +35,13 @@ public:
         ScrollToTop();
     }
 
+    void OpenMap()
+    {
+        wxCommandEvent command(wxEVT_MENU, ID_MENU_GRID_MAP);
+        command.SetEventObject(menuBar);
+        ProcessWindowEvent(command);
+    }
+
 private:
     // A run leaves the areas at their ends; the picture shows their start,
     // where the rulers are.
@@ -52,8 +60,9 @@ public:
     bool OnInit() override
     {
         const wxString row = argc == 4 ? argv[1] : wxString();
-        if (row != "fixed" && row != "adif") {
-            wxPrintf("usage: quorlan_screenshots fixed LOG START_COLUMN | adif LOG LENGTH_CHOICE\n");
+        if (row != "fixed" && row != "adif" && row != "map") {
+            wxPrintf("usage: quorlan_screenshots fixed LOG START_COLUMN | adif|map LOG "
+                     "LENGTH_CHOICE\n");
             return false;
         }
         auto* frame = new ScreenshotFrame;
@@ -62,6 +71,8 @@ public:
             frame->FixedRun(argv[2], argv[3]);
         else
             frame->AdifRun(argv[2], argv[3] == "1" ? 1 : 0);
+        if (row == "map")
+            frame->OpenMap();
         return true;
     }
 };

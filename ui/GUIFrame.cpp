@@ -51,6 +51,7 @@ template <typename Visit> void GUIFrame::VisitConnections(Visit&& visit)
     visit(fixedFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnFixedFileChanged, wxID_ANY);
     visit(saveFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnSaveFileChanged, wxID_ANY);
     visit(adifFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnAdifFileChanged, wxID_ANY);
+    visit(this, wxEVT_MENU, &GUIFrame::OnMenuGridMap, ID_MENU_GRID_MAP);
 }
 
 GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -64,6 +65,10 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     fileMenu->Append(new wxMenuItem(fileMenu, ID_MENU_QUIT, "&Quit\tAlt+F4", "Quit the application",
                                     wxITEM_NORMAL));
     menuBar->Append(fileMenu, "&File");
+    viewMenu = new wxMenu();
+    viewMenu->Append(new wxMenuItem(viewMenu, ID_MENU_GRID_MAP, "Grid &Map\tCtrl+M",
+                                    "Show the listed locators on a map", wxITEM_NORMAL));
+    menuBar->Append(viewMenu, "&View");
     helpMenu = new wxMenu();
     helpMenu->Append(new wxMenuItem(helpMenu, ID_MENU_ABOUT, "&About\tF1",
                                     "Show info about this application", wxITEM_NORMAL));

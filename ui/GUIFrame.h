@@ -16,7 +16,8 @@
 enum
 {
     ID_MENU_QUIT = 1000,
-    ID_MENU_ABOUT = 1001
+    ID_MENU_ABOUT = 1001,
+    ID_MENU_GRID_MAP = 1002
 };
 
 class GUIFrame : public wxFrame
@@ -37,10 +38,13 @@ protected:
     virtual void OnFixedFileChanged(wxFileDirPickerEvent& event) { event.Skip(); }
     virtual void OnSaveFileChanged(wxFileDirPickerEvent& event) { event.Skip(); }
     virtual void OnAdifFileChanged(wxFileDirPickerEvent& event) { event.Skip(); }
+    // View > Grid Map: the one addition to the window as first laid out.
+    virtual void OnMenuGridMap(wxCommandEvent& event) { event.Skip(); }
 
     // Non-owning: the toolkit's parent-child tree owns every window.
     wxMenuBar* menuBar;
     wxMenu* fileMenu;
+    wxMenu* viewMenu;
     wxMenu* helpMenu;
     wxStatusBar* statusBar;
     wxPanel* mainPanel;
@@ -64,7 +68,7 @@ protected:
     wxChoice* adifLengthChoice;
 
 private:
-    // Calls `visit(source, eventType, handler, id)` for each of the six
+    // Calls `visit(source, eventType, handler, id)` for each of the
     // connections, so that the destructor removes exactly what the
     // constructor made.
     template <typename Visit> void VisitConnections(Visit&& visit);

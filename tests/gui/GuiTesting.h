@@ -26,6 +26,7 @@ public:
     using GUIFrame::adifLengthChoice;
     using GUIFrame::fileHeader;
     using GUIFrame::fileMenu;
+    using GUIFrame::viewMenu;
     using GUIFrame::fixedFilePicker;
     using GUIFrame::fixedLabel;
     using GUIFrame::fixedLengthChoice;

@@ -55,11 +55,15 @@ TEST(MainWindowTest, MenusItemsIdsAndAccelerators)
     FrameFixture frame;
     wxMenuBar* bar = frame->menuBar;
     ASSERT_EQ(frame->GetMenuBar(), bar);
-    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    // View, with the grid map, is the one menu added to the window's first
+    // layout, between File and Help.
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&File");
-    EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&View");
+    EXPECT_EQ(bar->GetMenuLabel(2), "&Help");
     EXPECT_EQ(bar->GetMenu(0), frame->fileMenu);
-    EXPECT_EQ(bar->GetMenu(1), frame->helpMenu);
+    EXPECT_EQ(bar->GetMenu(1), frame->viewMenu);
+    EXPECT_EQ(bar->GetMenu(2), frame->helpMenu);
 
     struct Expected
     {
@@ -72,6 +76,8 @@ TEST(MainWindowTest, MenusItemsIdsAndAccelerators)
     };
     const Expected items[] = {
         {frame->fileMenu, 1000, "&Quit\tAlt+F4", "Quit the application", wxACCEL_ALT, WXK_F4},
+        {frame->viewMenu, 1002, "Grid &Map\tCtrl+M", "Show the listed locators on a map",
+         wxACCEL_CTRL, 'M'},
         {frame->helpMenu, 1001, "&About\tF1", "Show info about this application", wxACCEL_NORMAL,
          WXK_F1},
     };
@@ -90,6 +96,7 @@ TEST(MainWindowTest, MenusItemsIdsAndAccelerators)
     }
     EXPECT_EQ(ID_MENU_QUIT, 1000);
     EXPECT_EQ(ID_MENU_ABOUT, 1001);
+    EXPECT_EQ(ID_MENU_GRID_MAP, 1002);
 }
 
 // Kind, window name and style of each control, in creation order.

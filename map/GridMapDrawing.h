@@ -1,0 +1,34 @@
+// Drawing the grid map, the same onto the window, a picture or an SVG
+// drawing.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/dc.h>
+
+#include "map/Coastline.h"
+#include "map/GridTally.h"
+#include "map/MapView.h"
+
+// The colours of the map, for the tests that read its pixels.
+struct GridMapColours
+{
+    static wxColour Sea() { return wxColour(0xD4, 0xE6, 0xF1); }
+    static wxColour Land() { return wxColour(0xF5, 0xF0, 0xE1); }
+    // A listed square with the fewest and the most locators of the list.
+    static wxColour FewestInSquare() { return wxColour(0xFD, 0xE3, 0xA7); }
+    static wxColour MostInSquare() { return wxColour(0xC0, 0x39, 0x2B); }
+    static wxColour Subsquare() { return wxColour(0x5B, 0x2C, 0x6F); }
+};
+
+// From how near the squares' grid, the six-character locators and the
+// square names are drawn, in pixels per degree.
+inline constexpr double kSquareGridFrom = 6;
+inline constexpr double kSubsquaresFrom = 60;
+inline constexpr double kSquareNamesFrom = 30;
+
+// Draws what `view` shows of the land and of the locators of `tally`:
+// sea, land, every listed square shaded by how many of the list's locators
+// it holds, the subsquares of six-character ones once near enough, and the
+// grid with the fields' names (and the squares', once near enough).
+void DrawGridMap(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,
+                 const quorlan::Coastline& land);

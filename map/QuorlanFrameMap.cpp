@@ -1,0 +1,17 @@
+// The main window's View > Grid Map.
+#include <wx/app.h>
+
+#include "app/QuorlanFrame.h"
+#include "map/GridMapFrame.h"
+
+void QuorlanFrame::OnMenuGridMap(wxCommandEvent&)
+{
+    // One map at a time: choosing it again brings it to the front. One that
+    // was closed may still wait to be deleted.
+    auto* map = wxDynamicCast(FindWindowByName(GridMapFrame::kName, this), GridMapFrame);
+    if (map && !wxTheApp->IsScheduledForDestruction(map)) {
+        map->Raise();
+        return;
+    }
+    (new GridMapFrame(this, resultText))->Show();
+}

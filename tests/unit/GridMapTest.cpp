@@ -1,0 +1,237 @@
+// The grid map's geometry, counts, extent and view: plain rules, no window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "map/Coastline.h"
+#include "map/GridGeometry.h"
+#include "map/GridTally.h"
+#include "map/MapView.h"
+
+using quorlan::GeoRect;
+
+namespace {
+
+// Centres of subsquares to five decimals: the first three as published
+// elsewhere, the last two worked out by hand from the definition.
+struct PublishedCentre
+{
+    const char* locator;
+    double latitude;
+    double longitude;
+};
+
+TEST(GridGeometryTest, SubsquareCentresMatchPublishedFigures)
+{
+    const PublishedCentre centres[] = {
+        {"JN48QM", 48.52083, 9.37500},
+        {"AA00AA", -89.97917, -179.95833},
+        {"RR99XX", 89.97917, 179.95833},
+        {"JO62QM", 52.52083, 13.37500},
+        {"FN31PR", 41.72917, -72.70833},
+    };
+    for (const PublishedCentre& c : centres) {
+        const GeoRect area = quorlan::LocatorArea(c.locator);
+        EXPECT_NEAR(area.CentreLatitude(), c.latitude, 5e-6) << c.locator;
+        EXPECT_NEAR(area.CentreLongitude(), c.longitude, 5e-6) << c.locator;
+        EXPECT_NEAR(area.Width(), 2.0 / 24, 1e-12) << c.locator;
+        EXPECT_NEAR(area.Height(), 1.0 / 24, 1e-12) << c.locator;
+    }
+}
+
+TEST(GridGeometryTest, FieldsAndSquaresAreTheirSize)
+{
+    const GeoRect field = quorlan::LocatorArea("JO");
+    EXPECT_EQ(field.west, 0);
+    EXPECT_EQ(field.south, 50);
+    EXPECT_EQ(field.Width(), 20);
+    EXPECT_EQ(field.Height(), 10);
+    const GeoRect square = quorlan::LocatorArea("JO62");
+    EXPECT_EQ(square.west, 12);
+    EXPECT_EQ(square.south, 52);
+    EXPECT_EQ(square.Width(), 2);
+    EXPECT_EQ(square.Height(), 1);
+}
+
+TEST(GridGeometryTest, LocatorAtAPointIsTheOneWhoseAreaHoldsIt)
+{
+    // Every point of the globe, at random, and the edges and poles.
+    std::mt19937 random(48);
+    std::uniform_real_distribution<double> longitude(-180, 180);
+    std::uniform_real_distribution<double> latitude(-90, 90);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = longitude(random);
+        const double y = latitude(random);
+        for (const int length : {2, 4, 6}) {
+            const std::string locator = quorlan::LocatorAt(x, y, length);
+            ASSERT_EQ(locator.size(), static_cast<std::size_t>(length));
+            const GeoRect area = quorlan::LocatorArea(locator);
+            ASSERT_TRUE(area.west <= x + 1e-9 && x < area.east + 1e-9 && area.south <= y + 1e-9 &&
+                        y < area.north + 1e-9)
+                << locator << " at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(quorlan::LocatorAt(9.375, 48.52083, 6), "JN48QM");
+    EXPECT_EQ(quorlan::LocatorAt(180, 90, 6), "AR09AX"); // 180° E is 180° W
+    EXPECT_EQ(quorlan::LocatorAt(-180, -90, 6), "AA00AA");
+    EXPECT_EQ(quorlan::LocatorAt(179.99, 89.99, 6), "RR99XX");
+    EXPECT_EQ(quorlan::LocatorAt(9.375 + 360, 48.52083, 4), "JN48"); // round the globe
+    EXPECT_EQ(quorlan::WrapLongitude(190), -170);
+    EXPECT_EQ(quorlan::WrapLongitude(-190), 170);
+    EXPECT_EQ(quorlan::WrapLongitude(180), -180);
+}
+
+TEST(GridTallyTest, CountsLocatorsSquaresAndFieldsAndSkipsTheRest)
+{
+    const quorlan::GridTally tally = quorlan::TallyLocators(
+        "JO62QM\njo62qm\r\nJO62\rJO63\nKN05\n\nJO62 \nnot one\nJS62\nJO62QY\nAB12CD34\n");
+    EXPECT_EQ(tally.locators, 5u);
+    EXPECT_EQ(tally.skipped, 5u); // the empty line is none of them
+    EXPECT_EQ(tally.distinctSquares, 3u);
+    EXPECT_EQ(tally.fields, 2u);
+    EXPECT_EQ(tally.mostInASquare, 3u);
+    // The squares' counts, found again by their area.
+    const auto count = [&](const char* locator) {
+        const GeoRect area = quorlan::LocatorArea(locator);
+        const auto column = static_cast<std::size_t>((area.west + 180) / 2);
+        const auto row = static_cast<std::size_t>(area.south + 90);
+        return tally.squares[column * quorlan::kSquareRows + row];
+    };
+    EXPECT_EQ(count("JO62"), 3u);
+    EXPECT_EQ(count("JO63"), 1u);
+    EXPECT_EQ(count("KN05"), 1u);
+    EXPECT_EQ(count("JO61"), 0u);
+    ASSERT_EQ(tally.subsquares.size(), 1u);
+    EXPECT_EQ(tally.subsquares.begin()->second, 2u);
+    const GeoRect subsquare = quorlan::SubsquareArea(tally.subsquares.begin()->first);
+    const GeoRect expected = quorlan::LocatorArea("JO62QM");
+    EXPECT_NEAR(subsquare.west, expected.west, 1e-9);
+    EXPECT_NEAR(subsquare.south, expected.south, 1e-9);
+
+    const quorlan::GridTally empty = quorlan::TallyLocators("");
+    EXPECT_EQ(empty.locators + empty.skipped + empty.distinctSquares + empty.fields, 0u);
+}
+
+TEST(GridTallyTest, TheExtentTakesTheShortWayRound)
+{
+    struct Case
+    {
+        const char* list;
+        double west;
+        double east;
+        double south;
+        double north;
+    };
+    const Case cases[] = {
+        // Inside one field.
+        {"JO62\nJO60QM\nJO73\n", 12, 16, 50, 54},
+        // One square.
+        {"KN05\n", 20, 22, 45, 46},
+        // On both sides of 180°: from Siberia's east across to Alaska.
+        {"RP65\nAP56\n", 172, 192, 65, 67},
+        // The corners of the grid: the short way round is across 180° too.
+        {"RR99XX\nAA00AA\n", 178, 182, -90, 90},
+        // Nothing: the whole world.
+        {"\n", -180, 180, -90, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const GeoRect extent = quorlan::TallyExtent(quorlan::TallyLocators(c.list));
+        EXPECT_DOUBLE_EQ(extent.west, c.west);
+        EXPECT_DOUBLE_EQ(extent.east, c.east);
+        EXPECT_DOUBLE_EQ(extent.south, c.south);
+        EXPECT_DOUBLE_EQ(extent.north, c.north);
+    }
+    // Every column listed: all the way round.
+    std::string everywhere;
+    for (int column = 0; column < 180; ++column) {
+        everywhere += static_cast<char>('A' + column / 10);
+        everywhere += "J";
+        everywhere += static_cast<char>('0' + column % 10);
+        everywhere += "5\n";
+    }
+    const GeoRect world = quorlan::TallyExtent(quorlan::TallyLocators(everywhere));
+    EXPECT_DOUBLE_EQ(world.Width(), 360);
+}
+
+TEST(MapViewTest, PointsGoToTheScreenAndBack)
+{
+    quorlan::MapView view(800, 500);
+    view.Fit(quorlan::LocatorArea("JO62"), 0.1);
+    // The square fills the picture but for the margin.
+    const double left = view.X(12);
+    const double right = view.X(14);
+    const double top = view.Y(53);
+    const double bottom = view.Y(52);
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, 800);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, 500);
+    EXPECT_NEAR(right - left, 2 * (bottom - top), 1e-9); // a degree is a degree both ways
+    EXPECT_TRUE(std::abs(right - left - 800 / 1.2) < 1 || std::abs(bottom - top - 500 / 1.2) < 1);
+    for (const double x : {0.0, 123.5, 799.0}) {
+        for (const double y : {0.0, 250.0, 499.0}) {
+            EXPECT_NEAR(view.X(view.Longitude(x)), x, 1e-6);
+            EXPECT_NEAR(view.Y(view.Latitude(y)), y, 1e-6);
+        }
+    }
+}
+
+TEST(MapViewTest, ZoomKeepsThePointUnderThePointerAndPanMovesWithIt)
+{
+    quorlan::MapView view(800, 500);
+    view.Fit(quorlan::LocatorArea("JO"), 0.1);
+    const double longitude = view.Longitude(600);
+    const double latitude = view.Latitude(100);
+    const double before = view.PixelsPerDegree();
+    view.ZoomAt(2, 600, 100);
+    EXPECT_DOUBLE_EQ(view.PixelsPerDegree(), 2 * before);
+    EXPECT_NEAR(view.Longitude(600), longitude, 1e-9);
+    EXPECT_NEAR(view.Latitude(100), latitude, 1e-9);
+
+    view.PanBy(30, -20);
+    EXPECT_NEAR(view.Longitude(630), longitude, 1e-9);
+    EXPECT_NEAR(view.Latitude(80), latitude, 1e-9);
+
+    // Nothing beyond the world, nor nearer than the nearest.
+    view.ZoomAt(1e-9, 400, 250);
+    EXPECT_DOUBLE_EQ(view.PixelsPerDegree(), view.MinPixelsPerDegree());
+    EXPECT_NEAR(view.Y(90), 250 - 90 * view.PixelsPerDegree(), 1e-9);
+    view.ZoomAt(1e9, 400, 250);
+    EXPECT_DOUBLE_EQ(view.PixelsPerDegree(), quorlan::MapView::kMaxPixelsPerDegree);
+}
+
+TEST(MapViewTest, AnAreaAcross180IsShownInOnePiece)
+{
+    quorlan::MapView view(800, 500);
+    view.Fit({170, 55, 192, 66}, 0.1);
+    EXPECT_NEAR(view.CentreLongitude(), -179, 1e-9);
+    // West of 180° on the left, east of it on the right.
+    EXPECT_LT(view.X(171), view.X(179));
+    EXPECT_LT(view.X(179), view.X(-179));
+    EXPECT_LT(view.X(-179), view.X(-169));
+    EXPECT_GT(view.X(171), 0);
+    EXPECT_LT(view.X(-169), 800);
+}
+
+TEST(CoastlineTest, TheWorldsLandIsBuiltIn)
+{
+    const quorlan::Coastline& land = quorlan::Coastline::World();
+    EXPECT_EQ(land.Rings().size(), 1420u);
+    EXPECT_EQ(land.PointCount(), 60601u);
+    // A ring across 180° runs on past it instead of crossing the map.
+    bool across = false;
+    for (const quorlan::LandRing& ring : land.Rings()) {
+        ASSERT_EQ(ring.longitudes.front(), ring.longitudes.back());
+        ASSERT_EQ(ring.latitudes.front(), ring.latitudes.back());
+        across = across || ring.bounds.east > 180 || ring.bounds.west < -180;
+    }
+    EXPECT_TRUE(across);
+    EXPECT_TRUE(quorlan::Coastline::Parse("not land").Rings().empty());
+    EXPECT_TRUE(quorlan::Coastline::Parse(std::string("QLND\x05\0\0\0\x09\0\0\0", 12))
+                    .Rings()
+                    .empty()); // promises more than there is
+}
+
+} // namespace
