@@ -8,6 +8,10 @@
 //                                      in the real window
 //   quorlan_bench floor ROW FILE       the same final texts put into equally
 //                                      configured controls, one call each
+//   quorlan_bench map FILE             an Adif run on FILE, then the grid map of
+//                                      its result: opening and repainting it
+//   quorlan_bench appends ROW PIECE    the cost of each append of PIECE
+//                                      characters as an area fills
 //
 // `window` and `floor` print one line of figures each; run them as separate
 // processes so that each has its own peak memory (bench/run.sh does).
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <wx/app.h>
@@ -32,6 +37,8 @@
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"
+#include "map/GridMapCanvas.h"
+#include "map/GridMapFrame.h"
 #include "tools/PickerDialog.h"
 #include "ui/TextAreaTuning.h"
 
@@ -118,7 +125,29 @@ public:
     wxTextCtrl* Source() const { return sourceText; }
     wxTextCtrl* Result() const { return resultText; }
     wxTextCtrl* StartColumn() const { return startColumnText; }
+
+    // View > Grid Map, as the user chooses it.
+    GridMapFrame* OpenMap()
+    {
+        wxCommandEvent command(wxEVT_MENU, ID_MENU_GRID_MAP);
+        command.SetEventObject(menuBar);
+        ProcessWindowEvent(command);
+        return wxDynamicCast(FindWindowByName(GridMapFrame::kName, this), GridMapFrame);
+    }
 };
+
+// When the run starts: as the picker reports the file chosen in its dialog,
+// not when the dialog opens, which takes its own time.
+std::shared_ptr<Clock::time_point> StartOfRun(wxFilePickerCtrl* picker)
+{
+    auto start = std::make_shared<Clock::time_point>(Clock::now());
+    // Bound after the window's own handler, so called before it.
+    picker->Bind(wxEVT_FILEPICKER_CHANGED, [start](wxFileDirPickerEvent& event) {
+        *start = Clock::now();
+        event.Skip();
+    });
+    return start;
+}
 
 void Settle()
 {
@@ -161,9 +190,9 @@ int Window(bool fixed, const char* path)
     Settle();
     frame->StartColumn()->SetValue("42");
 
-    const auto start = Clock::now();
+    const auto start = StartOfRun(frame->Picker(fixed));
     ConfirmPickerDialog(frame->Picker(fixed), path);
-    const double runMs = MillisecondsSince(start);
+    const double runMs = MillisecondsSince(*start);
     const AfterRun after = MeasureAfterRun(frame);
     Report(fixed ? "window fixed" : "window adif", runMs, after,
            static_cast<std::size_t>(frame->Source()->GetLastPosition()),
@@ -268,6 +297,50 @@ int Appends(bool, const char* pieceArg)
     return 0;
 }
 
+// The grid map of what an Adif run on FILE found: the run itself, opening
+// the map until it is painted, and a repaint at three distances (the whole
+// list, a field, a square), the best of several each.
+int Map(bool, const char* path)
+{
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    const auto runStart = StartOfRun(frame->Picker(false));
+    ConfirmPickerDialog(frame->Picker(false), path);
+    frame->Update();
+    const double runMs = MillisecondsSince(*runStart);
+    Settle();
+
+    const auto start = Clock::now();
+    GridMapFrame* map = frame->OpenMap();
+    map->Update();
+    const double openMs = MillisecondsSince(start);
+    Settle();
+
+    const auto repaint = [map] {
+        double best = 1e30;
+        for (int round = 0; round < 10; ++round) {
+            const auto paintStart = Clock::now();
+            map->Canvas()->Refresh();
+            map->Canvas()->Update();
+            best = std::min(best, MillisecondsSince(paintStart));
+        }
+        return best;
+    };
+    const double wholeMs = repaint();
+    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    const double fieldMs = repaint();
+    map->Canvas()->FitTo(quorlan::LocatorArea("JO62"));
+    const double squareMs = repaint();
+    std::printf("map locators=%llu squares=%llu run_ms=%.1f open_ms=%.1f repaint_whole_ms=%.1f "
+                "repaint_field_ms=%.1f repaint_square_ms=%.1f width=%d height=%d\n",
+                static_cast<unsigned long long>(map->Tally().locators),
+                static_cast<unsigned long long>(map->Tally().distinctSquares), runMs, openMs,
+                wholeMs, fieldMs, squareMs, map->View().Width(), map->View().Height());
+    frame->Destroy();
+    return 0;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: quorlan_bench generate KIND MEGABYTES FILE | scan FILE [LENGTH] | "
@@ -311,5 +384,9 @@ int main(int argc, char** argv)
         return RunGui(argc, argv, Floor);
     if (command == "appends" && argc == 4)
         return RunGui(argc, argv, Appends);
+    if (command == "map" && argc == 3) {
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, Map);
+    }
     return Usage();
 }

@@ -111,6 +111,30 @@ for c in "${cases[@]}"; do
     done
 done
 
+echo
+echo "== The grid map of about 100,000 locators (an Adif run on a 13 MB log; best of $ROUNDS)"
+echo "open: from the menu command until the map is painted; repaint: the whole list, a field,"
+echo "a square, each the best of ten."
+echo
+echo "| build | locators | squares | run ms | open ms | open / run | repaint ms: list | field | square |"
+echo "|---|---|---|---|---|---|---|---|---|"
+"$bench" generate adif 13 "$work/map-13"
+for build in "${builds[@]}"; do
+    best=
+    for ((round = 0; round < ROUNDS; round++)); do
+        figures=$(run_bench "$build" map "$work/map-13")
+        if [[ -z "$best" ]] || awk -v a="$(field repaint_whole_ms "$figures")" -v b="$(field repaint_whole_ms "$best")" 'BEGIN { exit !(a < b) }'; then
+            best=$figures
+        fi
+    done
+    printf "| %s | %s | %s | %.0f | %.0f | **%s** | **%.1f** | %.1f | %.1f |\n" "$build" \
+        "$(field locators "$best")" "$(field squares "$best")" \
+        "$(field run_ms "$best")" "$(field open_ms "$best")" \
+        "$(ratio "$(field open_ms "$best")" "$(field run_ms "$best")")" \
+        "$(field repaint_whole_ms "$best")" "$(field repaint_field_ms "$best")" \
+        "$(field repaint_square_ms "$best")"
+done
+
 if [[ "$skip_windows" != 1 ]]; then
     echo
     echo "== The Windows build under Wine beside the Linux build"

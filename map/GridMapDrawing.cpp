@@ -4,10 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
 namespace {
 
 // How wide a field must be for its name to fit.
 constexpr double kFieldNamesFromPixels = 24;
+// How large an island must be on the screen to be drawn.
+constexpr double kSmallestIslandPixels = 2;
+// Below how many pixels of width the squares are drawn as one picture.
+constexpr double kSquaresAsPictureBelowPixels = 8;
 
 using quorlan::GeoRect;
 using quorlan::MapView;
@@ -66,8 +73,13 @@ void DrawLand(wxDC& dc, const MapView& view, const quorlan::Coastline& land)
     dc.SetPen(wxPen(wxColour(0xA8, 0x9F, 0x80)));
     std::vector<wxPoint> points;
     const GeoRect visible = view.Visible();
+    const double scale = view.PixelsPerDegree();
     for (const quorlan::LandRing& ring : land.Rings()) {
         if (ring.bounds.south > visible.north || ring.bounds.north < visible.south)
+            continue;
+        // An island smaller than a pixel or two would not show.
+        if (ring.bounds.Width() * scale < kSmallestIslandPixels &&
+            ring.bounds.Height() * scale < kSmallestIslandPixels)
             continue;
         ForEachCopy(view, ring.bounds.west, ring.bounds.east, [&](double shift) {
             points.clear();
@@ -85,12 +97,57 @@ void DrawLand(wxDC& dc, const MapView& view, const quorlan::Coastline& land)
     }
 }
 
-void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
+// The shade of a square with `count` of the list's locators, on a
+// logarithmic scale: a list has a few squares with many locators and many
+// with few.
+wxColour SquareColour(std::uint32_t count, std::uint32_t most)
+{
+    const double share =
+        most > 1 ? (std::log1p(count) - std::log1p(1.0)) / (std::log1p(most) - std::log1p(1.0))
+                 : 1.0;
+    return Blend(GridMapColours::FewestInSquare(), GridMapColours::MostInSquare(), share);
+}
+
+// Small squares, as a picture of one pixel a square stretched over the
+// grid: tens of thousands of tiny rectangles one by one would take long.
+void DrawSquaresAsPicture(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
+{
+    const int columns = quorlan::kSquareColumns;
+    const int rows = quorlan::kSquareRows;
+    wxImage squares(columns, rows);
+    squares.InitAlpha();
+    unsigned char* alpha = squares.GetAlpha();
+    std::fill(alpha, alpha + columns * rows, 0);
+    for (std::size_t square = 0; square < tally.squares.size(); ++square) {
+        const std::uint32_t count = tally.squares[square];
+        if (count == 0)
+            continue;
+        const int column = static_cast<int>(square) / rows;
+        const int row = rows - 1 - static_cast<int>(square) % rows; // north at the top
+        const wxColour colour = SquareColour(count, tally.mostInASquare);
+        squares.SetRGB(column, row, colour.Red(), colour.Green(), colour.Blue());
+        alpha[row * columns + column] = 255;
+    }
+    const int left = static_cast<int>(std::floor(ShiftedX(view, -180, 0)));
+    const int top = static_cast<int>(std::floor(view.Y(90)));
+    const int width = static_cast<int>(std::ceil(ShiftedX(view, 180, 0))) - left;
+    const int height = static_cast<int>(std::ceil(view.Y(-90))) - top;
+    const wxBitmap picture(squares.Scale(width, height, wxIMAGE_QUALITY_NEAREST));
+    ForEachCopy(view, -180, 180, [&](double shift) {
+        dc.DrawBitmap(picture, left + static_cast<int>(std::lround(shift * view.PixelsPerDegree())),
+                      top, true);
+    });
+}
+
+void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector)
 {
     if (tally.mostInASquare == 0)
         return;
+    if (!vector && view.PixelsPerDegree() * quorlan::kSquareWidth < kSquaresAsPictureBelowPixels) {
+        DrawSquaresAsPicture(dc, view, tally);
+        return;
+    }
     const GeoRect visible = view.Visible();
-    const double most = std::log1p(tally.mostInASquare);
     dc.SetPen(*wxTRANSPARENT_PEN);
     for (std::size_t square = 0; square < tally.squares.size(); ++square) {
         const std::uint32_t count = tally.squares[square];
@@ -99,13 +156,7 @@ void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
         const GeoRect area = quorlan::SquareArea(static_cast<std::uint32_t>(square));
         if (area.south > visible.north || area.north < visible.south)
             continue;
-        // Shaded on a logarithmic scale: a list has a few squares with many
-        // locators and many with few.
-        const double share = most > std::log1p(1.0) ? (std::log1p(count) - std::log1p(1.0)) /
-                                                          (most - std::log1p(1.0))
-                                                    : 1.0;
-        dc.SetBrush(wxBrush(
-            Blend(GridMapColours::FewestInSquare(), GridMapColours::MostInSquare(), share)));
+        dc.SetBrush(wxBrush(SquareColour(count, tally.mostInASquare)));
         FillArea(dc, view, area);
     }
 }
@@ -170,12 +221,12 @@ void DrawNames(wxDC& dc, const MapView& view, int length, double width, double h
 } // namespace
 
 void DrawGridMap(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
-                 const quorlan::Coastline& land)
+                 const quorlan::Coastline& land, bool vector)
 {
     dc.SetBackground(wxBrush(GridMapColours::Sea()));
     dc.Clear();
     DrawLand(dc, view, land);
-    DrawSquares(dc, view, tally);
+    DrawSquares(dc, view, tally, vector);
     DrawSubsquares(dc, view, tally);
 
     const double scale = view.PixelsPerDegree();

@@ -15,7 +15,7 @@ struct GridMapColours
     static wxColour Sea() { return wxColour(0xD4, 0xE6, 0xF1); }
     static wxColour Land() { return wxColour(0xF5, 0xF0, 0xE1); }
     // A listed square with the fewest and the most locators of the list.
-    static wxColour FewestInSquare() { return wxColour(0xFD, 0xE3, 0xA7); }
+    static wxColour FewestInSquare() { return wxColour(0xF3, 0x9C, 0x12); }
     static wxColour MostInSquare() { return wxColour(0xC0, 0x39, 0x2B); }
     static wxColour Subsquare() { return wxColour(0x5B, 0x2C, 0x6F); }
 };
@@ -30,5 +30,7 @@ inline constexpr double kSquareNamesFrom = 30;
 // sea, land, every listed square shaded by how many of the list's locators
 // it holds, the subsquares of six-character ones once near enough, and the
 // grid with the fields' names (and the squares', once near enough).
+// `vector`: for a drawing (SVG) rather than pixels, every square is a
+// rectangle of its own, however small.
 void DrawGridMap(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,
-                 const quorlan::Coastline& land);
+                 const quorlan::Coastline& land, bool vector = false);

@@ -121,7 +121,7 @@ bool GridMapFrame::SavePicture(const wxString& path)
         const wxString drawing = wxFileName::CreateTempFileName("quorlan-map");
         {
             wxSVGFileDC dc(drawing, view.Width(), view.Height(), 72, _("Grid Map"));
-            DrawGridMap(dc, view, m_tally, land);
+            DrawGridMap(dc, view, m_tally, land, true);
         }
         {
             // Closed before it is removed: Windows removes no open file.

@@ -6,11 +6,11 @@ cd "$(dirname "$0")/.."
 
 # Runs inside the virtual display: each picture is the window as shown, a
 # moment after its run.
-capture() { # PICTURE PROGRAM ARGS...
-    local picture=$1 window
-    shift
+capture() { # PICTURE TITLE PROGRAM ARGS...
+    local picture=$1 title=$2 window
+    shift 2
     "$@" &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorlan$' | head -n 1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     sleep 2
     import -window "$window" "$picture"
     kill %1
@@ -20,9 +20,13 @@ capture() { # PICTURE PROGRAM ARGS...
 if [[ "${1:-}" == --on-display ]]; then
     contest=tests/data/2018-jan-vhf-arrl.cabrillo.txt
     adif=tests/data/ki2d-clublog.adi
-    capture docs/window-fixed.png build-test/tools/quorlan_screenshots fixed "$contest" 42
-    capture docs/window-adif.png build-test/tools/quorlan_screenshots adif "$adif" 1
-    capture docs/window-adif-windows.png scripts/wine-run.sh "$PWD/build-win-test/wine" \
+    # A larger real log for the map, where the shared logs are at hand.
+    big=../shared/data/ham2k_ham-js-libs__k0xm-logger32.adi
+    [[ -f "$big" ]] || big=$adif
+    capture docs/window-fixed.png Quorlan build-test/tools/quorlan_screenshots fixed "$contest" 42
+    capture docs/window-adif.png Quorlan build-test/tools/quorlan_screenshots adif "$adif" 1
+    capture docs/grid-map.png "Grid Map" build-test/tools/quorlan_screenshots map "$big" 0
+    capture docs/window-adif-windows.png Quorlan scripts/wine-run.sh "$PWD/build-win-test/wine" \
         build-win-test/tools/quorlan_screenshots.exe adif "Z:$PWD/$adif" 1
     WINEPREFIX=$PWD/build-win-test/wine wineserver --kill
     exit 0

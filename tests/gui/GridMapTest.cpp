@@ -59,6 +59,27 @@ TEST(GridMapDrawingTest, ListedSquaresAreShadedByCountAndOthersAreNot)
     }
 }
 
+TEST(GridMapDrawingTest, FromAfarTheSquaresAreShadedToo)
+{
+    // The whole world, where squares are a few pixels wide.
+    quorlan::GridTally tally;
+    std::string list;
+    for (const char* locator : {"JO62", "JO62", "KN05", "FN31", "QF56", "AA00"})
+        list += std::string(locator) + "\n";
+    tally = quorlan::TallyLocators(list);
+    quorlan::MapView view(1080, 540);
+    ASSERT_LT(view.PixelsPerDegree() * quorlan::kSquareWidth, 8);
+    const wxImage image = Drawn(view, tally);
+    EXPECT_EQ(ColourAt(image, InsideOf(view, "JO62")), GridMapColours::MostInSquare());
+    for (const char* once : {"KN05", "FN31", "QF56", "AA00"})
+        EXPECT_EQ(ColourAt(image, InsideOf(view, once)), GridMapColours::FewestInSquare()) << once;
+    for (const char* unlisted : {"JO72", "KN15", "FN41", "QF66"}) {
+        const wxColour colour = ColourAt(image, InsideOf(view, unlisted));
+        EXPECT_NE(colour, GridMapColours::MostInSquare()) << unlisted;
+        EXPECT_NE(colour, GridMapColours::FewestInSquare()) << unlisted;
+    }
+}
+
 TEST(GridMapDrawingTest, ASixCharacterLocatorShowsAsItsSubsquareOnceNearEnough)
 {
     const quorlan::GridTally tally = quorlan::TallyLocators("JO62QM\n");
