@@ -213,8 +213,9 @@ bool ExtractionRun::Area::Flush()
     }
     if (!m_stopped)
         AppendPiece(m_control, wxString(m_pending));
+    // Kept for the next piece: giving it back and taking it again for every
+    // piece costs more than the piece.
     m_pending.clear();
-    m_pending.shrink_to_fit();
     return !m_stopped;
 }
 

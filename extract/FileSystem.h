@@ -83,6 +83,10 @@ public:
     bool Close(Failure& failure);
 
 private:
+    // Opens what exists at `path` for `access` (the system's own flags) and
+    // learns what it is.
+    bool Open(const wxString& path, unsigned long access, Failure& failure);
+
     std::intptr_t m_handle = -1;
     wxString m_path;
     Kind m_kind = Kind::Missing;

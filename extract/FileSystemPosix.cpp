@@ -105,23 +105,17 @@ int OpenNonBlocking(const wxString& path, int access)
 
 bool File::OpenForReading(const wxString& path, Failure& failure)
 {
-    const int fd = OpenNonBlocking(path, O_RDONLY);
-    if (fd < 0)
-        return Fail(failure);
-    m_handle = fd;
-    m_path = path;
-    struct stat info
-    {};
-    if (::fstat(fd, &info) != 0)
-        return Fail(failure);
-    m_kind = KindOfMode(info.st_mode);
-    m_size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-    return true;
+    return Open(path, O_RDONLY, failure);
 }
 
 bool File::OpenExistingForWriting(const wxString& path, Failure& failure)
 {
-    const int fd = OpenNonBlocking(path, O_WRONLY);
+    return Open(path, O_WRONLY, failure);
+}
+
+bool File::Open(const wxString& path, unsigned long access, Failure& failure)
+{
+    const int fd = OpenNonBlocking(path, static_cast<int>(access));
     if (fd < 0)
         return Fail(failure);
     m_handle = fd;

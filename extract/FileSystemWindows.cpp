@@ -75,35 +75,13 @@ Kind KindOfHandle(HANDLE handle)
 
 bool File::OpenForReading(const wxString& path, Failure& failure)
 {
-    // A folder cannot be opened as a file; say what it is instead of the
-    // system's "access denied".
-    if (KindOf(path) == Kind::Folder) {
-        m_kind = Kind::Folder;
-        m_path = path;
-        return true;
-    }
-    const HANDLE handle = ::CreateFileW(path.wc_str(), GENERIC_READ, kShareAll, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return Fail(failure);
-    m_handle = reinterpret_cast<std::intptr_t>(handle);
-    m_path = path;
-    m_kind = KindOfHandle(handle);
-    LARGE_INTEGER size{};
-    if (m_kind == Kind::Regular && ::GetFileSizeEx(handle, &size) && size.QuadPart > 0)
-        m_size = static_cast<std::uint64_t>(size.QuadPart);
-    return true;
+    return Open(path, GENERIC_READ, failure);
 }
 
 bool File::OpenExistingForWriting(const wxString& path, Failure& failure)
 {
-    if (KindOf(path) == Kind::Folder) {
-        m_kind = Kind::Folder;
-        m_path = path;
-        return true;
-    }
     // A read-only file is refused with the reason a plain open for writing
-    // gives. The open below gives it too, but not under Wine run by root,
+    // gives. The open itself gives it too, but not under Wine run by root,
     // which lets the administrator of the Linux side write anything.
     const DWORD attributes = ::GetFileAttributesW(path.wc_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
@@ -111,10 +89,23 @@ bool File::OpenExistingForWriting(const wxString& path, Failure& failure)
         failure = FailureFrom(ERROR_ACCESS_DENIED);
         return false;
     }
+    return Open(path, GENERIC_WRITE, failure);
+}
+
+bool File::Open(const wxString& path, unsigned long access, Failure& failure)
+{
+    // A folder cannot be opened as a file; say what it is instead of the
+    // system's "access denied".
+    if (KindOf(path) == Kind::Folder) {
+        m_kind = Kind::Folder;
+        m_path = path;
+        return true;
+    }
     // Links and other reparse points are followed, as by any program
-    // writing the file.
-    const HANDLE handle = ::CreateFileW(path.wc_str(), GENERIC_WRITE, kShareAll, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // opening the file.
+    const DWORD flags = access == GENERIC_READ ? FILE_FLAG_SEQUENTIAL_SCAN : FILE_ATTRIBUTE_NORMAL;
+    const HANDLE handle = ::CreateFileW(path.wc_str(), static_cast<DWORD>(access), kShareAll,
+                                        nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return Fail(failure);
     m_handle = reinterpret_cast<std::intptr_t>(handle);

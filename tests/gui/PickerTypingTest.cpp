@@ -78,7 +78,7 @@ TEST_P(PickerTypingTest, NothingHappensUntilTheTextNamesAFileThenTheRowRunsOnce)
 
     wxTextCtrl* field = Picker()->GetTextCtrl();
     FocusEnd(field);
-    TypeInto(field, dir.Path() + "/lo");
+    TypeInto(field, dir.File("lo"));
     Settle();
     EXPECT_EQ(Runs(), 0);
     EXPECT_EQ(frame->resultText->GetValue(), "earlier result\n");

@@ -2,6 +2,7 @@
 // file reads and writes, and a capture of what the program logs.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@ public:
     ScratchDir& operator=(const ScratchDir&) = delete;
 
     const std::string& Path() const { return m_path; }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
+    // Joined with the system's own separator, as a file dialog gives paths back.
+    std::string File(const std::string& name) const
+    {
+        return m_path + static_cast<char>(std::filesystem::path::preferred_separator) + name;
+    }
     // Names of the entries in the folder, sorted.
     std::vector<std::string> Entries() const;
 
