@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # Runs the tests of each build folder given, on the current display, and
-# fails if any failed. Wine's server, if a build started it, is stopped at
-# the end.
+# fails if any failed.
+#
+# A Windows build's tests run under Wine in the build's own prefix. Its
+# server is started first and kept until the end: left alone it quits three
+# seconds after its last program, and a test starting just then is cut off
+# ("recvmsg: Connection reset by peer"). Wine's own background programs are
+# started with it, away from the tests' output: started by a test, they
+# would hold its output open for as long as the server lives.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 status=0
 for build in "$@"; do
     echo "=== tests of $build"
+    prefix=
+    if [[ -f "$build/quorlan.exe" ]]; then
+        prefix="$PWD/$build/wine"
+        # Made if it is new; then its server, once the first one has quit.
+        scripts/wine-run.sh "$prefix" cmd /c exit 0 </dev/null >/dev/null 2>&1 || status=1
+        WINEPREFIX="$prefix" wineserver --wait
+        WINEPREFIX="$prefix" wineserver --persistent </dev/null >/dev/null 2>&1
+        scripts/wine-run.sh "$prefix" cmd /c exit 0 </dev/null >/dev/null 2>&1 || status=1
+    fi
     ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" || status=1
-    if [[ -d "$build/wine" ]]; then
-        WINEPREFIX="$PWD/$build/wine" wineserver --kill 2>/dev/null || true
+    if [[ -n "$prefix" ]]; then
+        WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true
     fi
 done
 exit $status
