@@ -7,7 +7,8 @@
 # seconds after its last program, and a test starting just then is cut off
 # ("recvmsg: Connection reset by peer"). Wine's own background programs are
 # started with it, away from the tests' output: started by a test, they
-# would hold its output open for as long as the server lives.
+# would hold its output open for as long as the server lives. So is its
+# desktop, held open by a program of the tests' own (HoldDesktop.cpp).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -20,7 +21,15 @@ for build in "$@"; do
         scripts/wine-run.sh "$prefix" cmd /c exit 0 </dev/null >/dev/null 2>&1 || status=1
         WINEPREFIX="$prefix" wineserver --wait
         WINEPREFIX="$prefix" wineserver --persistent </dev/null >/dev/null 2>&1
-        scripts/wine-run.sh "$prefix" cmd /c exit 0 </dev/null >/dev/null 2>&1 || status=1
+        ready="$PWD/$build/wine-desktop-ready"
+        rm -f "$ready"
+        scripts/wine-run.sh "$prefix" "$build/tests/windows/quorlan_hold_desktop.exe" "Z:$ready" \
+            </dev/null >/dev/null 2>&1 &
+        for ((tries = 0; tries < 600; tries++)); do
+            [[ -f "$ready" ]] && break
+            sleep 0.1
+        done
+        [[ -f "$ready" ]] || { echo "Wine's desktop did not start"; status=1; }
     fi
     ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" || status=1
     if [[ -n "$prefix" ]]; then
