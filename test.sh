@@ -25,7 +25,7 @@ if [[ "$skip_windows" != 1 ]]; then
         -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" \
         -DQUORLAN_LINUX_BUILD_DIR="$PWD/build-test" \
         -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
-    cmake --build build-win-test --target all installer -j"$(nproc)"
+    cmake --build build-win-test --target all installer zip -j"$(nproc)"
     builds+=(build-win-test)
 fi
 
