@@ -30,7 +30,13 @@ if [[ "$skip_windows" != 1 ]]; then
     cmake --build build-win-bench --target quorlan_bench -j"$(nproc)" >/dev/null
 fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [[ -d build-win-bench/wine ]] && WINEPREFIX=$PWD/build-win-bench/wine wineserver --kill 2>/dev/null; true' EXIT
+clean_up() {
+    rm -rf "$work"
+    if [[ -d build-win-bench/wine ]]; then
+        WINEPREFIX=$PWD/build-win-bench/wine wineserver --kill 2>/dev/null || true
+    fi
+}
+trap clean_up EXIT
 export NO_AT_BRIDGE=1
 # Nor a session bus for GTK's settings store: they stay in memory.
 export GSETTINGS_BACKEND=memory
