@@ -24,6 +24,13 @@ constexpr std::uint64_t kMemoryReserve = std::uint64_t{256} << 20;
 // The most a shortened line's mark can add.
 constexpr std::uint64_t kMarkCharsAtMost = 160;
 
+// About what the areas need of memory to show `chars` characters in `lines`
+// lines, with what the run leaves for everything else.
+std::uint64_t MemoryToShow(std::uint64_t chars, std::uint64_t lines)
+{
+    return chars * AreaBytesPerChar() + lines * AreaBytesPerLine() + kMemoryReserve;
+}
+
 wxString Megabytes(std::uint64_t bytes)
 {
     return wxString::Format("%llu MB", static_cast<unsigned long long>(bytes >> 20));
@@ -83,8 +90,7 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
                      "at most %s."),
                    path, Count(load.chars), Count(kMaxAreaChars));
     } else {
-        const std::uint64_t needed =
-            load.chars * AreaBytesPerChar() + load.lines * AreaBytesPerLine() + kMemoryReserve;
+        const std::uint64_t needed = MemoryToShow(load.chars, load.lines);
         const std::uint64_t left = AvailableMemory();
         if (needed <= left) {
             m_loaded = bytes.size();
@@ -203,8 +209,7 @@ bool ExtractionRun::Area::Flush()
         // look at the free memory costs less than that.
         const auto lines = static_cast<std::uint64_t>(
             std::count(m_pending.begin(), m_pending.end(), L'\n'));
-        const std::uint64_t needed =
-            m_pending.size() * AreaBytesPerChar() + lines * AreaBytesPerLine() + kMemoryReserve;
+        const std::uint64_t needed = MemoryToShow(m_pending.size(), lines);
         const std::uint64_t left = AvailableMemory();
         if (left < needed) {
             wxLogError(_("The run was stopped: memory ran short (%s free)."), Megabytes(left));

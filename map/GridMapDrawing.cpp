@@ -175,8 +175,8 @@ void DrawSubsquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tal
     }
 }
 
-// Lines every `step` degrees from `first` to `last` of longitude, or of
-// latitude, across what shows.
+// Lines every `step` degrees of longitude, or of latitude, across what
+// shows.
 void DrawMeridians(wxDC& dc, const MapView& view, double step)
 {
     const GeoRect visible = view.Visible();

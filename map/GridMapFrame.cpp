@@ -5,7 +5,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -16,6 +15,7 @@
 #include <wx/translation.h>
 
 #include "extract/ByteText.h"
+#include "extract/FileBytes.h"
 #include "extract/SafeSave.h"
 #include "map/Coastline.h"
 #include "map/GridMapCanvas.h"
@@ -123,16 +123,9 @@ bool GridMapFrame::SavePicture(const wxString& path)
             wxSVGFileDC dc(drawing, view.Width(), view.Height(), 72, _("Grid Map"));
             DrawGridMap(dc, view, m_tally, land, true);
         }
-        {
-            // Closed before it is removed: Windows removes no open file.
-            wxFile file(drawing);
-            if (file.IsOpened()) {
-                bytes.resize(static_cast<std::size_t>(file.Length()));
-                file.Read(bytes.data(), bytes.size());
-            }
-        }
+        const bool read = quorlan::ReadFileBytes(drawing, bytes);
         wxRemoveFile(drawing);
-        if (bytes.empty()) {
+        if (!read || bytes.empty()) {
             wxLogError(_("The SVG drawing of the map could not be made."));
             return false;
         }
