@@ -39,6 +39,7 @@
 #include "extract/Scan.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
+#include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 #include "ui/TextAreaTuning.h"
 
@@ -129,10 +130,8 @@ public:
     // View > Grid Map, as the user chooses it.
     GridMapFrame* OpenMap()
     {
-        wxCommandEvent command(wxEVT_MENU, ID_MENU_GRID_MAP);
-        command.SetEventObject(menuBar);
-        ProcessWindowEvent(command);
-        return wxDynamicCast(FindWindowByName(GridMapFrame::kName, this), GridMapFrame);
+        ChooseMenuItem(this, ID_MENU_GRID_MAP);
+        return GridMapFrame::Of(this);
     }
 };
 

@@ -49,6 +49,11 @@ wxString GridSummary(const quorlan::GridTally& tally)
     return summary;
 }
 
+GridMapFrame* GridMapFrame::Of(wxWindow* parent)
+{
+    return wxDynamicCast(FindWindowByName(kName, parent), GridMapFrame);
+}
+
 GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     : wxFrame(parent, wxID_ANY, _("Grid Map"), wxDefaultPosition, wxSize(820, 560),
               wxDEFAULT_FRAME_STYLE, kName),

@@ -20,6 +20,8 @@ class GridMapFrame : public wxFrame
 public:
     // The window's name, by which the main window finds it again.
     static const char* const kName;
+    // The map window that `parent` opened, if there is one.
+    static GridMapFrame* Of(wxWindow* parent);
 
     // A map of what `result` holds, until it is closed.
     GridMapFrame(wxWindow* parent, wxTextCtrl* result);

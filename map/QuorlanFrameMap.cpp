@@ -8,7 +8,7 @@ void QuorlanFrame::OnMenuGridMap(wxCommandEvent&)
 {
     // One map at a time: choosing it again brings it to the front. One that
     // was closed may still wait to be deleted.
-    auto* map = wxDynamicCast(FindWindowByName(GridMapFrame::kName, this), GridMapFrame);
+    GridMapFrame* map = GridMapFrame::Of(this);
     if (map && !wxTheApp->IsScheduledForDestruction(map)) {
         map->Raise();
         return;

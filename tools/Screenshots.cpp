@@ -12,6 +12,7 @@
 #include <wx/filepicker.h>
 
 #include "app/QuorlanFrame.h"
+#include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 
 namespace {
@@ -37,9 +38,7 @@ public:
 
     void OpenMap()
     {
-        wxCommandEvent command(wxEVT_MENU, ID_MENU_GRID_MAP);
-        command.SetEventObject(menuBar);
-        ProcessWindowEvent(command);
+        ChooseMenuItem(this, ID_MENU_GRID_MAP);
     }
 
 private:

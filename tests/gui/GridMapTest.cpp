@@ -10,6 +10,7 @@
 #include "map/Coastline.h"
 #include "map/GridMapDrawing.h"
 #include "map/GridMapFrame.h"
+#include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 
 using namespace testing_support;
@@ -103,12 +104,9 @@ protected:
     // Opens the map as the user does: View > Grid Map.
     GridMapFrame* OpenMap()
     {
-        wxCommandEvent command(wxEVT_MENU, ID_MENU_GRID_MAP);
-        command.SetEventObject(frame->menuBar);
-        frame->ProcessWindowEvent(command);
+        ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
         Settle();
-        return wxDynamicCast(wxWindow::FindWindowByName(GridMapFrame::kName, frame.Get()),
-                             GridMapFrame);
+        return GridMapFrame::Of(frame.Get());
     }
 
     std::size_t OpenMaps() const

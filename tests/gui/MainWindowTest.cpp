@@ -12,6 +12,7 @@
 #include "app/BuildInfo.h"
 #include "gui/GuiTesting.h"
 #include "support/Platform.h"
+#include "tools/MenuCommand.h"
 
 using testing_support::FrameFixture;
 using testing_support::ProbeFrame;
@@ -337,11 +338,7 @@ void AimAt(wxWindow* window)
 TEST(MainWindowTest, AboutFromTheMenuCommand)
 {
     FrameFixture frame;
-    ExpectAboutBox([&] {
-        wxCommandEvent about(wxEVT_MENU, ID_MENU_ABOUT);
-        about.SetEventObject(frame->menuBar);
-        frame->ProcessWindowEvent(about);
-    });
+    ExpectAboutBox([&] { ChooseMenuItem(frame.Get(), ID_MENU_ABOUT); });
 }
 
 TEST(MainWindowTest, AboutFromF1)
@@ -359,11 +356,7 @@ TEST(MainWindowTest, AboutFromF1)
 TEST(MainWindowTest, QuitAltF4AndCloseRequestEachDestroyTheFrame)
 {
     const std::function<void(ProbeFrame*)> ways[] = {
-        [](ProbeFrame* f) {
-            wxCommandEvent quit(wxEVT_MENU, ID_MENU_QUIT);
-            quit.SetEventObject(f->menuBar);
-            f->ProcessWindowEvent(quit);
-        },
+        [](ProbeFrame* f) { ChooseMenuItem(f, ID_MENU_QUIT); },
         [](ProbeFrame* f) {
             AimAt(f->resultText);
             wxUIActionSimulator sim;

@@ -1,0 +1,8 @@
+// Choosing a menu item, for the tests, the benchmark and the tools.
+#pragma once
+
+#include <wx/frame.h>
+
+// Sends `frame` the command of its menu item `id`, as the menu bar does when
+// the user chooses it.
+void ChooseMenuItem(wxFrame* frame, int id);
