@@ -78,9 +78,9 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
     const std::uint64_t available = AvailableMemory();
     const std::uint64_t maxBytes = std::min(
         quorlan::kMaxInputBytes, available > kMemoryReserve ? available - kMemoryReserve : 0);
-    if (!quorlan::ReadFileBytes(path, bytes, maxBytes, [this](std::uint64_t done, std::uint64_t total) {
-            m_progress.Reading(done, total);
-        }))
+    if (!quorlan::ReadFileBytes(
+            path, bytes, maxBytes,
+            [this](std::uint64_t done, std::uint64_t total) { m_progress.Reading(done, total); }))
         return false;
 
     // Then what the Source area will hold of it, before any of it is shown.
@@ -207,8 +207,8 @@ bool ExtractionRun::Area::Flush()
     } else {
         // Each piece is a few microseconds' work for the area per line; one
         // look at the free memory costs less than that.
-        const auto lines = static_cast<std::uint64_t>(
-            std::count(m_pending.begin(), m_pending.end(), L'\n'));
+        const auto lines =
+            static_cast<std::uint64_t>(std::count(m_pending.begin(), m_pending.end(), L'\n'));
         const std::uint64_t needed = MemoryToShow(m_pending.size(), lines);
         const std::uint64_t left = AvailableMemory();
         if (left < needed) {

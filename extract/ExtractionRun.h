@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include <wx/string.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
+#include <wx/string.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 

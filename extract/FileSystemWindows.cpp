@@ -125,8 +125,8 @@ bool File::CreateTempIn(const wxString& folder, Failure& failure)
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const bool bare = folder.empty() || folder.Last() == ':' || folder.Last() == '\\' ||
-                          folder.Last() == '/';
+        const bool bare =
+            folder.empty() || folder.Last() == ':' || folder.Last() == '\\' || folder.Last() == '/';
         const wxString path = wxString::Format("%s%s.quorlan-%06x.tmp", folder, bare ? "" : "\\",
                                                random() & 0xFFFFFFu);
         const HANDLE handle = ::CreateFileW(path.wc_str(), GENERIC_READ | GENERIC_WRITE,

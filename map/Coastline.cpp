@@ -92,8 +92,8 @@ Coastline Coastline::Parse(std::string_view bytes)
 
 const Coastline& Coastline::World()
 {
-    static const Coastline world = Parse(
-        std::string_view(reinterpret_cast<const char*>(kLandData), kLandDataSize));
+    static const Coastline world =
+        Parse(std::string_view(reinterpret_cast<const char*>(kLandData), kLandDataSize));
     return world;
 }
 

@@ -57,10 +57,10 @@ std::string LocatorAt(double longitude, double latitude, int length)
     locator += static_cast<char>('0' + squareY);
     if (length < 6)
         return locator;
-    locator += static_cast<char>(
-        'A' + part(inFieldX - squareX * kSquareWidth, kSubsquareWidth, 24));
-    locator += static_cast<char>(
-        'A' + part(inFieldY - squareY * kSquareHeight, kSubsquareHeight, 24));
+    locator +=
+        static_cast<char>('A' + part(inFieldX - squareX * kSquareWidth, kSubsquareWidth, 24));
+    locator +=
+        static_cast<char>('A' + part(inFieldY - squareY * kSquareHeight, kSubsquareHeight, 24));
     return locator;
 }
 

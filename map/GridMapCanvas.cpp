@@ -86,8 +86,8 @@ void GridMapCanvas::ZoomAt(double factor, wxPoint at)
 
 void GridMapCanvas::OnWheel(wxMouseEvent& event)
 {
-    const double steps = static_cast<double>(event.GetWheelRotation()) /
-                         std::max(1, event.GetWheelDelta());
+    const double steps =
+        static_cast<double>(event.GetWheelRotation()) / std::max(1, event.GetWheelDelta());
     ZoomAt(std::pow(kZoomStep, steps), event.GetPosition());
 }
 
@@ -151,8 +151,8 @@ void GridMapCanvas::ShowWhatIsAt(wxPoint at)
         const auto row = static_cast<std::size_t>((area.south + 90) / quorlan::kSquareHeight);
         const std::uint32_t count = m_tally->squares[column * quorlan::kSquareRows + row];
         if (count > 0) {
-            text += wxString::Format(
-                wxGetTranslation(": %s listed", ": %s listed", count), std::to_string(count));
+            text += wxString::Format(wxGetTranslation(": %s listed", ": %s listed", count),
+                                     std::to_string(count));
         }
     }
     if (m_view.PixelsPerDegree() >= kSubsquaresFrom)

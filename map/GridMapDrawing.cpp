@@ -22,7 +22,8 @@ using quorlan::MapView;
 // Calls `draw` with the shift, in degrees (a whole number of turns), of
 // every copy of the longitudes from `west` to `east` that shows: the map
 // goes round the globe.
-template <typename Draw> void ForEachCopy(const MapView& view, double west, double east, Draw&& draw)
+template <typename Draw>
+void ForEachCopy(const MapView& view, double west, double east, Draw&& draw)
 {
     const GeoRect visible = view.Visible();
     for (int turn = -1; turn <= 1; ++turn) {
@@ -36,7 +37,8 @@ template <typename Draw> void ForEachCopy(const MapView& view, double west, doub
 // round the globe again.
 double ShiftedX(const MapView& view, double longitude, double shift)
 {
-    return view.Width() / 2.0 + (longitude + shift - view.CentreLongitude()) * view.PixelsPerDegree();
+    return view.Width() / 2.0 +
+           (longitude + shift - view.CentreLongitude()) * view.PixelsPerDegree();
 }
 
 wxRect ScreenRect(const MapView& view, const GeoRect& area, double shift)
@@ -208,8 +210,8 @@ void DrawNames(wxDC& dc, const MapView& view, int length, double width, double h
     for (double latitude = south; latitude < std::min(90.0, visible.north); latitude += height) {
         const double west = std::floor((visible.west + 180) / width) * width - 180;
         for (double longitude = west; longitude < visible.east; longitude += width) {
-            const wxString name = quorlan::LocatorAt(longitude + width / 2, latitude + height / 2,
-                                                     length);
+            const wxString name =
+                quorlan::LocatorAt(longitude + width / 2, latitude + height / 2, length);
             const wxSize extent = dc.GetTextExtent(name);
             const double x = ShiftedX(view, longitude + width / 2, 0) - extent.x / 2.0;
             const double y = view.Y(latitude + height / 2) - extent.y / 2.0;

@@ -39,8 +39,7 @@ wxString Plural(const char* one, const char* many, std::uint64_t count)
 wxString GridSummary(const quorlan::GridTally& tally)
 {
     wxString summary = Plural("%s locator", "%s locators", tally.locators) + ", " +
-                       Plural("%s distinct square", "%s distinct squares",
-                              tally.distinctSquares) +
+                       Plural("%s distinct square", "%s distinct squares", tally.distinctSquares) +
                        " " + Plural("in %s field", "in %s fields", tally.fields);
     if (tally.skipped > 0) {
         summary += "; " + Plural("%s line is not a locator and is skipped",

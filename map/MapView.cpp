@@ -86,8 +86,8 @@ void MapView::Limit()
     // The poles stay on the screen's edges at most: nothing beyond them
     // is shown when the world is higher than the screen.
     const double halfHeight = m_height / 2.0 / m_scale;
-    m_centreLatitude = halfHeight >= 90 ? 0 : std::clamp(m_centreLatitude, -90 + halfHeight,
-                                                          90 - halfHeight);
+    m_centreLatitude =
+        halfHeight >= 90 ? 0 : std::clamp(m_centreLatitude, -90 + halfHeight, 90 - halfHeight);
 }
 
 } // namespace quorlan

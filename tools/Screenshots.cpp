@@ -36,10 +36,7 @@ public:
         ScrollToTop();
     }
 
-    void OpenMap()
-    {
-        ChooseMenuItem(this, ID_MENU_GRID_MAP);
-    }
+    void OpenMap() { ChooseMenuItem(this, ID_MENU_GRID_MAP); }
 
 private:
     // A run leaves the areas at their ends; the picture shows their start,

@@ -24,9 +24,9 @@ wxFilePickerCtrl* AddFilePicker(wxWindow* parent, wxSizer* sizer, long style)
     // Every file: "*.*" means that on Windows but only names with a dot on
     // GTK, where a log named K1ABC would not show; the toolkit's own pattern
     // for all files is right on each.
-    auto* picker = new wxFilePickerCtrl(parent, wxID_ANY, wxEmptyString, "Select a file",
-                                        wxALL_FILES_PATTERN,
-                                        wxDefaultPosition, wxDefaultSize, style);
+    auto* picker =
+        new wxFilePickerCtrl(parent, wxID_ANY, wxEmptyString, "Select a file", wxALL_FILES_PATTERN,
+                             wxDefaultPosition, wxDefaultSize, style);
     sizer->Add(picker, 0, wxALL, kBorder);
     return picker;
 }

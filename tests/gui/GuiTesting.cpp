@@ -7,8 +7,8 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/evtloop.h>
+#include <wx/image.h>
 #include <wx/stopwatch.h>
 #include <wx/strconv.h>
 #include <wx/utils.h>

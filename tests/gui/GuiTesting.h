@@ -26,7 +26,6 @@ public:
     using GUIFrame::adifLengthChoice;
     using GUIFrame::fileHeader;
     using GUIFrame::fileMenu;
-    using GUIFrame::viewMenu;
     using GUIFrame::fixedFilePicker;
     using GUIFrame::fixedLabel;
     using GUIFrame::fixedLengthChoice;
@@ -45,6 +44,7 @@ public:
     using GUIFrame::startColumnText;
     using GUIFrame::statusBar;
     using GUIFrame::typeHeader;
+    using GUIFrame::viewMenu;
     using QuorlanFrame::IsLocator;
 
     int fixedRuns = 0;

@@ -8,8 +8,8 @@
 
 #include "gui/DialogFilter.h"
 #include "gui/GuiTesting.h"
-#include "tools/PickerDialog.h"
 #include "support/TestFiles.h"
+#include "tools/PickerDialog.h"
 
 using testing_support::ChooseInDialog;
 using testing_support::DialogListsFile;

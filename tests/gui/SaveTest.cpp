@@ -76,8 +76,8 @@ TEST_F(SaveTest, ALongTypedLineIsOneRecordHoweverTheAreaWrapsIt)
     const wxString longLine = wxString('A', 3000) + " " + wxString('B', 3000);
     frame->resultText->SetValue(longLine + "\nKN05");
     Settle();
-    const std::string expected = std::string(3000, 'A') + " " + std::string(3000, 'B') +
-                                 "\r\nKN05\r\n";
+    const std::string expected =
+        std::string(3000, 'A') + " " + std::string(3000, 'B') + "\r\nKN05\r\n";
     EXPECT_EQ(SaveAs("long.txt"), expected);
 }
 
@@ -103,4 +103,3 @@ TEST_F(SaveTest, TargetsThatCannotBeWrittenAreReportedAndTheWindowGoesOn)
 }
 
 } // namespace
-

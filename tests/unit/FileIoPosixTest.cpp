@@ -71,8 +71,7 @@ template <typename Call> auto WithinASecond(Call&& call)
 {
     const auto start = std::chrono::steady_clock::now();
     auto result = call();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
-        << "it waited";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "it waited";
     return result;
 }
 
@@ -100,10 +99,8 @@ TEST(ReadFileBytesPosixTest, WhatIsNotAFileIsRefusedAtOnceAndSaysWhatItIs)
         std::string said;
     };
     const Case cases[] = {
-        {dir.File("pipe"), "named pipe"},
-        {"/dev/zero", "device"},
-        {"/dev/urandom", "device"},
-        {dir.File("socket"), SystemReason(ENXIO)},
+        {dir.File("pipe"), "named pipe"},  {"/dev/zero", "device"},
+        {"/dev/urandom", "device"},        {dir.File("socket"), SystemReason(ENXIO)},
         {"/proc/self/mem", "Cannot read"}, // opens, but cannot be read
     };
     for (const Case& c : cases) {
@@ -179,7 +176,11 @@ TEST_F(SaveFilePosixTest, LinksHardLinksAndDevicesAreWrittenThroughNotReplaced)
     };
     const std::string real = dir.File("real.txt");
     const Case cases[] = {
-        {"a link to a file", [&] { WriteBytes(real, "old"); ::symlink("real.txt", target.c_str()); },
+        {"a link to a file",
+         [&] {
+             WriteBytes(real, "old");
+             ::symlink("real.txt", target.c_str());
+         },
          target, real, [&] { EXPECT_TRUE(S_ISLNK(Stat(target).st_mode)); }},
         {"a dangling link creates what it names",
          [&] {
@@ -187,13 +188,15 @@ TEST_F(SaveFilePosixTest, LinksHardLinksAndDevicesAreWrittenThroughNotReplaced)
              ::symlink("sub/../new.txt", target.c_str());
          },
          target, dir.File("new.txt"), [&] { EXPECT_TRUE(S_ISLNK(Stat(target).st_mode)); }},
-        {"a chain of links", [&] {
+        {"a chain of links",
+         [&] {
              WriteBytes(real, "old");
              ::symlink("real.txt", dir.File("middle").c_str());
              ::symlink(dir.File("middle").c_str(), target.c_str());
          },
          target, real, [&] { EXPECT_TRUE(S_ISLNK(Stat(dir.File("middle")).st_mode)); }},
-        {"a hard-linked file", [&] {
+        {"a hard-linked file",
+         [&] {
              WriteBytes(real, "old and longer");
              ::link(real.c_str(), target.c_str());
          },

@@ -25,10 +25,8 @@ struct PublishedCentre
 TEST(GridGeometryTest, SubsquareCentresMatchPublishedFigures)
 {
     const PublishedCentre centres[] = {
-        {"JN48QM", 48.52083, 9.37500},
-        {"AA00AA", -89.97917, -179.95833},
-        {"RR99XX", 89.97917, 179.95833},
-        {"JO62QM", 52.52083, 13.37500},
+        {"JN48QM", 48.52083, 9.37500},   {"AA00AA", -89.97917, -179.95833},
+        {"RR99XX", 89.97917, 179.95833}, {"JO62QM", 52.52083, 13.37500},
         {"FN31PR", 41.72917, -72.70833},
     };
     for (const PublishedCentre& c : centres) {
