@@ -33,7 +33,7 @@
 #include "bench/LogGenerator.h"
 #include "bench/PeakMemory.h"
 #include "extract/ExtractionRun.h"
-#include "extract/FileBytes.h"
+#include "io/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"

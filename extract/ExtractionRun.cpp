@@ -6,7 +6,7 @@
 #include <wx/translation.h>
 
 #include "extract/ByteText.h"
-#include "extract/FileBytes.h"
+#include "io/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "ui/BusyRepaint.h"

@@ -11,7 +11,7 @@
 #include "extract/ExtractionRun.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
-#include "extract/SafeSave.h"
+#include "io/SafeSave.h"
 #include "extract/Scan.h"
 
 bool QuorlanFrame::IsLocator(wxString& candidate) const

@@ -15,8 +15,8 @@
 #include <wx/translation.h>
 
 #include "extract/ByteText.h"
-#include "extract/FileBytes.h"
-#include "extract/SafeSave.h"
+#include "io/FileBytes.h"
+#include "io/SafeSave.h"
 #include "map/Coastline.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapDrawing.h"

@@ -7,7 +7,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "extract/SafeSave.h"
+#include "io/SafeSave.h"
 
 int main(int argc, char** argv)
 {

@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "extract/FileBytes.h"
-#include "extract/SafeSave.h"
+#include "io/FileBytes.h"
+#include "io/SafeSave.h"
 #include "support/PosixFiles.h"
 #include "support/TestFiles.h"
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "extract/FileBytes.h"
-#include "extract/SafeSave.h"
+#include "io/FileBytes.h"
+#include "io/SafeSave.h"
 #include "support/TestFiles.h"
 
 using testing_support::LogCapture;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "extract/FileBytes.h"
-#include "extract/SafeSave.h"
+#include "io/FileBytes.h"
+#include "io/SafeSave.h"
 #include "support/TestFiles.h"
 
 using testing_support::LogCapture;

@@ -1,5 +1,5 @@
 // The file system on Linux and other POSIX systems.
-#include "extract/FileSystem.h"
+#include "io/FileSystem.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,6 +1,6 @@
 // The file system on Windows. Paths go to the system as wide characters, so
 // that every name the file system allows works, whatever the code page.
-#include "extract/FileSystem.h"
+#include "io/FileSystem.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "extract/SafeSave.h"
+#include "io/SafeSave.h"
 
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include "extract/FileSystem.h"
+#include "io/FileSystem.h"
 
 namespace quorlan {
 namespace {

@@ -1,4 +1,4 @@
-#include "extract/FileBytes.h"
+#include "io/FileBytes.h"
 
 #include <algorithm>
 #include <new>
@@ -7,7 +7,7 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include "extract/FileSystem.h"
+#include "io/FileSystem.h"
 
 namespace quorlan {
 namespace {
