@@ -1,6 +1,8 @@
 #include "io/FileBytes.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -12,7 +14,8 @@
 namespace quorlan {
 namespace {
 
-constexpr std::size_t kChunk = std::size_t{1} << 20;
+// How much is read at a time, and by how much the buffer grows at least.
+constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 // What a path names when it is not a file, as the messages say it.
 wxString NotAFile(fsys::Kind kind)
@@ -22,48 +25,108 @@ wxString NotAFile(fsys::Kind kind)
         return _("it is a folder, not a file");
     case fsys::Kind::Pipe:
         return _("it is a named pipe, not a file");
-    case fsys::Kind::Device:
+    case fsys::Kind::CharDevice:
+    case fsys::Kind::BlockDevice:
         return _("it is a device, not a file");
     case fsys::Kind::Socket:
         return _("it is a socket, not a file");
+    case fsys::Kind::ReservedName:
+        return _("it is a name Windows keeps for a device, not a file");
     default:
         return _("it is not a file");
     }
+}
+
+wxString Count(std::uint64_t count)
+{
+    return wxString::Format("%llu", static_cast<unsigned long long>(count));
 }
 
 void LogTooLarge(const wxString& path, std::uint64_t size, std::uint64_t maxBytes)
 {
     wxLogError(_("Cannot read \"%s\": at %s bytes it is too large to be shown; at most %s bytes "
                  "can be."),
-               path, wxString::Format("%llu", static_cast<unsigned long long>(size)),
-               wxString::Format("%llu", static_cast<unsigned long long>(maxBytes)));
+               path, Count(size), Count(maxBytes));
 }
 
-// Reads to the end, whatever size the file claimed: files under /proc say
-// 0, and a file may grow while it is read.
-bool ReadToEnd(fsys::File& file, std::string& bytes, std::uint64_t maxBytes,
-               const ReadProgress& onProgress)
+// One read into `buffer` at `used`; false on failure, logged.
+bool ReadPiece(fsys::File& file, char* buffer, std::size_t want, std::size_t& got)
 {
+    fsys::Failure failure;
+    if (file.Read(buffer, want, got, failure))
+        return true;
+    wxLogError(_("Cannot read \"%s\": %s"), file.Path(), failure.reason);
+    return false;
+}
+
+// A file that told its size is read into a buffer of that size and one
+// piece more, where the last read, which finds the end, fits without
+// growing it. A file that grows by more than that while it is read is read
+// that far: the buffer is never doubled.
+bool ReadKnownSize(fsys::File& file, std::string& bytes, const ReadProgress& onProgress)
+{
+    const auto capacity = static_cast<std::size_t>(file.SizeHint()) + kPiece;
+    bytes.resize(capacity);
+    std::size_t used = 0;
     for (;;) {
-        const std::size_t used = bytes.size();
-        const std::size_t want = std::max(kChunk, bytes.capacity() - used);
-        bytes.resize(used + want);
+        const std::size_t want = std::min(capacity - used, 64 * kPiece);
         std::size_t got = 0;
-        fsys::Failure failure;
-        if (!file.Read(&bytes[used], want, got, failure)) {
-            wxLogError(_("Cannot read \"%s\": %s"), file.Path(), failure.reason);
-            return false;
-        }
-        bytes.resize(used + got);
-        if (got == 0)
+        if (want == 0) {
+            bytes.resize(used); // it goes on growing: this much is read
             return true;
-        if (onProgress)
-            onProgress(bytes.size(), std::max<std::uint64_t>(file.SizeHint(), bytes.size()));
-        if (bytes.size() > maxBytes) {
-            LogTooLarge(file.Path(), bytes.size(), maxBytes);
+        }
+        if (!ReadPiece(file, &bytes[used], want, got))
             return false;
+        used += got;
+        if (got == 0 || (onProgress && !onProgress(std::string_view(bytes.data(), used),
+                                                   file.SizeHint()))) {
+            bytes.resize(used);
+            return got == 0;
         }
     }
+}
+
+// A file that told no size (one under /proc, say) is read to its end, or
+// until it passes `maxBytes`. Its buffer grows by reallocation, which for
+// large blocks moves the pages instead of copying them, so that it takes
+// memory once, never twice, however large it gets before it is refused.
+bool ReadUnknownSize(fsys::File& file, std::string& bytes, std::uint64_t maxBytes,
+                     const ReadProgress& onProgress)
+{
+    // Room for the limit and one piece beyond, to see that it is passed:
+    // whole pieces, as some files take reads of whole units only (eight
+    // bytes for /proc/self/pagemap).
+    const std::uint64_t mostRoom = (maxBytes / kPiece + 2) * kPiece;
+    std::unique_ptr<char, decltype(&std::free)> buffer(nullptr, &std::free);
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+    for (;;) {
+        if (capacity - used < kPiece) {
+            const std::uint64_t grown = std::min<std::uint64_t>(
+                std::max<std::uint64_t>(std::uint64_t{capacity} * 2, 64 * kPiece), mostRoom);
+            char* larger = static_cast<char*>(std::realloc(buffer.get(), grown));
+            if (!larger)
+                throw std::bad_alloc();
+            buffer.release();
+            buffer.reset(larger);
+            capacity = static_cast<std::size_t>(grown);
+        }
+        const std::size_t want = std::min(capacity - used, 64 * kPiece);
+        std::size_t got = 0;
+        if (!ReadPiece(file, buffer.get() + used, want, got))
+            return false;
+        used += got;
+        if (used > maxBytes) {
+            LogTooLarge(file.Path(), used, maxBytes);
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (onProgress && !onProgress(std::string_view(buffer.get(), used), 0))
+            return false;
+    }
+    bytes.assign(buffer.get(), used);
+    return true;
 }
 
 } // namespace
@@ -73,17 +136,32 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBy
 {
     bytes.clear();
     if (path.empty()) {
-        wxLogError(_("No file name given to read."));
+        // A file dialog gives no path for a name it cannot convert.
+        wxLogError(_("Cannot read the chosen file: the file name cannot be read in this system's "
+                     "encoding."));
+        return false;
+    }
+    // Only what may be read is opened: opening a named pipe tells a writer
+    // waiting at its other end to go on, and opening some devices does
+    // things of its own.
+    fsys::Status status;
+    fsys::Failure failure;
+    if (!fsys::StatusOf(path, status, failure)) {
+        wxLogError(_("Cannot read \"%s\": %s"), path, failure.reason);
+        return false;
+    }
+    if (status.kind != fsys::Kind::Regular) {
+        wxLogError(_("Cannot read \"%s\": %s."), path, NotAFile(status.kind));
         return false;
     }
     fsys::File file;
-    fsys::Failure failure;
     if (!file.OpenForReading(path, failure)) {
         wxLogError(_("Cannot read \"%s\": %s"), path, failure.reason);
         return false;
     }
-    if (file.GetKind() != fsys::Kind::Regular) {
-        wxLogError(_("Cannot read \"%s\": %s."), path, NotAFile(file.GetKind()));
+    if (!file.IsSameFileAs(status) || file.GetKind() != fsys::Kind::Regular) {
+        wxLogError(_("Cannot read \"%s\": it was replaced by something else while it was opened."),
+                   path);
         return false;
     }
     if (file.SizeHint() > maxBytes) {
@@ -92,12 +170,16 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBy
     }
 
     try {
-        // Room for one chunk beyond the size lets the last read, which finds
-        // the end, do so without growing (and so doubling) the buffer.
-        if (file.SizeHint() > 0)
-            bytes.reserve(static_cast<std::size_t>(file.SizeHint()) + kChunk);
-        if (ReadToEnd(file, bytes, maxBytes, onProgress))
+        const bool read = file.SizeHint() > 0 ? ReadKnownSize(file, bytes, onProgress)
+                                              : ReadUnknownSize(file, bytes, maxBytes, onProgress);
+        if (read) {
+            if (file.SizeHint() > 0 && bytes.size() != file.SizeHint()) {
+                wxLogWarning(_("\"%s\" changed size while it was read: it had %s bytes when it "
+                               "was opened, and %s were read. What is shown is what was read."),
+                             path, Count(file.SizeHint()), Count(bytes.size()));
+            }
             return true;
+        }
     } catch (const std::bad_alloc&) {
         wxLogError(_("Cannot read \"%s\": there is not enough memory to load it."), path);
     } catch (const std::length_error&) {

@@ -4,7 +4,9 @@
 // live in FileBytes.cpp and SafeSave.cpp; FileSystemPosix.cpp and
 // FileSystemWindows.cpp hold the two implementations.
 //
-// Every failure comes with the system's own reason, in its words.
+// Every failure comes with the system's own reason, in its words. No call
+// blocks, and none raises a signal: a write beyond the process's file-size
+// limit fails like any other write.
 #pragma once
 
 #include <cstddef>
@@ -21,22 +23,59 @@ enum class Kind
     Regular,
     Folder,
     Pipe,
-    Device,
+    // Terminals, the null device: written to as they are.
+    CharDevice,
+    // Disks and partitions: never read or written.
+    BlockDevice,
     Socket,
+    // A name Windows keeps for a device in every folder (NUL, CON.TXT).
+    ReservedName,
     Other
 };
 
-// A failed call: the system's reason, and whether it was that something
-// does not exist or that the system forbade it.
+// A failed call: the system's reason, and what kind of refusal it was.
 struct Failure
 {
     wxString reason;
+    // Nothing exists by that name.
     bool missing = false;
+    // The system forbade it (permissions, a read-only file system).
     bool forbidden = false;
+    // Replacing the file by another was refused for this file in particular
+    // (a sticky folder, a mount point, another file system), while writing
+    // into the file itself may still work.
+    bool replaceRefused = false;
 };
 
-// What `path` names, links followed, without opening it.
+// What a path names, links followed, and which file it is, so that the
+// file opened afterwards can be checked to be the same.
+struct Status
+{
+    Kind kind = Kind::Missing;
+    std::uint64_t device = 0;
+    // 0 where the system tells no identity before the file is opened.
+    std::uint64_t id = 0;
+};
+
+// Looks at `path` without opening it: opening alone has effects for some
+// devices and for a named pipe that someone waits to write to. False with
+// the reason where nothing is there (`failure.missing`) or it cannot be
+// looked at.
+bool StatusOf(const wxString& path, Status& status, Failure& failure);
+
+// Just the kind: Missing also where it cannot be told.
 Kind KindOf(const wxString& path);
+
+// How a new file beside a target starts out.
+enum class NewFile
+{
+    // It is to replace an existing file: private to the process until it is
+    // given what the old file carries.
+    Replacing,
+    // It is the saved file itself: the permissions the system gives any new
+    // file (the process's mask, or the folder's default ACL).
+    Plain
+};
 
 // One open file. Nothing in here blocks: a named pipe without a writer
 // opens for reading, one without a reader is refused for writing, and a
@@ -49,37 +88,50 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // For reading.
+    // For reading. Anything is opened: the caller looks at the path first
+    // (StatusOf) and opens only what may be read.
     bool OpenForReading(const wxString& path, Failure& failure);
     // For writing, only if it exists; links are followed, nothing is created
     // or truncated. A file the process may not write is refused here, just
     // as a plain open for writing would refuse it.
     bool OpenExistingForWriting(const wxString& path, Failure& failure);
     // A new, empty file with a short name of its own in `folder`.
-    bool CreateTempIn(const wxString& folder, Failure& failure);
+    bool CreateTempIn(const wxString& folder, NewFile use, Failure& failure);
 
     bool IsOpen() const;
     // The path it was opened or created by.
     const wxString& Path() const { return m_path; }
     Kind GetKind() const { return m_kind; }
+    // Whether this is the file that `status` describes (true where the
+    // status tells no identity).
+    bool IsSameFileAs(const Status& status) const;
     // How many names the file has (hard links); 1 for everything else.
     unsigned LinkCount() const { return m_links; }
-    // The size the system reports: only a hint, files under /proc say 0.
+    // The size when it was opened: only a hint, files under /proc say 0 and
+    // a file may change while it is read.
     std::uint64_t SizeHint() const { return m_size; }
     // The path of the file itself, every link resolved.
     bool FinalPath(wxString& path, Failure& failure) const;
 
     // Reads up to `size` bytes; `got` is 0 at the end.
     bool Read(char* buffer, std::size_t size, std::size_t& got, Failure& failure);
+    // Makes sure that `size` bytes can be written from the start of this
+    // (regular) file without the disk, a quota or the file-size limit
+    // running out part way, changing nothing of its content or size. Where
+    // the file system cannot reserve room, that is no failure.
+    bool Reserve(std::uint64_t size, Failure& failure);
     bool WriteAll(std::string_view bytes, Failure& failure);
-    bool Truncate(Failure& failure);
+    // Cuts the file to `size` bytes.
+    bool TruncateTo(std::uint64_t size, Failure& failure);
     // To the disk; for a pipe or a device there is nothing to flush.
     bool Flush(Failure& failure);
-    // Gives this (new) file the permissions, owner and group, or on Windows
-    // the attributes, of `original`, as far as the process may set them.
-    bool CopyIdentityFrom(const File& original, Failure& failure);
-    // What a newly created file gets: 0666 less the process's mask on POSIX.
-    bool SetNewFileIdentity(Failure& failure);
+    // Gives this new file everything `original` carries besides its content:
+    // owner, group, permissions, ACLs and extended attributes on POSIX; the
+    // attributes on Windows, where the replacement itself keeps the rest.
+    // Fails, with what could not be given, where any of it cannot: the
+    // caller then keeps the original file and writes into it instead. Called
+    // once the content is written, as writing clears set-id bits.
+    bool CarryIdentityFrom(const File& original, Failure& failure);
     bool Close(Failure& failure);
 
 private:
@@ -92,6 +144,8 @@ private:
     Kind m_kind = Kind::Missing;
     unsigned m_links = 1;
     std::uint64_t m_size = 0;
+    std::uint64_t m_device = 0;
+    std::uint64_t m_id = 0;
     // The permission bits, owner and group (POSIX) or attributes (Windows).
     unsigned long m_mode = 0;
     long m_owner = -1;
@@ -99,7 +153,8 @@ private:
 };
 
 // Replaces `target` by `replacement` in one step: afterwards `target` is
-// either still the old file or already the new one.
+// either still the old file or already the new one. On Windows the new file
+// takes over the old one's security, streams and creation time.
 bool Replace(const wxString& replacement, const wxString& target, Failure& failure);
 // Makes the last replacement in `folder` survive a power cut.
 bool FlushFolder(const wxString& folder, Failure& failure);

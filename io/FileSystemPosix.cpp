@@ -3,18 +3,31 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <wx/log.h>
+#include <wx/translation.h>
 
 namespace quorlan::fsys {
 namespace {
+
+// A write beyond the process's file-size limit raises SIGXFSZ, which ends
+// the process unless it is ignored; ignored, the write fails with EFBIG and
+// takes the usual way of a failed save. Done once, before anything is
+// written, for every program that uses this file layer.
+const bool kFileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 
 // How long a write waits for a pipe's reader to take something.
 constexpr int kPipeWaitMs = 10000;
@@ -27,6 +40,9 @@ Failure FailureFrom(int error)
     failure.reason = wxSysErrorMsgStr(static_cast<unsigned long>(error));
     failure.missing = error == ENOENT;
     failure.forbidden = error == EACCES || error == EPERM || error == EROFS;
+    // A sticky folder (EPERM), a file that is a mount point itself (EBUSY)
+    // or one bound in from another file system (EXDEV).
+    failure.replaceRefused = error == EPERM || error == EBUSY || error == EXDEV;
     return failure;
 }
 
@@ -54,8 +70,10 @@ Kind KindOfMode(mode_t mode)
         return Kind::Folder;
     if (S_ISFIFO(mode))
         return Kind::Pipe;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Kind::Device;
+    if (S_ISCHR(mode))
+        return Kind::CharDevice;
+    if (S_ISBLK(mode))
+        return Kind::BlockDevice;
     if (S_ISSOCK(mode))
         return Kind::Socket;
     return Kind::Other;
@@ -68,13 +86,24 @@ int Fd(std::intptr_t handle)
 
 } // namespace
 
-Kind KindOf(const wxString& path)
+bool StatusOf(const wxString& path, Status& status, Failure& failure)
 {
+    status = Status{};
     struct stat info
     {};
     if (::stat(Native(path).c_str(), &info) != 0)
-        return Kind::Missing;
-    return KindOfMode(info.st_mode);
+        return Fail(failure);
+    status.kind = KindOfMode(info.st_mode);
+    status.device = static_cast<std::uint64_t>(info.st_dev);
+    status.id = static_cast<std::uint64_t>(info.st_ino);
+    return true;
+}
+
+Kind KindOf(const wxString& path)
+{
+    Status status;
+    Failure failure;
+    return StatusOf(path, status, failure) ? status.kind : Kind::Missing;
 }
 
 File::~File()
@@ -86,6 +115,11 @@ File::~File()
 bool File::IsOpen() const
 {
     return m_handle >= 0;
+}
+
+bool File::IsSameFileAs(const Status& status) const
+{
+    return status.device == m_device && status.id == m_id;
 }
 
 namespace {
@@ -127,24 +161,40 @@ bool File::Open(const wxString& path, unsigned long access, Failure& failure)
     m_kind = KindOfMode(info.st_mode);
     m_links = m_kind == Kind::Regular ? static_cast<unsigned>(info.st_nlink) : 1;
     m_size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    m_device = static_cast<std::uint64_t>(info.st_dev);
+    m_id = static_cast<std::uint64_t>(info.st_ino);
     m_mode = info.st_mode & 07777;
     m_owner = static_cast<long>(info.st_uid);
     m_group = static_cast<long>(info.st_gid);
     return true;
 }
 
-bool File::CreateTempIn(const wxString& folder, Failure& failure)
+bool File::CreateTempIn(const wxString& folder, NewFile use, Failure& failure)
 {
-    // Short, so that it fits beside a target whose own name is as long as
-    // names may be.
-    std::string pattern = Native(folder) + "/.quorlan-XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return Fail(failure);
-    m_handle = fd;
-    m_path = FromNative(pattern);
-    m_kind = Kind::Regular;
-    return true;
+    // Not mkstemp(): its file is always 0600, while a plain new file must
+    // get what the system gives any new file, a folder's default ACL
+    // included, and that is only applied when the file is created.
+    const mode_t mode = use == NewFile::Plain ? 0666 : 0600;
+    std::random_device seed;
+    std::mt19937 random(seed());
+    const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Short, so that it fits beside a target whose own name is as long
+        // as names may be.
+        std::string path = Native(folder) + "/.quorlan-";
+        for (int i = 0; i < 6; ++i)
+            path += letters[random() % 62];
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            m_handle = fd;
+            m_path = FromNative(path);
+            m_kind = Kind::Regular;
+            return true;
+        }
+        if (errno != EEXIST)
+            return Fail(failure);
+    }
+    return Fail(failure);
 }
 
 bool File::FinalPath(wxString& path, Failure& failure) const
@@ -194,9 +244,30 @@ bool File::WriteAll(std::string_view bytes, Failure& failure)
     return true;
 }
 
-bool File::Truncate(Failure& failure)
+bool File::Reserve(std::uint64_t size, Failure& failure)
 {
-    return ::ftruncate(Fd(m_handle), 0) == 0 || Fail(failure);
+    // Reserving room beyond the end does not count against the file-size
+    // limit; the write into that room would.
+    struct rlimit limit
+    {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        size > limit.rlim_cur) {
+        failure = FailureFrom(EFBIG);
+        return false;
+    }
+    if (size == 0)
+        return true;
+    // Blocks for the whole new content, the file's size and bytes untouched.
+    if (::fallocate(Fd(m_handle), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+        return true;
+    if (errno == EOPNOTSUPP || errno == ENOSYS)
+        return true; // the file system reserves nothing ahead
+    return Fail(failure);
+}
+
+bool File::TruncateTo(std::uint64_t size, Failure& failure)
+{
+    return ::ftruncate(Fd(m_handle), static_cast<off_t>(size)) == 0 || Fail(failure);
 }
 
 bool File::Flush(Failure& failure)
@@ -209,27 +280,115 @@ bool File::Flush(Failure& failure)
     return Fail(failure);
 }
 
-bool File::CopyIdentityFrom(const File& original, Failure& failure)
+namespace {
+
+// The names of the extended attributes of an open file that the process may
+// see: ACLs are among them (system.posix_acl_access and _default).
+bool AttributeNames(int fd, std::vector<std::string>& names, Failure& failure)
 {
-    const int fd = Fd(m_handle);
-    // Owner and group first: changing them clears the set-id bits that the
-    // mode then puts back. Only root may give a file away; anyone may pass
-    // it to another of their own groups; what may not be done is left as it
-    // is, as any editor that saves through a new file must.
-    const auto owner = static_cast<uid_t>(original.m_owner);
-    const auto group = static_cast<gid_t>(original.m_group);
-    if (::fchown(fd, owner, group) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), group);
-    return ::fchmod(fd, static_cast<mode_t>(original.m_mode)) == 0 || Fail(failure);
+    names.clear();
+    std::string list;
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP || Fail(failure); // none on this file system
+        list.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::flistxattr(fd, list.data(), list.size());
+        if (got >= 0) {
+            list.resize(static_cast<std::size_t>(got));
+            break;
+        }
+        if (errno != ERANGE) // it grew meanwhile: ask again
+            return Fail(failure);
+    }
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = list.find('\0', start);
+        const std::size_t stop = end == std::string::npos ? list.size() : end;
+        if (stop > start)
+            names.push_back(list.substr(start, stop - start));
+        start = stop + 1;
+    }
+    return true;
 }
 
-bool File::SetNewFileIdentity(Failure& failure)
+// The value of one extended attribute; false where it is not there.
+bool AttributeValue(int fd, const std::string& name, std::string& value)
 {
-    // The process's mask can only be read by setting it; nothing else runs
-    // on another thread meanwhile.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return ::fchmod(Fd(m_handle), 0666 & ~mask) == 0 || Fail(failure);
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+bool Refusal(Failure& failure, const wxString& what)
+{
+    failure = FailureFrom(errno);
+    failure.reason = what + ": " + failure.reason;
+    return false;
+}
+
+} // namespace
+
+bool File::CarryIdentityFrom(const File& original, Failure& failure)
+{
+    const int fd = Fd(m_handle);
+    const int from = Fd(original.m_handle);
+    // Owner and group first: changing them clears the set-id bits that the
+    // mode then puts back. Only root may give a file away; anyone may pass
+    // it to another of their own groups. Anything else would change who
+    // may use the file, so the caller writes into the old one instead.
+    const auto owner = static_cast<uid_t>(original.m_owner);
+    const auto group = static_cast<gid_t>(original.m_group);
+    struct stat info
+    {};
+    if (::fstat(fd, &info) != 0)
+        return Fail(failure);
+    if (info.st_uid != owner || info.st_gid != group) {
+        const uid_t newOwner = info.st_uid == owner ? static_cast<uid_t>(-1) : owner;
+        if (::fchown(fd, newOwner, group) != 0)
+            return Refusal(failure, _("its owner or group cannot be given to a new file"));
+    }
+    if (::fchmod(fd, static_cast<mode_t>(original.m_mode)) != 0)
+        return Refusal(failure, _("its permissions cannot be given to a new file"));
+
+    // Extended attributes after the mode: an ACL sets the group bits to its
+    // mask, which the old file's mode already shows.
+    std::vector<std::string> wanted;
+    std::vector<std::string> present;
+    if (!AttributeNames(from, wanted, failure) || !AttributeNames(fd, present, failure))
+        return false;
+    std::string value;
+    std::string current;
+    for (const std::string& name : wanted) {
+        if (!AttributeValue(from, name, value))
+            continue; // gone meanwhile
+        if (AttributeValue(fd, name, current) && current == value)
+            continue; // given by the system already, a security label say
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+            return Refusal(failure, wxString::Format(_("its extended attribute %s cannot be "
+                                                       "given to a new file"),
+                                                     name));
+    }
+    // What the new file got from its folder (a default ACL) and the old
+    // one does not have.
+    for (const std::string& name : present) {
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+            ::fremovexattr(fd, name.c_str()) != 0 && errno != ENODATA)
+            return Refusal(failure,
+                           wxString::Format(_("the new file's own extended attribute %s cannot "
+                                              "be removed"),
+                                            name));
+    }
+    return true;
 }
 
 bool File::Close(Failure& failure)

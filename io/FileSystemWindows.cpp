@@ -1,5 +1,7 @@
 // The file system on Windows. Paths go to the system as wide characters, so
-// that every name the file system allows works, whatever the code page.
+// that every name the file system allows works, whatever the code page, and
+// in the long form (\\?\) once they are too long for the system's usual
+// limit of 260 characters.
 #include "io/FileSystem.h"
 
 #include <windows.h>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include <wx/log.h>
+#include <wx/translation.h>
 
 namespace quorlan::fsys {
 namespace {
@@ -23,6 +26,7 @@ Failure FailureFrom(DWORD error)
     failure.reason = wxSysErrorMsgStr(error);
     failure.missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
     failure.forbidden = error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+    failure.replaceRefused = error == ERROR_ACCESS_DENIED || error == ERROR_NOT_SAME_DEVICE;
     return failure;
 }
 
@@ -34,14 +38,114 @@ bool Fail(Failure& failure)
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// From this length on, a path is handed over in its long form: a folder's
+// path must leave room for a file name of 8.3 characters within 260.
+constexpr std::size_t kLongPathFrom = MAX_PATH - 12;
+
+bool StartsWith(const wxString& text, const wchar_t* prefix)
+{
+    return text.StartsWith(prefix);
+}
+
+// The path as the system takes it: the long form \\?\C:\... or
+// \\?\UNC\server\share\... for a long one, which the system uses exactly as
+// given, so it is made absolute and its separators backslashes first.
+std::wstring Native(const wxString& path)
+{
+    std::wstring wide = path.ToStdWstring();
+    if (wide.size() < kLongPathFrom || StartsWith(path, L"\\\\?\\") ||
+        StartsWith(path, L"\\\\.\\"))
+        return wide;
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return wide;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return wide;
+    full.resize(length);
+    if (full.compare(0, 2, L"\\\\") == 0)
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// The names Windows keeps for devices in every folder: "nul.txt" or
+// "C:\logs\con.adi" is the device, not a file, whatever follows the dot.
+bool IsReservedDeviceName(const wxString& path)
+{
+    wxString name = path.AfterLast('\\').AfterLast('/');
+    if (name.length() >= 2 && name[1] == ':')
+        name = name.Mid(2);
+    name = name.BeforeFirst('.').BeforeFirst(':');
+    name.Trim();
+    name.MakeUpper();
+    static const wxString kNames[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+    for (const wxString& reserved : kNames) {
+        if (name == reserved)
+            return true;
+    }
+    // COM0 to COM9 and LPT0 to LPT9, with the superscript digits too.
+    if (name.length() == 4 && (name.StartsWith("COM") || name.StartsWith("LPT"))) {
+        const wxUniChar digit = name[3];
+        return (digit >= '0' && digit <= '9') || digit == wxUniChar(0xB9) ||
+               digit == wxUniChar(0xB2) || digit == wxUniChar(0xB3);
+    }
+    return false;
+}
+
+// What a path names by its form alone: the device namespace, or a device's
+// reserved name. Missing where its form says nothing.
+Kind KindByName(const wxString& path)
+{
+    if (StartsWith(path, L"\\\\.\\") || StartsWith(path, L"\\\\?\\GLOBALROOT")) {
+        const wxString device = path.Mid(4).Upper();
+        if (device.StartsWith("PIPE\\"))
+            return Kind::Pipe;
+        if (device.StartsWith("PHYSICALDRIVE") || device.StartsWith("HARDDISK") ||
+            (device.length() == 2 && device[1] == ':'))
+            return Kind::BlockDevice;
+        return Kind::CharDevice;
+    }
+    return IsReservedDeviceName(path) ? Kind::ReservedName : Kind::Missing;
+}
+
+Kind KindOfHandle(HANDLE handle)
+{
+    switch (::GetFileType(handle)) {
+    case FILE_TYPE_DISK:
+        return Kind::Regular;
+    case FILE_TYPE_PIPE:
+        return Kind::Pipe;
+    case FILE_TYPE_CHAR:
+        return Kind::CharDevice;
+    default:
+        return Kind::Other;
+    }
+}
+
 } // namespace
+
+bool StatusOf(const wxString& path, Status& status, Failure& failure)
+{
+    status = Status{};
+    const Kind byName = KindByName(path);
+    if (byName != Kind::Missing) {
+        status.kind = byName;
+        return true;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(Native(path).c_str(), GetFileExInfoStandard, &data))
+        return Fail(failure);
+    // Which file it is shows only once it is open; the status has none.
+    status.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Folder : Kind::Regular;
+    return true;
+}
 
 Kind KindOf(const wxString& path)
 {
-    const DWORD attributes = ::GetFileAttributesW(path.wc_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return Kind::Missing;
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Folder : Kind::Regular;
+    Status status;
+    Failure failure;
+    return StatusOf(path, status, failure) ? status.kind : Kind::Missing;
 }
 
 File::~File()
@@ -55,23 +159,10 @@ bool File::IsOpen() const
     return m_handle != -1;
 }
 
-namespace {
-
-Kind KindOfHandle(HANDLE handle)
+bool File::IsSameFileAs(const Status& status) const
 {
-    switch (::GetFileType(handle)) {
-    case FILE_TYPE_DISK:
-        return Kind::Regular;
-    case FILE_TYPE_PIPE:
-        return Kind::Pipe;
-    case FILE_TYPE_CHAR:
-        return Kind::Device;
-    default:
-        return Kind::Other;
-    }
+    return status.id == 0 || (status.device == m_device && status.id == m_id);
 }
-
-} // namespace
 
 bool File::OpenForReading(const wxString& path, Failure& failure)
 {
@@ -83,7 +174,7 @@ bool File::OpenExistingForWriting(const wxString& path, Failure& failure)
     // A read-only file is refused with the reason a plain open for writing
     // gives. The open itself gives it too, but not under Wine run by root,
     // which lets the administrator of the Linux side write anything.
-    const DWORD attributes = ::GetFileAttributesW(path.wc_str());
+    const DWORD attributes = ::GetFileAttributesW(Native(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
         !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         failure = FailureFrom(ERROR_ACCESS_DENIED);
@@ -104,7 +195,7 @@ bool File::Open(const wxString& path, unsigned long access, Failure& failure)
     // Links and other reparse points are followed, as by any program
     // opening the file.
     const DWORD flags = access == GENERIC_READ ? FILE_FLAG_SEQUENTIAL_SCAN : FILE_ATTRIBUTE_NORMAL;
-    const HANDLE handle = ::CreateFileW(path.wc_str(), static_cast<DWORD>(access), kShareAll,
+    const HANDLE handle = ::CreateFileW(Native(path).c_str(), static_cast<DWORD>(access), kShareAll,
                                         nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return Fail(failure);
@@ -116,12 +207,16 @@ bool File::Open(const wxString& path, unsigned long access, Failure& failure)
         m_links = info.nNumberOfLinks > 0 ? static_cast<unsigned>(info.nNumberOfLinks) : 1;
         m_mode = info.dwFileAttributes;
         m_size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+        m_device = info.dwVolumeSerialNumber;
+        m_id = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
     }
     return true;
 }
 
-bool File::CreateTempIn(const wxString& folder, Failure& failure)
+bool File::CreateTempIn(const wxString& folder, NewFile, Failure& failure)
 {
+    // Either way the new file takes its folder's inherited permissions; a
+    // replacement then takes over the old file's own (Replace).
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -129,7 +224,7 @@ bool File::CreateTempIn(const wxString& folder, Failure& failure)
             folder.empty() || folder.Last() == ':' || folder.Last() == '\\' || folder.Last() == '/';
         const wxString path = wxString::Format("%s%s.quorlan-%06x.tmp", folder, bare ? "" : "\\",
                                                random() & 0xFFFFFFu);
-        const HANDLE handle = ::CreateFileW(path.wc_str(), GENERIC_READ | GENERIC_WRITE,
+        const HANDLE handle = ::CreateFileW(Native(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                             FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -148,7 +243,7 @@ bool File::FinalPath(wxString& path, Failure& failure) const
 {
     // Only a link or another reparse point leads elsewhere; folders on the
     // way that are links are followed by the system when the file is moved.
-    const DWORD attributes = ::GetFileAttributesW(m_path.wc_str());
+    const DWORD attributes = ::GetFileAttributesW(Native(m_path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         path = m_path;
         return true;
@@ -180,6 +275,23 @@ bool File::Read(char* buffer, std::size_t size, std::size_t& got, Failure& failu
     return true;
 }
 
+bool File::Reserve(std::uint64_t size, Failure& failure)
+{
+    // Room on the disk for the whole new content, the end of the file where
+    // it is.
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    if (::SetFileInformationByHandle(Handle(m_handle), FileAllocationInfo, &allocation,
+                                     sizeof allocation))
+        return true;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
+        error == ERROR_INVALID_FUNCTION || error == ERROR_CALL_NOT_IMPLEMENTED)
+        return true; // the file system reserves nothing ahead
+    failure = FailureFrom(error);
+    return false;
+}
+
 bool File::WriteAll(std::string_view bytes, Failure& failure)
 {
     while (!bytes.empty()) {
@@ -193,10 +305,11 @@ bool File::WriteAll(std::string_view bytes, Failure& failure)
     return true;
 }
 
-bool File::Truncate(Failure& failure)
+bool File::TruncateTo(std::uint64_t size, Failure& failure)
 {
-    LARGE_INTEGER start{};
-    return (::SetFilePointerEx(Handle(m_handle), start, nullptr, FILE_BEGIN) &&
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(size);
+    return (::SetFilePointerEx(Handle(m_handle), end, nullptr, FILE_BEGIN) &&
             ::SetEndOfFile(Handle(m_handle))) ||
            Fail(failure);
 }
@@ -207,10 +320,11 @@ bool File::Flush(Failure& failure)
     return m_kind != Kind::Regular || ::FlushFileBuffers(Handle(m_handle)) || Fail(failure);
 }
 
-bool File::CopyIdentityFrom(const File& original, Failure& failure)
+bool File::CarryIdentityFrom(const File& original, Failure& failure)
 {
     // Hidden, system, archive and the like; read-only cannot be among them,
-    // as the original was opened for writing.
+    // as the original was opened for writing. Its security, streams and
+    // creation time go over in the replacement itself (Replace).
     FILE_BASIC_INFO info{};
     if (!::GetFileInformationByHandleEx(Handle(m_handle), FileBasicInfo, &info, sizeof info))
         return Fail(failure);
@@ -218,11 +332,6 @@ bool File::CopyIdentityFrom(const File& original, Failure& failure)
                                           : static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL);
     return ::SetFileInformationByHandle(Handle(m_handle), FileBasicInfo, &info, sizeof info) ||
            Fail(failure);
-}
-
-bool File::SetNewFileIdentity(Failure&)
-{
-    return true; // a new file takes its folder's permissions
 }
 
 bool File::Close(Failure& failure)
@@ -236,8 +345,38 @@ bool File::Close(Failure& failure)
 
 bool Replace(const wxString& replacement, const wxString& target, Failure& failure)
 {
+    const std::wstring from = Native(replacement);
+    const std::wstring to = Native(target);
+    // The system's own replacement keeps what the old file carries besides
+    // its content: its security (ACL), alternate data streams, creation
+    // time, short name and attributes. Moving the new file over it would
+    // leave the new file with its folder's inherited security instead.
+    if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                           REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                           nullptr))
+            return true;
+        const DWORD error = ::GetLastError();
+        // The old file is gone already and the new one still has its own
+        // name: only the move is left to do.
+        const bool oldGone = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+        // A file system that does not offer the replacement at all: the new
+        // file is moved over the old one, keeping none of its security.
+        const bool unsupported = error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
+                                 error == ERROR_INVALID_FUNCTION ||
+                                 error == ERROR_CALL_NOT_IMPLEMENTED;
+        if (!oldGone && !unsupported) {
+            failure = FailureFrom(error);
+            return false;
+        }
+        if (unsupported) {
+            wxLogWarning(_("\"%s\" could not be replaced keeping its security and streams (%s); "
+                           "it is replaced by the new file as it is."),
+                         target, wxSysErrorMsgStr(error));
+        }
+    }
     // One step, and only once the new content is on the disk.
-    return ::MoveFileExW(replacement.wc_str(), target.wc_str(),
+    return ::MoveFileExW(from.c_str(), to.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
            Fail(failure);
 }
@@ -249,7 +388,7 @@ bool FlushFolder(const wxString&, Failure&)
 
 bool RemoveFile(const wxString& path)
 {
-    return ::DeleteFileW(path.wc_str()) != 0;
+    return ::DeleteFileW(Native(path).c_str()) != 0;
 }
 
 wxString FolderOf(const wxString& path)

@@ -9,23 +9,30 @@
 namespace quorlan {
 
 // Writes `bytes` to `path`; on failure the reason is logged and the result
-// is false.
+// is false. What is at `path` is looked at before anything is opened.
 //
 // - A target the process may not write is refused with the system's reason,
-//   as a plain open for writing would refuse it; so is a folder.
+//   as a plain open for writing would refuse it; so is a folder, a socket,
+//   a disk or another block device, and a name Windows keeps for a device.
 // - A plain file with one name is replaced in one step: the bytes go to a new
-//   file beside it, which is flushed to the disk, given the old file's
-//   permissions and, where the process may set them, its owner and group,
-//   and only then renamed over it (and the folder flushed). A failure
+//   file beside it, which is given everything the old one carries (owner,
+//   group, permissions, ACLs and extended attributes; on Windows its
+//   attributes, security, streams and creation time), flushed to the disk
+//   and only then put in its place (and the folder flushed). A failure
 //   leaves the old file exactly as it was and nothing beside it.
-// - Where its folder allows no new file, or the file has more than one name
-//   (hard links), it is written in place, so that it stays the same file;
-//   the first case is logged as a save that could not be made safe.
+// - Where that cannot be done (the folder allows no new file, the new file
+//   cannot be given the old one's owner, group or attributes, the system
+//   refuses the replacement in a sticky folder or on a mount point) or the
+//   file has more than one name (hard links), it is written in place, so
+//   that it stays the same file, with a warning saying why for the first
+//   kinds. Room for the new content is reserved first, so that a full disk
+//   or the file-size limit refuses the save with the old content intact.
 // - A symbolic link is followed to the file it names; a dangling one
 //   creates that file, as a plain write would.
-// - A device or a named pipe is written to, never replaced; a pipe nobody
-//   reads is refused rather than waited for.
-// - A new file gets 0666 less the process's mask.
+// - A character device or a named pipe is written to, never replaced; a
+//   pipe nobody reads is refused rather than waited for.
+// - A new file gets the permissions the system gives any new file (the
+//   process's mask, or the folder's default ACL).
 bool SaveFileSafely(const wxString& path, std::string_view bytes);
 
 } // namespace quorlan

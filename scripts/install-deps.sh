@@ -9,7 +9,7 @@ for set in "$@"; do
     case "$set" in
     test)
         packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
-                   desktop-file-utils appstream strace libgtk-3-dev)
+                   desktop-file-utils appstream strace libgtk-3-dev acl util-linux)
         ;;
     windows)
         packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64

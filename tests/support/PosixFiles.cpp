@@ -1,9 +1,12 @@
 #include "support/PosixFiles.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
-#include <csignal>
+#include <cstdio>
 #include <stdexcept>
 
 namespace testing_support {
@@ -17,7 +20,7 @@ unsigned FileMode(const std::string& path)
     return info.st_mode & 07777;
 }
 
-FileSizeLimit::FileSizeLimit(unsigned long bytes) : m_savedHandler(std::signal(SIGXFSZ, SIG_IGN))
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
 {
     struct rlimit limit
     {};
@@ -36,7 +39,49 @@ FileSizeLimit::~FileSizeLimit()
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = m_savedLimit;
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, m_savedHandler);
+}
+
+PrivateMounts::PrivateMounts()
+{
+    // Each test runs in a process of its own; its mounts stay in it.
+    m_possible = ::unshare(CLONE_NEWNS) == 0 &&
+                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+PrivateMounts::~PrivateMounts()
+{
+    for (auto it = m_mounted.rbegin(); it != m_mounted.rend(); ++it)
+        ::umount2(it->c_str(), MNT_DETACH);
+}
+
+bool PrivateMounts::SmallFileSystem(const std::string& path, unsigned long bytes)
+{
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+    if (!m_possible || ::mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) != 0)
+        return false;
+    m_mounted.push_back(path);
+    return true;
+}
+
+bool PrivateMounts::Bind(const std::string& from, const std::string& onto)
+{
+    if (!m_possible || ::mount(from.c_str(), onto.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    m_mounted.push_back(onto);
+    return true;
+}
+
+std::string CommandOutput(const std::string& command)
+{
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    std::string output;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
 }
 
 } // namespace testing_support

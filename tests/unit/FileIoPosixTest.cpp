@@ -1,27 +1,36 @@
-// Reading and saving where POSIX systems have more to say: permissions and
-// owners, links, special files and a disk that fills up.
+// Reading and saving where POSIX systems have more to say: permissions,
+// owners, ACLs and extended attributes, links, special files, limits, a
+// disk that fills up or breaks, and mounts.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
 #include "support/PosixFiles.h"
 #include "support/TestFiles.h"
 
+using testing_support::CommandOutput;
 using testing_support::FileMode;
 using testing_support::LogCapture;
+using testing_support::PrivateMounts;
 using testing_support::ReadBytes;
 using testing_support::ScratchDir;
 using testing_support::WriteBytes;
@@ -31,6 +40,8 @@ namespace {
 // The user that root's tests act as: nobody.
 constexpr uid_t kOtherUser = 65534;
 constexpr gid_t kOtherGroup = 65534;
+
+const bool kRoot = ::geteuid() == 0;
 
 struct stat Stat(const std::string& path)
 {
@@ -44,6 +55,19 @@ struct stat Stat(const std::string& path)
 std::string SystemReason(int error)
 {
     return std::strerror(error);
+}
+
+// The ACL of a file as getfacl shows it, without the header naming it.
+std::string Acl(const std::string& path)
+{
+    return CommandOutput("getfacl -cp '" + path + "' 2>/dev/null");
+}
+
+std::string Attribute(const std::string& path, const char* name)
+{
+    char value[256] = {};
+    const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+    return size < 0 ? std::string() : std::string(value, static_cast<std::size_t>(size));
 }
 
 // A socket bound in `dir`, closed with the object.
@@ -66,6 +90,14 @@ private:
     int m_fd;
 };
 
+// A block device's node (the first loop device's numbers), where root may
+// make one; whether the device itself exists does not matter: it must never
+// be opened.
+bool MakeBlockDevice(const std::string& path)
+{
+    return ::mknod(path.c_str(), S_IFBLK | 0666, makedev(7, 0)) == 0;
+}
+
 // Each call must come back at once, whatever the file is.
 template <typename Call> auto WithinASecond(Call&& call)
 {
@@ -73,6 +105,19 @@ template <typename Call> auto WithinASecond(Call&& call)
     auto result = call();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "it waited";
     return result;
+}
+
+// Runs `body` in a child process and returns its exit status (or 128 and
+// the signal that ended it): for what changes the whole process, such as
+// its memory limit.
+int InChild(const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 TEST(ReadFileBytesPosixTest, ReadsFilesThatReportNoLength)
@@ -98,11 +143,15 @@ TEST(ReadFileBytesPosixTest, WhatIsNotAFileIsRefusedAtOnceAndSaysWhatItIs)
         std::string path;
         std::string said;
     };
-    const Case cases[] = {
-        {dir.File("pipe"), "named pipe"},  {"/dev/zero", "device"},
-        {"/dev/urandom", "device"},        {dir.File("socket"), SystemReason(ENXIO)},
+    std::vector<Case> cases = {
+        {dir.File("pipe"), "it is a named pipe"},
+        {"/dev/zero", "it is a device"},
+        {"/dev/urandom", "it is a device"},
+        {dir.File("socket"), "it is a socket"},
         {"/proc/self/mem", "Cannot read"}, // opens, but cannot be read
     };
+    if (MakeBlockDevice(dir.File("disk")))
+        cases.push_back({dir.File("disk"), "it is a device"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         LogCapture log;
@@ -112,6 +161,38 @@ TEST(ReadFileBytesPosixTest, WhatIsNotAFileIsRefusedAtOnceAndSaysWhatItIs)
         ASSERT_EQ(log.Errors().size(), 1u) << log.All();
         EXPECT_TRUE(log.Errors()[0].Contains(c.said)) << log.Errors()[0];
     }
+}
+
+// Opening a named pipe releases a writer waiting at its other end, who would
+// then write into a pipe that is closed again at once, and die of it.
+TEST(ReadFileBytesPosixTest, APipeThatIsRefusedIsNeverOpened)
+{
+    ScratchDir dir;
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open(pipe.c_str(), O_WRONLY); // waits for a reader
+        ::_exit(fd >= 0 && ::write(fd, "JO62\n", 5) == 5 ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    LogCapture log;
+    std::string read;
+    EXPECT_FALSE(quorlan::ReadFileBytes(pipe, read));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    EXPECT_EQ(::waitpid(writer, &status, WNOHANG), 0) << "the writer was let go";
+
+    // Its reader comes at last: the writer finishes as it should.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    pollfd ready{reader, POLLIN, 0};
+    ::poll(&ready, 1, 5000);
+    char buffer[8] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 5);
+    ::close(reader);
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer died: " << status;
 }
 
 TEST(ReadFileBytesPosixTest, AHugeSparseFileIsRefusedBeforeAnythingIsRead)
@@ -126,6 +207,61 @@ TEST(ReadFileBytesPosixTest, AHugeSparseFileIsRefusedBeforeAnythingIsRead)
     EXPECT_TRUE(log.Errors()[0].Contains("too large")) << log.Errors()[0];
 }
 
+// /proc/self/pagemap says it is empty and gives data without end: it is read
+// up to the limit and refused, taking no more memory than the limit and one
+// piece, which a memory limit just above that proves.
+TEST(ReadFileBytesPosixTest, AFileWithoutEndTakesNoMoreMemoryThanTheLimit)
+{
+    constexpr std::uint64_t kLimit = std::uint64_t{192} << 20;
+    const int status = InChild([] {
+        std::ifstream statm("/proc/self/statm");
+        std::uint64_t pages = 0;
+        statm >> pages;
+        const auto used = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit memory{used + kLimit + (std::uint64_t{48} << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &memory) != 0)
+            return 3;
+        LogCapture log;
+        std::string read;
+        if (quorlan::ReadFileBytes("/proc/self/pagemap", read, kLimit))
+            return 2;
+        return log.All().Contains("too large") ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "1: refused for want of memory, 2: read, 3: no memory limit";
+}
+
+// The file is changed between two reads, as another program writing it
+// would: what was read is kept, and a warning names the file.
+TEST(ReadFileBytesPosixTest, AFileThatChangesSizeWhileItIsReadIsReadWithAWarning)
+{
+    constexpr off_t kSize = off_t{200} << 20; // more than one read
+    struct Case
+    {
+        const char* what;
+        off_t becomes;
+    };
+    for (const Case c : {Case{"shrinks", kSize / 2}, Case{"grows", kSize + 1000}}) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::string path = dir.File("log.adi");
+        WriteBytes(path, "");
+        ASSERT_EQ(::truncate(path.c_str(), kSize), 0);
+        LogCapture log;
+        std::string read;
+        bool changed = false;
+        ASSERT_TRUE(quorlan::ReadFileBytes(path, read, quorlan::kMaxInputBytes,
+                                           [&](std::string_view, std::uint64_t) {
+                                               if (!changed)
+                                                   changed = ::truncate(path.c_str(), c.becomes) == 0;
+                                               return true;
+                                           }));
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(read.size(), static_cast<std::size_t>(c.becomes));
+        ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
+        EXPECT_TRUE(log.Warnings()[0].Contains("log.adi\" changed size")) << log.Warnings()[0];
+    }
+}
+
 class SaveFilePosixTest : public testing::Test
 {
 protected:
@@ -133,32 +269,52 @@ protected:
     std::string target = dir.File("result.txt");
 };
 
-TEST_F(SaveFilePosixTest, ANewFileGetsTheUsualPermissions)
+// A new file is created as any program creates one: the process's mask, or
+// the folder's default ACL where it has one, decides what it allows.
+TEST_F(SaveFilePosixTest, ANewFileGetsWhatAPlainCreateGets)
 {
     const mode_t old = ::umask(027);
-    const bool ok = quorlan::SaveFileSafely(target, "JO62\r\n");
-    ::umask(old);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n"));
     EXPECT_EQ(FileMode(target), 0640u);
+
+    const std::string shared = dir.File("shared");
+    ::mkdir(shared.c_str(), 0775);
+    ASSERT_NE(CommandOutput("setfacl -d -m u:nobody:rw-,g::rw-,o::r-- '" + shared + "' && echo ok"),
+              "")
+        << "no ACLs here";
+    ASSERT_TRUE(quorlan::SaveFileSafely(shared + "/new.txt", "JO62\r\n"));
+    const int plain = ::open((shared + "/plain.txt").c_str(), O_WRONLY | O_CREAT, 0666);
+    ::close(plain);
+    ::umask(old);
+    EXPECT_NE(Acl(shared + "/plain.txt"), "");
+    EXPECT_EQ(Acl(shared + "/new.txt"), Acl(shared + "/plain.txt"));
+    EXPECT_EQ(FileMode(shared + "/new.txt"), FileMode(shared + "/plain.txt"));
 }
 
-TEST_F(SaveFilePosixTest, AReplacedFileKeepsItsPermissionsOwnerAndGroup)
+TEST_F(SaveFilePosixTest, AReplacedFileKeepsEverythingItCarries)
 {
     WriteBytes(target, std::string(10000, 'o'));
-    ASSERT_EQ(::chmod(target.c_str(), 02640), 0);
-    // Another user's file, saved by root, stays theirs.
-    const bool root = ::geteuid() == 0;
-    if (root) {
+    ASSERT_EQ(::chmod(target.c_str(), 02660), 0);
+    if (kRoot) { // another user's file, saved by root, stays theirs
         ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherGroup), 0);
     }
+    ASSERT_NE(CommandOutput("setfacl -m u:nobody:rw-,m::r-- '" + target + "' && echo ok"), "");
+    ASSERT_EQ(::setxattr(target.c_str(), "user.station", "DL1ABC", 6, 0), 0);
+    const std::string acl = Acl(target);
+    ASSERT_NE(acl.find("user:nobody:rw-"), std::string::npos) << acl;
     const struct stat before = Stat(target);
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n"));
+
+    LogCapture log;
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n")) << log.All();
+    EXPECT_EQ(log.All(), "");
     const struct stat after = Stat(target);
     EXPECT_EQ(ReadBytes(target), "JO62\r\n");
-    EXPECT_EQ(after.st_mode & 07777, 02640u);
+    EXPECT_NE(after.st_ino, before.st_ino) << "not replaced but written over";
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
-    EXPECT_NE(after.st_ino, before.st_ino) << "not replaced but written over";
+    EXPECT_EQ(Acl(target), acl);
+    EXPECT_EQ(Attribute(target, "user.station"), "DL1ABC");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
 }
 
@@ -235,9 +391,9 @@ TEST_F(SaveFilePosixTest, ANamedPipeIsWrittenToWhenSomeoneReadsIt)
     EXPECT_TRUE(S_ISFIFO(Stat(pipe).st_mode));
 }
 
-// What cannot be written is refused at once with the system's reason, and
-// left exactly as it was.
-TEST_F(SaveFilePosixTest, WhatCannotBeWrittenIsRefusedWithTheSystemsReason)
+// What cannot be written is refused at once with the reason, and left
+// exactly as it was: a disk is never written over.
+TEST_F(SaveFilePosixTest, WhatCannotBeWrittenIsRefusedWithTheReason)
 {
     ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
     ASSERT_EQ(::symlink("loop-b", dir.File("loop-a").c_str()), 0);
@@ -248,13 +404,18 @@ TEST_F(SaveFilePosixTest, WhatCannotBeWrittenIsRefusedWithTheSystemsReason)
         std::string path;
         std::string reason;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {dir.File("pipe"), SystemReason(ENXIO)}, // nobody reads it
         {dir.File("loop-a"), SystemReason(ELOOP)},
-        {dir.File("socket"), SystemReason(ENXIO)},
+        {dir.File("socket"), "it is a socket"},
         {dir.Path(), "folder"},
         {"/proc/quorlan-result.txt", "Cannot save"}, // nothing can be made there
     };
+    std::vector<std::string> entries = {"loop-a", "loop-b", "pipe", "socket"};
+    if (MakeBlockDevice(dir.File("disk"))) {
+        cases.push_back({dir.File("disk"), "block device"});
+        entries.insert(entries.begin(), "disk");
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         LogCapture log;
@@ -264,25 +425,132 @@ TEST_F(SaveFilePosixTest, WhatCannotBeWrittenIsRefusedWithTheSystemsReason)
     }
     EXPECT_TRUE(S_ISFIFO(Stat(dir.File("pipe")).st_mode));
     EXPECT_TRUE(S_ISSOCK(Stat(dir.File("socket")).st_mode));
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"loop-a", "loop-b", "pipe", "socket"}));
+    EXPECT_EQ(dir.Entries(), entries);
 }
 
-TEST_F(SaveFilePosixTest, AWriteThatFailsPartWayLeavesTheOldFileAndSaysWhy)
+// Under `ulimit -f`, a write beyond the limit raises a signal that ends a
+// program which does not ignore it; the test leaves it as it is. Replaced
+// or written in place (a hard link), the old file stays whole.
+TEST_F(SaveFilePosixTest, UnderAFileSizeLimitTheOldFileStaysWholeAndTheReasonIsGiven)
 {
     const std::string old = "JO62QM\r\nKN05\r\n\r\n";
-    WriteBytes(target, old);
+    for (const bool hardLinked : {false, true}) {
+        SCOPED_TRACE(hardLinked ? "hard-linked" : "one name");
+        WriteBytes(target, old);
+        if (hardLinked) {
+            ASSERT_EQ(::link(target.c_str(), dir.File("twin.txt").c_str()), 0);
+        }
+        bool ok = true;
+        {
+            const testing_support::FileSizeLimit fullAfter4KiB(4096);
+            LogCapture log;
+            ok = quorlan::SaveFileSafely(target, std::string(100000, 'A'));
+            EXPECT_TRUE(log.All().Contains(SystemReason(EFBIG))) << log.All();
+            EXPECT_TRUE(log.All().Contains("unchanged")) << log.All();
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(ReadBytes(target), old);
+        EXPECT_EQ(dir.Entries().size(), hardLinked ? 2u : 1u);
+    }
+}
 
-    bool ok = true;
+// A file written in place (it has two names) on a disk with too little room
+// for the new list: refused before anything of it is touched.
+TEST_F(SaveFilePosixTest, OnAFullDiskAFileWrittenInPlaceKeepsItsOldContent)
+{
+    PrivateMounts mounts;
+    const std::string small = dir.File("small");
+    ::mkdir(small.c_str(), 0755);
+    if (!mounts.SmallFileSystem(small, 256 * 1024))
+        GTEST_SKIP() << "only root may mount a file system for the test";
+    const std::string path = small + "/log.txt";
+    const std::string old(100 * 1024, 'o');
+    WriteBytes(path, old);
+    ASSERT_EQ(::link(path.c_str(), (small + "/twin.txt").c_str()), 0);
+    // The rest of the disk filled up.
+    std::ofstream filler(small + "/filler", std::ios::binary);
+    for (const std::string block(4096, 'f'); filler.write(block.data(), 4096);)
+        ;
+
     {
-        const testing_support::FileSizeLimit fullAfter4KiB(4096);
         LogCapture log;
-        ok = quorlan::SaveFileSafely(target, std::string(100000, 'A'));
-        EXPECT_TRUE(log.All().Contains(SystemReason(EFBIG))) << log.All();
+        EXPECT_FALSE(quorlan::SaveFileSafely(path, std::string(200 * 1024, 'A')));
+        EXPECT_TRUE(log.All().Contains(SystemReason(ENOSPC))) << log.All();
         EXPECT_TRUE(log.All().Contains("unchanged")) << log.All();
     }
-    EXPECT_FALSE(ok);
+    EXPECT_EQ(ReadBytes(path), old);
+    // A list that fits in the room the file has is written.
+    EXPECT_TRUE(quorlan::SaveFileSafely(path, std::string(50 * 1024, 'B')));
+    EXPECT_EQ(ReadBytes(small + "/twin.txt"), std::string(50 * 1024, 'B'));
+}
+
+// A file that is a mount point itself cannot be replaced by another (EBUSY),
+// but it can be written: it is, with a warning.
+TEST_F(SaveFilePosixTest, WhereTheSystemRefusesTheReplacementTheFileIsWrittenInPlace)
+{
+    PrivateMounts mounts;
+    const std::string real = dir.File("real.txt");
+    WriteBytes(real, "old content, longer than the new");
+    WriteBytes(target, "");
+    if (!mounts.Bind(real, target))
+        GTEST_SKIP() << "only root may mount a file for the test";
+    LogCapture log;
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n")) << log.All();
+    EXPECT_EQ(ReadBytes(real), "JO62\r\n");
+    ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
+    EXPECT_TRUE(log.Warnings()[0].Contains("written in place")) << log.Warnings()[0];
+    EXPECT_TRUE(log.Warnings()[0].Contains(SystemReason(EBUSY))) << log.Warnings()[0];
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"real.txt", "result.txt"}));
+}
+
+// Runs the program's save as quorlan_save_as, as another user (nobody, where
+// the test runs as root) or with a library loaded into it; returns whether
+// it saved and what it reported.
+bool SaveWithProgram(const std::string& path, const std::string& bytes, std::string& reported,
+                     bool asAnotherUser, const char* preload = nullptr)
+{
+    ScratchDir outputDir;
+    const std::string output = outputDir.File("reported");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        ::dup2(out, 2);
+        if (preload)
+            ::setenv("LD_PRELOAD", preload, 1);
+        if (asAnotherUser && kRoot) {
+            ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                     "--", QUORLAN_SAVE_AS, path.c_str(), bytes.c_str(),
+                     static_cast<char*>(nullptr));
+        } else {
+            ::execl(QUORLAN_SAVE_AS, QUORLAN_SAVE_AS, path.c_str(), bytes.c_str(),
+                    static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    reported = ReadBytes(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << reported;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A disk that cannot flush what it was given: replaced, the old file stays;
+// written in place, the message says what became of it.
+TEST_F(SaveFilePosixTest, AFlushThatFailsIsReported)
+{
+    const std::string old = "JO62QM\r\n";
+    WriteBytes(target, old);
+    std::string reported;
+    EXPECT_FALSE(SaveWithProgram(target, "KN05", reported, false, QUORLAN_FAILING_FSYNC));
+    EXPECT_NE(reported.find(SystemReason(EIO)), std::string::npos) << reported;
+    EXPECT_NE(reported.find("unchanged"), std::string::npos) << reported;
     EXPECT_EQ(ReadBytes(target), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
+
+    ASSERT_EQ(::link(target.c_str(), dir.File("twin.txt").c_str()), 0);
+    EXPECT_FALSE(SaveWithProgram(target, "KN05", reported, false, QUORLAN_FAILING_FSYNC));
+    EXPECT_NE(reported.find(SystemReason(EIO)), std::string::npos) << reported;
+    EXPECT_NE(reported.find("damaged"), std::string::npos) << reported;
 }
 
 // The permission cases, saved by an ordinary user: the test's own user, or
@@ -295,7 +563,7 @@ protected:
         ::chmod(dir.Path().c_str(), 0755);
         ::mkdir(mine.c_str(), 0755);
         ::mkdir(theirs.c_str(), 0755);
-        if (m_root)
+        if (kRoot)
             ::chown(mine.c_str(), kOtherUser, kOtherGroup);
     }
 
@@ -304,38 +572,33 @@ protected:
     {
         WriteBytes(path, bytes);
         ::chmod(path.c_str(), mode);
-        if (m_root)
+        if (kRoot)
             ::chown(path.c_str(), kOtherUser, kOtherGroup);
     }
 
-    // Saves `bytes` to `path` as the ordinary user; returns whether it saved
-    // and what it reported.
     bool SaveAs(const std::string& path, const std::string& bytes, std::string& reported)
     {
-        const std::string output = dir.File("reported");
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            ::dup2(out, 2);
-            if (m_root) {
-                ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                         "--", QUORLAN_SAVE_AS, path.c_str(), bytes.c_str(),
-                         static_cast<char*>(nullptr));
-            } else {
-                ::execl(QUORLAN_SAVE_AS, QUORLAN_SAVE_AS, path.c_str(), bytes.c_str(),
-                        static_cast<char*>(nullptr));
-            }
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        reported = ReadBytes(output);
-        ::unlink(output.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << reported;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return SaveWithProgram(path, bytes, reported, true);
     }
 
-    const bool m_root = ::geteuid() == 0;
+    // Saves as nobody to a file that stays what it was (owner, group,
+    // inode), written in place with a warning.
+    void ExpectWrittenInPlace(const std::string& path)
+    {
+        const struct stat before = Stat(path);
+        std::string reported;
+        EXPECT_TRUE(SaveAs(path, "JO62\r\n", reported)) << reported;
+        EXPECT_EQ(ReadBytes(path), "JO62\r\n");
+        const struct stat after = Stat(path);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_NE(reported.find("written in place"), std::string::npos) << reported;
+        const std::string folder = std::filesystem::path(path).parent_path();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    }
+
     ScratchDir dir;
     // A folder the saving user may write to, and one they may not.
     const std::string mine = dir.File("mine");
@@ -359,7 +622,7 @@ TEST_F(SaveAsAnotherUserTest, SomeoneElsesFileIsRefusedThoughItsFolderIsWritable
     const std::string path = mine + "/theirs.txt";
     WriteBytes(path, "old");
     ::chmod(path.c_str(), 0644);
-    if (!m_root)
+    if (!kRoot)
         GTEST_SKIP() << "needs a file of another user: run as root";
     std::string reported;
     EXPECT_FALSE(SaveAs(path, "JO62\r\n", reported));
@@ -370,21 +633,45 @@ TEST_F(SaveAsAnotherUserTest, SomeoneElsesFileIsRefusedThoughItsFolderIsWritable
 
 TEST_F(SaveAsAnotherUserTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 {
-    if (!m_root)
+    if (!kRoot)
         GTEST_SKIP() << "needs a folder of another user: run as root";
     const std::string path = theirs + "/mine.txt";
     MakeOwn(path, "old content, longer than the new", 0644);
-    const ino_t inode = Stat(path).st_ino;
-    std::string reported;
-    EXPECT_TRUE(SaveAs(path, "JO62\r\n", reported));
-    EXPECT_EQ(ReadBytes(path), "JO62\r\n");
-    EXPECT_EQ(Stat(path).st_ino, inode);
-    EXPECT_NE(reported.find("cannot be made safe"), std::string::npos) << reported;
+    ExpectWrittenInPlace(path);
+}
+
+// A new file would be the saving user's, with the user's group: where the
+// old one's owner or group cannot be given to it, the old file is written.
+TEST_F(SaveAsAnotherUserTest, AnOwnerOrGroupTheUserMayNotGiveIsKeptByWritingInPlace)
+{
+    if (!kRoot)
+        GTEST_SKIP() << "needs files of another user: run as root";
+    // The user's own file with root's group, in the user's folder.
+    const std::string grouped = mine + "/grouped.txt";
+    MakeOwn(grouped, "old content, longer than the new", 0660);
+    ASSERT_EQ(::chown(grouped.c_str(), kOtherUser, 0), 0);
+    ExpectWrittenInPlace(grouped);
+    std::filesystem::remove(grouped);
+
+    // Root's file that anyone may write, in the user's folder.
+    const std::string roots = mine + "/roots.txt";
+    WriteBytes(roots, "old content, longer than the new");
+    ASSERT_EQ(::chmod(roots.c_str(), 0666), 0);
+    ExpectWrittenInPlace(roots);
+    std::filesystem::remove(roots);
+
+    // The same in a folder anyone may write to, where only an owner may
+    // remove or replace a file (sticky, as /tmp).
+    ASSERT_EQ(::chmod(mine.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(mine.c_str(), 0, 0), 0);
+    WriteBytes(roots, "old content, longer than the new");
+    ASSERT_EQ(::chmod(roots.c_str(), 0666), 0);
+    ExpectWrittenInPlace(roots);
 }
 
 TEST_F(SaveAsAnotherUserTest, NoNewFileWhereTheFolderForbidsIt)
 {
-    if (!m_root)
+    if (!kRoot)
         GTEST_SKIP() << "needs a folder of another user: run as root";
     std::string reported;
     EXPECT_FALSE(SaveAs(theirs + "/new.txt", "JO62\r\n", reported));
