@@ -4,6 +4,7 @@
 #include <wx/translation.h>
 
 #include "app/BuildInfo.h"
+#include "ui/TextAreaTuning.h"
 
 QuorlanFrame::QuorlanFrame(wxWindow* parent)
     : GUIFrame(parent, wxID_ANY, "Quorlan", wxDefaultPosition, wxSize(620, 466),
@@ -15,11 +16,22 @@ QuorlanFrame::QuorlanFrame(wxWindow* parent)
 
 void QuorlanFrame::OnCloseWindow(wxCloseEvent&)
 {
-    Destroy();
+    EndAtOnce();
 }
 
 void QuorlanFrame::OnMenuQuit(wxCommandEvent&)
 {
+    EndAtOnce();
+}
+
+void QuorlanFrame::EndAtOnce()
+{
+    // Gone from the screen now; deleted once the toolkit gets to it, which
+    // it does only when it has nothing else left to do, so what it still
+    // had to do for the areas' text is dropped.
+    Hide();
+    DropPendingLayout(sourceText);
+    DropPendingLayout(resultText);
     Destroy();
 }
 

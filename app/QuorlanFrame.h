@@ -17,6 +17,9 @@ protected:
     void OnAdifFileChanged(wxFileDirPickerEvent& event) override;
     void OnMenuGridMap(wxCommandEvent& event) override;
 
+    // Ends the program: the window goes at once, whatever its areas hold.
+    void EndAtOnce();
+
     // The locator check. A four-character candidate is extended in place to
     // six (with "LL"); the caller discards the candidate afterwards.
     bool IsLocator(wxString& candidate) const;

@@ -12,6 +12,12 @@
 //                                      its result: opening and repainting it
 //   quorlan_bench appends ROW PIECE    the cost of each append of PIECE
 //                                      characters as an area fills
+//   quorlan_bench quit FILE            an Adif run on FILE, then File > Quit
+//                                      (Alt+F4): how long until the process
+//                                      ends
+//   quorlan_bench rerun FILE SMALL     an Adif run on SMALL, then one on
+//                                      FILE, then one on SMALL again: how
+//                                      long the second run on SMALL takes
 //
 // `window` and `floor` print one line of figures each; run them as separate
 // processes so that each has its own peak memory (bench/run.sh does).
@@ -340,6 +346,55 @@ int Map(bool, const char* path)
     return 0;
 }
 
+// File > Quit (Alt+F4) once an Adif run on FILE has shown its result, while
+// the toolkit still has the text to lay out: from the command until the
+// program's event loop has ended and the toolkit is cleaned up, after which
+// the process ends. Exits itself: nothing is left to clean up.
+int Quit(bool, const char* path)
+{
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    ConfirmPickerDialog(frame->Picker(false), path);
+    frame->Update();
+    const std::size_t sourceChars = static_cast<std::size_t>(frame->Source()->GetLastPosition());
+
+    const auto start = Clock::now();
+    ChooseMenuItem(frame, ID_MENU_QUIT);
+    const double hiddenMs = frame->IsShownOnScreen() ? -1 : MillisecondsSince(start);
+    wxTheApp->OnRun(); // the program's own loop, until its last window is gone
+    const double loopMs = MillisecondsSince(start);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    std::printf("quit source_chars=%zu hidden_ms=%.1f loop_ms=%.1f quit_ms=%.1f\n", sourceChars,
+                hiddenMs, loopMs, MillisecondsSince(start));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// A run on SMALL in a fresh window, then one on FILE, then one on SMALL
+// again right after, while the toolkit still has FILE's text to lay out:
+// the second run on SMALL, from the pick until it is painted, beside the
+// first.
+int Rerun(const char* path, const char* small)
+{
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    const auto runOnce = [frame](const char* file) {
+        const auto start = StartOfRun(frame->Picker(false));
+        ConfirmPickerDialog(frame->Picker(false), file);
+        frame->Update();
+        return MillisecondsSince(*start);
+    };
+    const double firstMs = runOnce(small);
+    const double bigMs = runOnce(path);
+    const double againMs = runOnce(small);
+    std::printf("rerun first_ms=%.1f big_ms=%.1f again_ms=%.1f\n", firstMs, bigMs, againMs);
+    frame->Destroy();
+    return 0;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: quorlan_bench generate KIND MEGABYTES FILE | scan FILE [LENGTH] | "
@@ -383,9 +438,14 @@ int main(int argc, char** argv)
         return RunGui(argc, argv, Floor);
     if (command == "appends" && argc == 4)
         return RunGui(argc, argv, Appends);
-    if (command == "map" && argc == 3) {
+    if ((command == "map" || command == "quit") && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};
-        return RunGui(4, args, Map);
+        return RunGui(4, args, command == "map" ? Map : Quit);
+    }
+    if (command == "rerun" && argc == 4) {
+        static const char* small = argv[3];
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, [](bool, const char* path) { return Rerun(path, small); });
     }
     return Usage();
 }

@@ -141,6 +141,27 @@ for build in "${builds[@]}"; do
         "$(field repaint_square_ms "$best")"
 done
 
+# Quitting, and a new run, right after a large run, while GTK still has its
+# text to lay out (Wine's control lays it out as it takes it).
+large_mb=100
+[[ "${1:-quick}" == full ]] && large_mb=300
+"$bench" generate adif "$large_mb" "$work/large"
+"$bench" generate adif 0.01 "$work/small"
+echo
+echo "== Quitting and running again right after an Adif run on a $large_mb MB log (Linux)"
+echo "quit: from File > Quit until the process ends, beside the same after a run on a 10 KB log;"
+echo "again: a run on the 10 KB log right after, beside the same run in a fresh window."
+echo
+echo "| after | quit ms | quit / after 10 KB | again ms | again / fresh |"
+echo "|---|---|---|---|---|"
+quit_small=$(run_bench linux quit "$work/small")
+quit_large=$(run_bench linux quit "$work/large")
+rerun=$(run_bench linux rerun "$work/large" "$work/small")
+printf "| %s MB | **%.0f** | %s | **%.0f** | %s |\n" "$large_mb" \
+    "$(field quit_ms "$quit_large")" "$(ratio "$(field quit_ms "$quit_large")" "$(field quit_ms "$quit_small")")" \
+    "$(field again_ms "$rerun")" "$(ratio "$(field again_ms "$rerun")" "$(field first_ms "$rerun")")"
+rm -f "$work/large"
+
 if [[ "$skip_windows" != 1 ]]; then
     echo
     echo "== The Windows build under Wine beside the Linux build"

@@ -9,6 +9,7 @@
 #include "io/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
+#include "extract/SourceCount.h"
 #include "ui/BusyRepaint.h"
 #include "ui/TextAreaTuning.h"
 
@@ -21,8 +22,6 @@ constexpr long kShowEveryMs = 100;
 
 // How much memory a run leaves for everything else.
 constexpr std::uint64_t kMemoryReserve = std::uint64_t{256} << 20;
-// The most a shortened line's mark can add.
-constexpr std::uint64_t kMarkCharsAtMost = 160;
 
 // About what the areas need of memory to show `chars` characters in `lines`
 // lines, with what the run leaves for everything else.
@@ -41,65 +40,6 @@ wxString Count(std::uint64_t count)
     return wxString::Format("%llu", static_cast<unsigned long long>(count));
 }
 
-// What the Source area will hold of a file's bytes: its characters, line
-// breaks and rulers included, and its lines. Counted as the bytes come in,
-// so that a file the area cannot hold is refused before it is read whole.
-class SourceMeasure
-{
-public:
-    explicit SourceMeasure(bool rulers) : m_rulers(rulers) {}
-
-    // Counts the lines that `bytes`, everything read so far, holds whole;
-    // once `complete`, the rest as well.
-    void Feed(std::string_view bytes, bool complete)
-    {
-        std::size_t end = bytes.size();
-        if (!complete) {
-            // Up to the last line end that is certain: a CR at the very end
-            // may yet be the first half of CR LF.
-            const std::size_t from = std::max(m_done, m_searched);
-            const std::size_t last = LastLineEnd(bytes.substr(0, bytes.size() - 1), from);
-            m_searched = bytes.size() - 1;
-            if (last == std::string_view::npos)
-                return;
-            end = last + 1;
-        }
-        quorlan::LineCursor cursor(bytes.substr(m_done, end - m_done));
-        for (std::string_view line; cursor.Next(line); ++m_fileLines) {
-            m_chars += std::min<std::uint64_t>(line.size(), ExtractionRun::kShownLineLimit) + 1;
-            if (line.size() > ExtractionRun::kShownLineLimit)
-                m_chars += kMarkCharsAtMost;
-        }
-        m_done = end;
-    }
-
-    std::uint64_t Chars() const
-    {
-        return m_chars + 2 * RulerBlocks() * (quorlan::kUnitsRuler.size() + 1);
-    }
-    std::uint64_t Lines() const { return m_fileLines + 2 * RulerBlocks(); }
-
-private:
-    // Where the last LF or CR at or after `from` lies.
-    static std::size_t LastLineEnd(std::string_view bytes, std::size_t from)
-    {
-        for (std::size_t i = bytes.size(); i > from; --i) {
-            if (bytes[i - 1] == '\n' || bytes[i - 1] == '\r')
-                return i - 1;
-        }
-        return std::string_view::npos;
-    }
-
-    std::uint64_t RulerBlocks() const { return m_rulers ? (m_fileLines + 9) / 10 : 0; }
-
-    bool m_rulers;
-    // The bytes counted, and those known to hold no line end beyond them.
-    std::size_t m_done = 0;
-    std::size_t m_searched = 0;
-    std::uint64_t m_fileLines = 0;
-    std::uint64_t m_chars = 0;
-};
-
 } // namespace
 
 long ExtractionRun::s_progressDelayMs = 1000;
@@ -110,7 +50,7 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
     const std::uint64_t available = AvailableMemory();
     const std::uint64_t maxBytes = std::min(
         quorlan::kMaxInputBytes, available > kMemoryReserve ? available - kMemoryReserve : 0);
-    SourceMeasure measure(rulers);
+    quorlan::SourceCount count(rulers);
     const auto tooManyChars = [&path] {
         wxLogError(_("Cannot show \"%s\": it makes more characters than the Source area holds, "
                      "which is at most %s."),
@@ -119,8 +59,8 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
     const bool read = quorlan::ReadFileBytes(
         path, bytes, maxBytes, [&](std::string_view soFar, std::uint64_t size) {
             m_progress.Reading(soFar.size(), std::max<std::uint64_t>(size, soFar.size()));
-            measure.Feed(soFar, false);
-            if (measure.Chars() <= kMaxAreaChars)
+            count.Feed(soFar, false);
+            if (count.Chars() <= kMaxAreaChars)
                 return true;
             tooManyChars();
             return false;
@@ -129,18 +69,18 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
         return false;
 
     // Then what the Source area will hold of it, before any of it is shown.
-    measure.Feed(bytes, true);
-    if (measure.Chars() > kMaxAreaChars) {
+    count.Feed(bytes, true);
+    if (count.Chars() > kMaxAreaChars) {
         tooManyChars();
     } else {
-        const std::uint64_t needed = MemoryToShow(measure.Chars(), measure.Lines());
+        const std::uint64_t needed = MemoryToShow(count.Chars(), count.Lines());
         const std::uint64_t left = AvailableMemory();
         if (needed <= left) {
             m_loaded = bytes.size();
             return true;
         }
         wxLogError(_("Cannot show \"%s\": its %s lines need about %s of memory, and %s are free."),
-                   path, Count(measure.Lines()), Megabytes(needed), Megabytes(left));
+                   path, Count(count.Lines()), Megabytes(needed), Megabytes(left));
     }
     bytes.clear();
     bytes.shrink_to_fit();
@@ -223,8 +163,10 @@ void ExtractionRun::Progress::Show(const wxString& format, std::uint64_t done, s
 ExtractionRun::Area::Area(wxTextCtrl* control, const char* name)
     : m_control(control), m_name(name), m_pieceChars(AppendPieceChars())
 {
-    m_control->Clear();
+    // Frozen first: an earlier run's text may still wait to be laid out,
+    // which clearing it in view would have to wait for.
     m_control->Freeze();
+    m_control->Clear();
 }
 
 ExtractionRun::Area::~Area()

@@ -25,11 +25,13 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "extract/SourceCount.h"
+
 class ExtractionRun
 {
 public:
     // Lines longer than this are shown up to here, then the mark.
-    static constexpr std::size_t kShownLineLimit = 10000;
+    static constexpr std::size_t kShownLineLimit = quorlan::kShownLineLimit;
 
     ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status)
         : m_progress(status), m_source(source, "Source"), m_result(result, "Result")

@@ -14,6 +14,12 @@
 // buffer has no such limit.
 void LiftTextLimit(wxTextCtrl* area);
 
+// Drops whatever the toolkit still has to do for `area`'s text before the
+// window goes: GTK lays out a large text line by line in the background
+// after it is shown, for minutes for hundreds of megabytes, and until it is
+// done the toolkit deletes no window. The area shows nothing afterwards.
+void DropPendingLayout(wxTextCtrl* area);
+
 // How many characters to hand to an area in one call when filling it. Each
 // call has a cost of its own besides the cost of its characters, which
 // pieces of this size make negligible.

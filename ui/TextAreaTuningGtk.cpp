@@ -13,6 +13,14 @@ void LiftTextLimit(wxTextCtrl*)
     // The GTK text buffer has no limit to lift.
 }
 
+void DropPendingLayout(wxTextCtrl* area)
+{
+    // A frozen area's text is taken out of the view, and with it the layout
+    // that the view still had to finish.
+    if (!area->IsFrozen())
+        area->Freeze();
+}
+
 std::size_t AppendPieceChars()
 {
     // Each call costs a few microseconds whatever its size; the text

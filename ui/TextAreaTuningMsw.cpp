@@ -12,6 +12,11 @@ void LiftTextLimit(wxTextCtrl* area)
     area->SetMaxLength(0);
 }
 
+void DropPendingLayout(wxTextCtrl*)
+{
+    // The edit control lays its text out as it takes it: nothing waits.
+}
+
 std::size_t AppendPieceChars()
 {
     // The edit control lays out what each insertion adds and more: measured

@@ -50,23 +50,32 @@ TEST(ReadFileBytesTest, ReadsFilesLargerThanOneChunk)
     EXPECT_EQ(read, bytes);
 }
 
+// Each failure is one report that says what happened. A file dialog gives
+// an empty path for a name it cannot convert: that is what the empty path
+// says.
 TEST(ReadFileBytesTest, FailuresAreLoggedAndLeaveNothing)
 {
     ScratchDir dir;
-    const std::string paths[] = {dir.File("missing.adi"), dir.File("no/such/folder/log.adi"),
-                                 dir.Path(), ""};
-    for (const std::string& path : paths) {
+    struct Case
+    {
+        std::string path;
+        const char* said;
+    };
+    const Case cases[] = {
+        {dir.File("missing.adi"), "Cannot read"},
+        {dir.File("no/such/folder/log.adi"), "Cannot read"},
+        {dir.Path(), "it is a folder"},
+        {"", "the file name cannot be read in this system's encoding"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         LogCapture log;
         std::string read = "earlier content";
-        EXPECT_FALSE(quorlan::ReadFileBytes(path, read)) << path;
-        EXPECT_TRUE(read.empty()) << path;
-        EXPECT_EQ(log.Errors().size(), 1u) << "not one report for \"" << path << "\"";
+        EXPECT_FALSE(quorlan::ReadFileBytes(c.path, read));
+        EXPECT_TRUE(read.empty());
+        ASSERT_EQ(log.Errors().size(), 1u) << log.All();
+        EXPECT_TRUE(log.Errors()[0].Contains(c.said)) << log.Errors()[0];
     }
-    LogCapture log;
-    std::string read;
-    EXPECT_FALSE(quorlan::ReadFileBytes(dir.Path(), read));
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(log.Errors()[0].Contains("it is a folder")) << log.Errors()[0];
 }
 
 TEST(ReadFileBytesTest, AFileLargerThanTheLimitIsRefusedAndOneAtTheLimitIsRead)
@@ -135,11 +144,22 @@ TEST_F(SaveFileSafelyTest, TargetsThatCannotBeWrittenAreLoggedAndLeftAlone)
 {
     std::filesystem::create_directory(dir.File("folder"));
     WriteBytes(dir.File("folder/inside"), "kept");
-    const std::string targets[] = {dir.File("no/such/folder/result.txt"), dir.File("folder"), ""};
-    for (const std::string& path : targets) {
+    struct Case
+    {
+        std::string path;
+        const char* said;
+    };
+    const Case cases[] = {
+        {dir.File("no/such/folder/result.txt"), "Cannot save"},
+        {dir.File("folder"), "it is a folder"},
+        {"", "the file name cannot be read in this system's encoding"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         LogCapture log;
-        EXPECT_FALSE(quorlan::SaveFileSafely(path, "JO62\r\n")) << path;
-        EXPECT_FALSE(log.Errors().empty()) << "nothing logged for \"" << path << "\"";
+        EXPECT_FALSE(quorlan::SaveFileSafely(c.path, "JO62\r\n"));
+        ASSERT_FALSE(log.Errors().empty());
+        EXPECT_TRUE(log.Errors()[0].Contains(c.said)) << log.Errors()[0];
     }
     EXPECT_EQ(ReadBytes(dir.File("folder/inside")), "kept");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});

@@ -1,0 +1,47 @@
+// GTK lays out a large text line by line in the background after it is
+// shown, for a minute or more for a few hundred megabytes, and deletes no
+// window until it is done. Quitting must not wait for that.
+#include <gtest/gtest.h>
+
+#include <wx/evtloop.h>
+#include <wx/stopwatch.h>
+
+#include "gui/GuiTesting.h"
+#include "tools/MenuCommand.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Handles events as the program's own loop does: the toolkit's idle work,
+// which deletes closed windows, comes only when nothing more urgent is left
+// (the tests' WaitFor does it at every round, which would hide the fault).
+bool RunLoopUntil(const std::function<bool()>& done, long milliseconds)
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    const wxStopWatch watch;
+    while (!done() && watch.Time() < milliseconds)
+        loop->DispatchTimeout(5);
+    return done();
+}
+
+TEST(LayoutGtkTest, QuitEndsTheWindowWhileALargeTextIsStillLaidOut)
+{
+    wxString large;
+    for (int i = 0; i < 400000; ++i)
+        large += "<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <BAND:3>20M <EOR>\n";
+    wxWeakRef<ProbeFrame> frame(new ProbeFrame);
+    frame->Show();
+    frame->sourceText->SetValue(large);
+    frame->resultText->SetValue("JO62QM\n");
+    RunLoopUntil([] { return false; }, 200);
+
+    ChooseMenuItem(frame, ID_MENU_QUIT);
+    EXPECT_FALSE(frame && frame->IsShown()) << "still on the screen";
+    EXPECT_TRUE(RunLoopUntil([&] { return !frame; }, 5000)) << "the frame is still there";
+    if (frame)
+        frame->Destroy();
+    WaitFor([&] { return !frame; }, 60);
+}
+
+} // namespace
