@@ -1,11 +1,15 @@
 #include "ui/TypedPathFilter.h"
 
-#include <wx/filename.h>
 #include <wx/textctrl.h>
+
+#include "io/FileSystem.h"
 
 bool TypedPathCountsAsPick(const wxString& typed, const wxString& current)
 {
-    return typed != current && wxFileName::FileExists(typed);
+    // Looked at without opening it: on Windows "C:\logs\con" on the way
+    // to "C:\logs\contest.adi" is a device, and opening a device or a
+    // named pipe may do things of its own.
+    return typed != current && quorlan::fsys::KindOf(typed) == quorlan::fsys::Kind::Regular;
 }
 
 void FilterTypedPaths(wxFilePickerCtrl* picker)

@@ -5,8 +5,9 @@
 #include <wx/string.h>
 
 // Whether the text typed into an open picker's field counts as picking it:
-// only the path of an existing file that differs from the current one does.
-// A half-typed path, or one of a missing file or of a folder, changes nothing.
+// only the path of an existing regular file that differs from the current
+// one does. A half-typed path, or one of a missing file, a folder, a device
+// (CON, NUL on Windows) or a named pipe, changes nothing.
 bool TypedPathCountsAsPick(const wxString& typed, const wxString& current);
 
 // Makes `picker` report a changed path from its text field only when

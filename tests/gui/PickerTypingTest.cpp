@@ -8,6 +8,7 @@
 
 #include "gui/DialogFilter.h"
 #include "gui/GuiTesting.h"
+#include "support/Platform.h"
 #include "support/TestFiles.h"
 #include "tools/PickerDialog.h"
 
@@ -99,6 +100,25 @@ TEST_P(PickerTypingTest, NothingHappensUntilTheTextNamesAFileThenTheRowRunsOnce)
     Settle();
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(field->GetValue(), dir.File("log")) << "the caret moved while typing";
+}
+
+// On the way to contest.adi the text names "con" (a device on Windows, in
+// every folder; here on POSIX a named pipe of that name) and the folder
+// "contest": neither is a file to read, and nothing happens until the end.
+TEST_P(PickerTypingTest, TypingThroughTheNamesOfDevicesPipesAndFoldersRunsOnlyAtTheEnd)
+{
+    testing_support::MakeNonFileNamed(dir, "con");
+    ASSERT_TRUE(std::filesystem::create_directory(dir.File("contest")));
+    WriteBytes(dir.File("contest.adi"), "XJO62QM\n");
+    wxTextCtrl* field = Picker()->GetTextCtrl();
+    FocusEnd(field);
+    testing_support::LogCapture log;
+    TypeInto(field, dir.File("contest.adi"));
+    Settle();
+    EXPECT_EQ(log.All(), "");
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(Picker()->GetPath(), dir.File("contest.adi"));
+    EXPECT_EQ(frame->resultText->GetValue(), "JO62\n");
 }
 
 TEST_P(PickerTypingTest, ADifferentExistingFileRunsTheRowAgain)

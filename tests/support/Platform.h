@@ -21,4 +21,9 @@ std::vector<std::string> UnreadablePaths(const ScratchDir& dir);
 // made in `dir` where needed; each fails for an administrator or root too.
 std::vector<std::string> UnwritableTargets(const ScratchDir& dir);
 
+// Makes `name` in `dir` name something that exists but is no file to read
+// (on Windows nothing needs making: every folder has the devices CON, NUL
+// and the like; on POSIX a named pipe).
+void MakeNonFileNamed(const ScratchDir& dir, const std::string& name);
+
 } // namespace testing_support

@@ -25,4 +25,10 @@ std::vector<std::string> UnwritableTargets(const ScratchDir&)
     return {"/proc/quorlan-result.txt"};
 }
 
+void MakeNonFileNamed(const ScratchDir& dir, const std::string& name)
+{
+    if (::mkfifo(dir.File(name).c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make a named pipe");
+}
+
 } // namespace testing_support

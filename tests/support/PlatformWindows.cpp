@@ -22,4 +22,9 @@ std::vector<std::string> UnwritableTargets(const ScratchDir& dir)
     return {path};
 }
 
+void MakeNonFileNamed(const ScratchDir&, const std::string&)
+{
+    // Every folder has the devices already.
+}
+
 } // namespace testing_support
