@@ -4,12 +4,17 @@
 #include <wx/translation.h>
 
 #include "app/BuildInfo.h"
+#include "ui/ProgramIcon.h"
 #include "ui/TextAreaTuning.h"
+#include "ui/WindowSize.h"
 
 QuorlanFrame::QuorlanFrame(wxWindow* parent)
-    : GUIFrame(parent, wxID_ANY, "Quorlan", wxDefaultPosition, wxSize(620, 466),
-               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
+    // 620 by 466 pixels at 96 DPI, and as much larger as the display is
+    // denser.
+    : GUIFrame(parent, wxID_ANY, "Quorlan", wxDefaultPosition,
+               WindowSizeOnDisplay(wxSize(620, 466), parent), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
 {
+    UseProgramIcon(this);
     statusBar->SetStatusText(_("Quorlans from text files"), 0);
     statusBar->SetStatusText(BuildInfo(Short), 1);
 }

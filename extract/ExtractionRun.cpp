@@ -10,6 +10,7 @@
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/SourceCount.h"
+#include "extract/TextEncoding.h"
 #include "ui/BusyRepaint.h"
 #include "ui/TextAreaTuning.h"
 
@@ -59,6 +60,9 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
     const bool read = quorlan::ReadFileBytes(
         path, bytes, maxBytes, [&](std::string_view soFar, std::uint64_t size) {
             m_progress.Reading(soFar.size(), std::max<std::uint64_t>(size, soFar.size()));
+            // UTF-16 is counted once it is read as text.
+            if (quorlan::EncodingOf(soFar) != quorlan::TextEncoding::Bytes)
+                return true;
             count.Feed(soFar, false);
             if (count.Chars() <= kMaxAreaChars)
                 return true;
@@ -67,6 +71,8 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
         });
     if (!read)
         return false;
+    if (ReadAsText(path, bytes))
+        count = quorlan::SourceCount(rulers);
 
     // Then what the Source area will hold of it, before any of it is shown.
     count.Feed(bytes, true);
@@ -85,6 +91,31 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
     bytes.clear();
     bytes.shrink_to_fit();
     return false;
+}
+
+bool ExtractionRun::ReadAsText(const wxString& path, std::string& bytes)
+{
+    const quorlan::TextEncoding encoding = quorlan::EncodingOf(bytes);
+    if (encoding == quorlan::TextEncoding::Bytes) {
+        if (quorlan::LooksLikeUtf16(bytes))
+            wxLogWarning(_("\"%s\" looks like UTF-16 text without its byte-order mark (every "
+                           "second byte is NUL): it was read byte by byte, as it is."),
+                         path);
+        return false;
+    }
+    std::size_t replaced = 0;
+    bytes = quorlan::BytesFromUtf16(bytes, encoding, &replaced);
+    if (replaced == 0) {
+        wxLogMessage(_("\"%s\" was read as UTF-16 text."), path);
+    } else {
+        wxLogMessage(wxPLURAL("\"%s\" was read as UTF-16 text; %s character beyond one byte is "
+                              "shown as \"?\".",
+                              "\"%s\" was read as UTF-16 text; %s characters beyond one byte are "
+                              "shown as \"?\".",
+                              static_cast<unsigned>(replaced)),
+                     path, Count(replaced));
+    }
+    return true;
 }
 
 ExtractionRun::~ExtractionRun()

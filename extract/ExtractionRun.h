@@ -43,8 +43,9 @@ public:
     ExtractionRun(const ExtractionRun&) = delete;
     ExtractionRun& operator=(const ExtractionRun&) = delete;
 
-    // Reads the input file into `bytes` and makes sure that the areas can
-    // take what the run will show of it: the Fixed row adds its `rulers`.
+    // Reads the input file into `bytes` (a UTF-16 file as text, one byte a
+    // character) and makes sure that the areas can take what the run will
+    // show of it: the Fixed row adds its `rulers`.
     // Where the file cannot be read, or would be more than the areas can
     // hold or memory can take, that is logged, the areas stay empty and the
     // run has nothing more to do.
@@ -125,6 +126,9 @@ private:
         bool m_stopped = false;
     };
 
+    // Makes text of a UTF-16 file's bytes, saying so; true if it did. A
+    // file that only looks like UTF-16 is left as it is, with a warning.
+    static bool ReadAsText(const wxString& path, std::string& bytes);
     void Append(Area& area, std::string_view line);
     void AbandonBoth();
 

@@ -27,9 +27,9 @@ bool Shows(const quorlan::GeoRect& visible, const quorlan::GeoRect& area)
 } // namespace
 
 GridMapCanvas::GridMapCanvas(wxWindow* parent)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(800, 480),
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxWindow::FromDIP(wxSize(800, 480), parent),
                wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
-      m_view(800, 480)
+      m_view(GetClientSize().x, GetClientSize().y)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &GridMapCanvas::OnPaint, this);

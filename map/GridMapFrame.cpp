@@ -20,6 +20,8 @@
 #include "map/Coastline.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapDrawing.h"
+#include "ui/ProgramIcon.h"
+#include "ui/WindowSize.h"
 
 const char* const GridMapFrame::kName = "gridmap";
 
@@ -54,21 +56,22 @@ GridMapFrame* GridMapFrame::Of(wxWindow* parent)
 }
 
 GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
-    : wxFrame(parent, wxID_ANY, _("Grid Map"), wxDefaultPosition, wxSize(820, 560),
-              wxDEFAULT_FRAME_STYLE, kName),
+    : wxFrame(parent, wxID_ANY, _("Grid Map"), wxDefaultPosition,
+              WindowSizeOnDisplay(wxSize(820, 560), parent), wxDEFAULT_FRAME_STYLE, kName),
       m_result(result), m_reload(this)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 
+    UseProgramIcon(this);
     auto* panel = new wxPanel(this);
     m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
     m_save = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save Picture\xE2\x80\xA6"));
     m_canvas = new GridMapCanvas(panel);
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(m_summary, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    top->Add(m_save, 0, wxALL, 5);
+    top->Add(m_summary, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
+    top->Add(m_save, 0, wxALL, FromDIP(5));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(top, 0, wxEXPAND);
     column->Add(m_canvas, 1, wxEXPAND);

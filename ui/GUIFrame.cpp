@@ -9,17 +9,22 @@
 
 namespace {
 
+// Sizes in pixels are those of a display of 96 DPI, scaled to the window's
+// own (FromDIP): at 144 or 192 DPI, as most laptops have, they would
+// otherwise be a third or half as large as everything else. (GTK scales the
+// whole window itself: there FromDIP changes nothing.)
 constexpr int kBorder = 5;
 
 wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const wxString& label)
 {
     auto* text = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0);
     text->Wrap(-1);
-    sizer->Add(text, 0, wxALL, kBorder);
+    sizer->Add(text, 0, wxALL, parent->FromDIP(kBorder));
     return text;
 }
 
-wxFilePickerCtrl* AddFilePicker(wxWindow* parent, wxSizer* sizer, long style)
+// `grows`: the picker takes the width its column gets.
+wxFilePickerCtrl* AddFilePicker(wxWindow* parent, wxSizer* sizer, long style, bool grows)
 {
     // Every file: "*.*" means that on Windows but only names with a dot on
     // GTK, where a log named K1ABC would not show; the toolkit's own pattern
@@ -27,17 +32,17 @@ wxFilePickerCtrl* AddFilePicker(wxWindow* parent, wxSizer* sizer, long style)
     auto* picker =
         new wxFilePickerCtrl(parent, wxID_ANY, wxEmptyString, "Select a file", wxALL_FILES_PATTERN,
                              wxDefaultPosition, wxDefaultSize, style);
-    sizer->Add(picker, 0, wxALL, kBorder);
+    sizer->Add(picker, 0, grows ? wxALL | wxEXPAND : wxALL, parent->FromDIP(kBorder));
     return picker;
 }
 
 wxChoice* AddLengthChoice(wxWindow* parent, wxSizer* sizer)
 {
     const wxString lengths[] = {"4", "6"};
-    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(60, -1),
+    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, parent->FromDIP(wxSize(60, -1)),
                                 WXSIZEOF(lengths), lengths, 0);
     choice->SetSelection(0);
-    sizer->Add(choice, 0, wxALL, kBorder);
+    sizer->Add(choice, 0, wxALL, parent->FromDIP(kBorder));
     return choice;
 }
 
@@ -85,10 +90,11 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     resultText = new wxTextCtrl(mainPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxDefaultSize, wxTE_MULTILINE);
     LiftTextLimit(resultText);
-    panelSizer->Add(resultText, 1, wxEXPAND, kBorder);
+    const int border = mainPanel->FromDIP(kBorder);
+    panelSizer->Add(resultText, 1, wxEXPAND, border);
     separatorLine =
         new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
-    panelSizer->Add(separatorLine, 0, wxEXPAND | wxALL, kBorder);
+    panelSizer->Add(separatorLine, 0, wxEXPAND | wxALL, border);
     sourceLabel = AddLabel(mainPanel, panelSizer, "Source");
     sourceText = new wxTextCtrl(mainPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxDefaultSize, wxTE_MULTILINE | wxHSCROLL);
@@ -101,11 +107,14 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     // appended, which more than doubles the cost of filling the area.
     sourceText->SetDefaultStyle(wxTextAttr());
     LiftTextLimit(sourceText);
-    panelSizer->Add(sourceText, 1, wxEXPAND, kBorder);
+    panelSizer->Add(sourceText, 1, wxEXPAND, border);
 
     auto* gridSizer = new wxFlexGridSizer(3, 5, 0, 0);
     gridSizer->SetFlexibleDirection(wxBOTH);
     gridSizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    // The file fields take the width the window has to spare: a path is
+    // long, and the wider the window, the more of it shows.
+    gridSizer->AddGrowableCol(1);
 
     typeHeader = AddLabel(mainPanel, gridSizer, "Type");
     fileHeader = AddLabel(mainPanel, gridSizer, "File");
@@ -114,20 +123,21 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     saveHeader = AddLabel(mainPanel, gridSizer, "Save");
 
     fixedLabel = AddLabel(mainPanel, gridSizer, "Fixed");
-    fixedFilePicker = AddFilePicker(mainPanel, gridSizer,
-                                    wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+    fixedFilePicker = AddFilePicker(
+        mainPanel, gridSizer, wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, true);
     fixedLengthChoice = AddLengthChoice(mainPanel, gridSizer);
-    startColumnText =
-        new wxTextCtrl(mainPanel, wxID_ANY, "1", wxDefaultPosition, wxSize(45, -1), 0);
-    gridSizer->Add(startColumnText, 0, wxALL, kBorder);
-    saveFilePicker = AddFilePicker(mainPanel, gridSizer, wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT);
+    startColumnText = new wxTextCtrl(mainPanel, wxID_ANY, "1", wxDefaultPosition,
+                                     mainPanel->FromDIP(wxSize(45, -1)), 0);
+    gridSizer->Add(startColumnText, 0, wxALL, border);
+    saveFilePicker =
+        AddFilePicker(mainPanel, gridSizer, wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT, false);
 
     adifLabel = AddLabel(mainPanel, gridSizer, "Adif");
-    adifFilePicker = AddFilePicker(mainPanel, gridSizer,
-                                   wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+    adifFilePicker = AddFilePicker(
+        mainPanel, gridSizer, wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, true);
     adifLengthChoice = AddLengthChoice(mainPanel, gridSizer);
 
-    panelSizer->Add(gridSizer, 0, wxEXPAND, kBorder);
+    panelSizer->Add(gridSizer, 0, wxEXPAND, border);
     mainPanel->SetSizer(panelSizer);
     mainPanel->Layout();
     panelSizer->Fit(mainPanel);

@@ -47,6 +47,12 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.quorlan.Quorl
     || fail "appstreamcli validate"
 grep -q '^Exec=quorlan$' "$root/usr/share/applications/io.github.quorlan.Quorlan.desktop" \
     || fail "the desktop entry does not start the installed program"
+# The newest release the metadata names is the package's version.
+version=$(dpkg-deb -f "$deb" Version)
+released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+    "$root/usr/share/metainfo/io.github.quorlan.Quorlan.metainfo.xml" | sort -V | tail -n 1)
+[[ "$released" == "$version" ]] || fail "the metadata's newest release is $released, the package $version"
+echo "version: $version"
 
 check_window "the installed program" "$root/usr/bin/quorlan"
 

@@ -1,6 +1,7 @@
 // The Adif row: every locator at any position of any line.
 #include <gtest/gtest.h>
 
+#include "extract/ByteText.h"
 #include "gui/GuiTesting.h"
 #include "support/Platform.h"
 
@@ -80,6 +81,44 @@ TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
             EXPECT_FALSE(expected.empty());
         }
     }
+}
+
+// A log as Windows' "Unicode" (UTF-16) gives what its one-byte twin gives,
+// either byte order, in both rows, and the log says how it was read.
+TEST_F(WindowTest, AUtf16LogGivesWhatItsOneByteTwinGives)
+{
+    const std::string twin = ReadBytes(DataFile("ki2d-clublog.adi"));
+    const auto utf16 = [&twin](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : twin)
+            bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return bytes;
+    };
+    for (wxFilePickerCtrl* picker : {frame->adifFilePicker, frame->fixedFilePicker}) {
+        Pick(picker, "twin.adi", twin);
+        const wxString source = Source();
+        const wxString result = Result();
+        if (picker == frame->adifFilePicker) {
+            ASSERT_NE(result, "");
+        }
+        for (const bool bigEndian : {false, true}) {
+            SCOPED_TRACE(bigEndian ? "high byte first" : "low byte first");
+            LogCapture log;
+            Pick(picker, "utf16.adi", utf16(bigEndian));
+            EXPECT_EQ(Source(), source);
+            EXPECT_EQ(Result(), result);
+            ASSERT_EQ(log.Messages().size(), 1u) << log.All();
+            EXPECT_TRUE(log.Messages()[0].Contains("utf16.adi\" was read as UTF-16"))
+                << log.Messages()[0];
+        }
+    }
+    // Without its byte-order mark it is read byte by byte, with a warning.
+    LogCapture log;
+    Pick(frame->adifFilePicker, "no-mark.adi", utf16(false).substr(2));
+    EXPECT_EQ(Result(), "");
+    EXPECT_TRUE(Source().StartsWith(wxString("A") + wxUniChar(quorlan::kNulSymbol) + "D"));
+    ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
+    EXPECT_TRUE(log.Warnings()[0].Contains("looks like UTF-16")) << log.Warnings()[0];
 }
 
 TEST_F(WindowTest, AdifFileThatCannotBeReadClearsEarlierOutput)

@@ -259,22 +259,36 @@ TEST(MainWindowTest, SizersProportionsFlagsAndBorders)
     i = 0;
     for (const wxSizerItem* item : grid->GetChildren()) {
         SCOPED_TRACE("grid cell " + std::to_string(i + 1));
-        EXPECT_EQ(item->GetWindow(), cells[i++]);
+        const wxWindow* cell = cells[i++];
+        EXPECT_EQ(item->GetWindow(), cell);
         EXPECT_EQ(item->GetProportion(), 0);
-        EXPECT_EQ(item->GetFlag(), wxALL);
+        // The file fields take the width of their column.
+        const bool fileField = cell == f->fixedFilePicker || cell == f->adifFilePicker;
+        EXPECT_EQ(item->GetFlag(), fileField ? wxALL | wxEXPAND : wxALL);
         EXPECT_EQ(item->GetBorder(), 5);
     }
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(grid->IsColGrowable(static_cast<size_t>(column)), column == 1) << column;
+    EXPECT_FALSE(grid->IsRowGrowable(0) || grid->IsRowGrowable(1) || grid->IsRowGrowable(2));
 }
 
-TEST(MainWindowTest, ExtraHeightGoesEquallyToBothAreas)
+// Extra height goes to the two areas equally; extra width to the areas,
+// the line and the two file fields.
+TEST(MainWindowTest, ExtraHeightGoesEquallyToBothAreasAndExtraWidthToTheFileFields)
 {
     FrameFixture frame;
     const int resultBefore = frame->resultText->GetSize().y;
     const int sourceBefore = frame->sourceText->GetSize().y;
+    const int fixedBefore = frame->fixedFilePicker->GetSize().x;
+    const int adifBefore = frame->adifFilePicker->GetSize().x;
+    const int choiceBefore = frame->fixedLengthChoice->GetSize().x;
     frame->SetSize(wxSize(820, 666));
     Settle();
     EXPECT_NEAR(frame->resultText->GetSize().y - resultBefore, 100, 1);
     EXPECT_NEAR(frame->sourceText->GetSize().y - sourceBefore, 100, 1);
+    EXPECT_EQ(frame->fixedFilePicker->GetSize().x - fixedBefore, 200);
+    EXPECT_EQ(frame->adifFilePicker->GetSize().x - adifBefore, 200);
+    EXPECT_EQ(frame->fixedLengthChoice->GetSize().x, choiceBefore);
     const int width = frame->mainPanel->GetClientSize().x;
     EXPECT_EQ(frame->resultText->GetSize().x, width);
     EXPECT_EQ(frame->sourceText->GetSize().x, width);

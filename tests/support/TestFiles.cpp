@@ -73,7 +73,7 @@ LogCapture::~LogCapture()
 wxString LogCapture::All() const
 {
     wxString all;
-    for (const auto* list : {&m_errors, &m_warnings})
+    for (const auto* list : {&m_errors, &m_warnings, &m_messages})
         for (const wxString& line : *list)
             all << line << "\n";
     return all;
@@ -85,6 +85,8 @@ void LogCapture::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogR
         m_errors.push_back(msg);
     else if (level == wxLOG_Warning)
         m_warnings.push_back(msg);
+    else if (level == wxLOG_Message)
+        m_messages.push_back(msg);
 }
 
 } // namespace testing_support

@@ -58,6 +58,8 @@ public:
 
     const std::vector<wxString>& Errors() const { return m_errors; }
     const std::vector<wxString>& Warnings() const { return m_warnings; }
+    // Messages that inform, neither error nor warning.
+    const std::vector<wxString>& Messages() const { return m_messages; }
     wxString All() const;
 
 protected:
@@ -67,6 +69,7 @@ private:
     wxLog* m_previous;
     std::vector<wxString> m_errors;
     std::vector<wxString> m_warnings;
+    std::vector<wxString> m_messages;
 };
 
 } // namespace testing_support

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Checks the Windows program from outside: a GUI program (no console
 # window), needing no DLL that Windows itself does not have, with the icon
-# group "AAAA" holding the icon from 16 to 256 pixels, and the manifest that
-# asks for common controls 6 and per-monitor DPI awareness.
+# group "AAAA" holding the icon from 16 to 256 pixels, the version
+# information, and the manifest that asks for common controls 6 and declares
+# per-monitor DPI awareness and long paths.
 set -uo pipefail
-exe=${1:?usage: check_exe.sh PROGRAM.exe OBJDUMP WRESTOOL}
+exe=${1:?usage: check_exe.sh PROGRAM.exe OBJDUMP WRESTOOL VERSION}
 objdump=${2:?}
 wrestool=${3:?}
+version=${4:?}
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 scratch=$(mktemp -d)
@@ -39,6 +41,10 @@ echo "icon sizes: $sizes"
 for size in 16 32 48 256; do
     grep -qw "$size" <<<"$sizes" || fail "the icon group lacks ${size}x${size}"
 done
+# Windows loads 32-bit entries (the large one as a PNG of 8 bits a channel);
+# a PNG of 16 bits a channel is not loaded at all.
+depths=$(icotool -l "$scratch/aaaa.ico" 2>/dev/null | sed -n 's/.*--bit-depth=\([0-9]*\).*/\1/p' | sort -u)
+[[ "$depths" == 32 ]] || fail "icon entries of $(tr '\n' ' ' <<<"$depths")bits a pixel, not 32"
 
 manifest=$("$wrestool" -x --raw --type=24 --name=1 "$exe" 2>/dev/null)
 [[ -n "$manifest" ]] || fail "no manifest (resource type 24, id 1)"
@@ -48,6 +54,23 @@ grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$manifest" || fail "the manifest d
 [[ $(grep -c '<assembly[[:space:]]' <<<"$manifest") == 1 ]] || fail "more than one manifest"
 # Exactly one manifest resource.
 [[ $(grep -c -- "--type=24" <<<"$resources") == 1 ]] || fail "more than one manifest resource"
+
+# The version information that Explorer's Details and Task Manager show.
+strings=$("$wrestool" -x --raw --type=16 "$exe" 2>/dev/null | strings -el)
+[[ -n "$strings" ]] || fail "no version information (resource type 16)"
+expect_value() { # NAME VALUE
+    grep -A1 -x "$1" <<<"$strings" | tail -n 1 | grep -qx -- "$2" || fail "the version information's $1 is not $2"
+}
+expect_value ProductName Quorlan
+expect_value FileDescription Quorlan
+expect_value CompanyName "The Quorlan developers"
+expect_value OriginalFilename quorlan.exe
+expect_value FileVersion "$version"
+expect_value ProductVersion "$version"
+grep -qx LegalCopyright <<<"$strings" || fail "the version information has no LegalCopyright"
+echo "version information: $(grep -A1 -x ProductVersion <<<"$strings" | tail -n 1)"
+grep -q '<longPathAware[^>]*>true' <<<"$manifest" || fail "the manifest does not declare long paths"
+grep -q "name=\"Quorlan\" version=\"$version.0\"" <<<"$manifest" || fail "the manifest's version is not $version"
 
 # The toolkit's standard resources (its cursors, for one).
 grep -q -- "--name='WXCURSOR_HAND'" <<<"$resources" || fail "the toolkit's resources are missing"

@@ -1,0 +1,71 @@
+#include "extract/TextEncoding.h"
+
+namespace quorlan {
+
+TextEncoding EncodingOf(std::string_view bytes)
+{
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE')
+        return TextEncoding::Utf16LittleEndian;
+    if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF')
+        return TextEncoding::Utf16BigEndian;
+    return TextEncoding::Bytes;
+}
+
+std::string BytesFromUtf16(std::string_view bytes, TextEncoding encoding, std::size_t* replaced)
+{
+    const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    std::size_t count = 0;
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (first << 8) | second : (second << 8) | first;
+    };
+    std::size_t i = 2; // after the byte-order mark
+    for (; i + 1 < bytes.size(); i += 2) {
+        const int unit = unitAt(i);
+        if (unit <= 0xFF) {
+            text.push_back(static_cast<char>(unit));
+            continue;
+        }
+        // A high surrogate followed by a low one is one character.
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+            const int next = unitAt(i + 2);
+            if (next >= 0xDC00 && next <= 0xDFFF)
+                i += 2;
+        }
+        text.push_back('?');
+        ++count;
+    }
+    if (i < bytes.size()) { // half a unit at the end
+        text.push_back('?');
+        ++count;
+    }
+    if (replaced)
+        *replaced += count;
+    return text;
+}
+
+bool LooksLikeUtf16(std::string_view bytes)
+{
+    if (bytes.size() < 2)
+        return false;
+    // Low byte first (NUL at every odd offset) or high byte first (at every
+    // even one).
+    for (const std::size_t nul : {std::size_t{1}, std::size_t{0}}) {
+        bool allNul = true;
+        bool anyText = false;
+        for (std::size_t i = 0; i < bytes.size() && allNul; ++i) {
+            if (i % 2 == nul)
+                allNul = bytes[i] == '\0';
+            else
+                anyText = anyText || bytes[i] != '\0';
+        }
+        if (allNul && anyText)
+            return true;
+    }
+    return false;
+}
+
+} // namespace quorlan
