@@ -42,6 +42,31 @@ def ring_points(arc_indexes, arcs):
     return ring
 
 
+def close_round_the_pole(points):
+    """A ring that goes once round the globe (Antarctica's coast, which
+    TopoJSON closes on the sphere) is cut where it crosses 180 degrees and
+    closed along the pole, so that drawn flat it holds the land down to the
+    pole rather than leaving everything south of its coast as sea."""
+    turn = 0.0
+    crossing = None
+    for i in range(1, len(points)):
+        step = points[i][0] - points[i - 1][0]
+        if step > 180:
+            step -= 360
+            crossing = i
+        elif step < -180:
+            step += 360
+            crossing = i
+        turn += step
+    if abs(turn) < 180 or crossing is None:
+        return points
+    pole = -90.0 if sum(y for _, y in points) < 0 else 90.0
+    side = 180.0 if points[crossing - 1][0] > 0 else -180.0
+    y = points[crossing][1]
+    closing = [(side, y), (side, pole), (-side, pole), (-side, y)]
+    return points[:crossing] + closing + points[crossing:]
+
+
 def quantize(value, limit):
     return max(-limit, min(limit, round(value * 100)))
 
@@ -54,7 +79,12 @@ def main(source, target):
         polygons = geometry["arcs"] if geometry["type"] == "MultiPolygon" else [geometry["arcs"]]
         for polygon in polygons:
             for ring in polygon:
-                points = [(quantize(x, 18000), quantize(y, 9000)) for x, y in ring_points(ring, arcs)]
+                ring = ring_points(ring, arcs)
+                # A ring along a pole itself holds no land of its own.
+                if max(y for _, y in ring) - min(y for _, y in ring) < 0.01:
+                    continue
+                ring = close_round_the_pole(ring)
+                points = [(quantize(x, 18000), quantize(y, 9000)) for x, y in ring]
                 # Points that quantize to the one before add nothing.
                 kept = [p for i, p in enumerate(points) if i == 0 or p != points[i - 1]]
                 if len(kept) >= 4:
