@@ -9,7 +9,10 @@
 //   quorlan_bench floor ROW FILE       the same final texts put into equally
 //                                      configured controls, one call each
 //   quorlan_bench map FILE             an Adif run on FILE, then the grid map of
-//                                      its result: opening and repainting it
+//                                      its result: opening it to its first
+//                                      paint, and repainting it
+//   quorlan_bench map-typing LINES     the map of LINES six-character locators
+//                                      while the user types into the list
 //   quorlan_bench appends ROW PIECE    the cost of each append of PIECE
 //                                      characters as an area fills
 //   quorlan_bench quit FILE            an Adif run on FILE, then File > Quit
@@ -26,6 +29,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <random>
+#include <thread>
 #include <string>
 
 #include <wx/app.h>
@@ -34,6 +39,7 @@
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "app/QuorlanFrame.h"
 #include "bench/LogGenerator.h"
@@ -45,6 +51,7 @@
 #include "extract/Scan.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
+#include "map/GridTally.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 #include "ui/TextAreaTuning.h"
@@ -305,6 +312,56 @@ int Appends(bool, const char* pieceArg)
 // The grid map of what an Adif run on FILE found: the run itself, opening
 // the map until it is painted, and a repaint at three distances (the whole
 // list, a field, a square), the best of several each.
+// Handles events for `milliseconds`, as the program's own loop would.
+void PumpFor(long milliseconds)
+{
+    const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (Clock::now() < until) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Handles events until `done` holds, for `seconds` at most.
+template <typename Done> bool PumpUntil(Done&& done, double seconds = 60)
+{
+    const auto until = Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    while (!done() && Clock::now() < until) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// View > Grid Map until the map is painted the first time.
+double OpenMapToFirstPaint(BenchFrame* frame, GridMapFrame*& map)
+{
+    const auto start = Clock::now();
+    map = frame->OpenMap();
+    PumpUntil([map] { return map->Canvas()->PaintCount() > 0; });
+    return MillisecondsSince(start);
+}
+
+// The slowest of ten repaints of the map as it shows now.
+double SlowestRepaint(GridMapFrame* map)
+{
+    double slowest = 0;
+    for (int round = 0; round < 10; ++round) {
+        const auto start = Clock::now();
+        map->Canvas()->Refresh();
+        map->Canvas()->Update();
+        slowest = std::max(slowest, MillisecondsSince(start));
+    }
+    return slowest;
+}
+
+// Near enough to the subsquares of the list's first locator to draw them.
+void ShowSubsquaresOf(GridMapFrame* map)
+{
+    const std::vector<quorlan::WorkedSquare> squares = quorlan::WorkedSquares(map->Tally());
+    map->Canvas()->FitTo(quorlan::LocatorArea(squares.empty() ? "JO62" : squares.front().square));
+}
+
 int Map(bool, const char* path)
 {
     auto* frame = new BenchFrame;
@@ -316,32 +373,91 @@ int Map(bool, const char* path)
     const double runMs = MillisecondsSince(*runStart);
     Settle();
 
-    const auto start = Clock::now();
-    GridMapFrame* map = frame->OpenMap();
-    map->Update();
-    const double openMs = MillisecondsSince(start);
+    GridMapFrame* map = nullptr;
+    const double openMs = OpenMapToFirstPaint(frame, map);
     Settle();
-
-    const auto repaint = [map] {
-        double best = 1e30;
-        for (int round = 0; round < 10; ++round) {
-            const auto paintStart = Clock::now();
-            map->Canvas()->Refresh();
-            map->Canvas()->Update();
-            best = std::min(best, MillisecondsSince(paintStart));
-        }
-        return best;
-    };
-    const double wholeMs = repaint();
+    const double wholeMs = SlowestRepaint(map);
     map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
-    const double fieldMs = repaint();
+    const double fieldMs = SlowestRepaint(map);
     map->Canvas()->FitTo(quorlan::LocatorArea("JO62"));
-    const double squareMs = repaint();
+    const double squareMs = SlowestRepaint(map);
+    ShowSubsquaresOf(map);
+    const double subsquareMs = SlowestRepaint(map);
     std::printf("map locators=%llu squares=%llu run_ms=%.1f open_ms=%.1f repaint_whole_ms=%.1f "
-                "repaint_field_ms=%.1f repaint_square_ms=%.1f width=%d height=%d\n",
+                "repaint_field_ms=%.1f repaint_square_ms=%.1f repaint_subsquare_ms=%.1f width=%d "
+                "height=%d\n",
                 static_cast<unsigned long long>(map->Tally().locators),
                 static_cast<unsigned long long>(map->Tally().distinctSquares), runMs, openMs,
-                wholeMs, fieldMs, squareMs, map->View().Width(), map->View().Height());
+                wholeMs, fieldMs, squareMs, subsquareMs, map->View().Width(),
+                map->View().Height());
+    frame->Destroy();
+    return 0;
+}
+
+// The map of a Result area of LINES six-character locators, open while the
+// user types into the area: how long the window is held at most (the
+// longest gap between the beats of a 5 ms timer), how long after the last
+// key the map shows the edit, and the slowest repaint near the subsquares.
+int MapTyping(bool, const char* linesArg)
+{
+    const long lines = std::atol(linesArg);
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    std::mt19937 random(20261215);
+    std::string list;
+    list.reserve(static_cast<std::size_t>(lines) * 7);
+    for (long i = 0; i < lines; ++i) {
+        const char locator[] = {static_cast<char>('A' + random() % 18),
+                                static_cast<char>('A' + random() % 18),
+                                static_cast<char>('0' + random() % 10),
+                                static_cast<char>('0' + random() % 10),
+                                static_cast<char>('A' + random() % 24),
+                                static_cast<char>('A' + random() % 24), '\n'};
+        list.append(locator, sizeof locator);
+    }
+    frame->Result()->ChangeValue(wxString::FromAscii(list.data(), list.size()));
+    Settle();
+
+    GridMapFrame* map = nullptr;
+    const double openMs = OpenMapToFirstPaint(frame, map);
+
+    // The beats: a gap longer than their period is time the window was held.
+    wxTimer beat;
+    auto last = Clock::now();
+    double longest = 0;
+    beat.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    beat.Start(5);
+    PumpFor(200);
+    longest = 0;
+    const char* const typed = "JO62QM\nKN05\nFN31PR\n";
+    for (int round = 0; round < 4; ++round) {
+        for (const char* key = typed; *key; ++key) {
+            frame->Result()->SetInsertionPointEnd();
+            frame->Result()->WriteText(wxString(*key));
+            PumpFor(60); // a quick typist
+        }
+        PumpFor(500); // a pause: the map counts the list again
+    }
+    frame->Result()->WriteText("K");
+    const auto lastKey = Clock::now();
+    PumpUntil([map] { return map->IsUpToDate(); });
+    const double countedMs = MillisecondsSince(lastKey);
+    PumpFor(100);
+    beat.Stop();
+
+    ShowSubsquaresOf(map);
+    const double subsquareMs = SlowestRepaint(map);
+    map->Canvas()->FitTo(quorlan::GeoRect{});
+    const double wholeMs = SlowestRepaint(map);
+    std::printf("map_typing lines=%ld open_ms=%.1f longest_block_ms=%.1f counted_after_ms=%.1f "
+                "repaint_subsquare_ms=%.1f repaint_whole_ms=%.1f locators=%llu\n",
+                lines, openMs, longest, countedMs, subsquareMs, wholeMs,
+                static_cast<unsigned long long>(map->Tally().locators));
     frame->Destroy();
     return 0;
 }
@@ -438,6 +554,10 @@ int main(int argc, char** argv)
         return RunGui(argc, argv, Floor);
     if (command == "appends" && argc == 4)
         return RunGui(argc, argv, Appends);
+    if (command == "map-typing" && argc == 3) {
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, MapTyping);
+    }
     if ((command == "map" || command == "quit") && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};
         return RunGui(4, args, command == "map" ? Map : Quit);

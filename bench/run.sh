@@ -119,26 +119,43 @@ done
 
 echo
 echo "== The grid map of about 100,000 locators (an Adif run on a 13 MB log; best of $ROUNDS)"
-echo "open: from the menu command until the map is painted; repaint: the whole list, a field,"
-echo "a square, each the best of ten."
+echo "open: from the menu command until the map is first painted; repaint: the slowest of ten,"
+echo "showing the whole list, a field, a square, and a square's subsquares. Goals: open at most"
+echo "250 ms, any repaint at most 50 ms."
 echo
-echo "| build | locators | squares | run ms | open ms | open / run | repaint ms: list | field | square |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| build | locators | squares | run ms | open ms | open / run | repaint ms: list | field | square | subsquares |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 "$bench" generate adif 13 "$work/map-13"
 for build in "${builds[@]}"; do
     best=
     for ((round = 0; round < ROUNDS; round++)); do
         figures=$(run_bench "$build" map "$work/map-13")
-        if [[ -z "$best" ]] || awk -v a="$(field repaint_whole_ms "$figures")" -v b="$(field repaint_whole_ms "$best")" 'BEGIN { exit !(a < b) }'; then
+        if [[ -z "$best" ]] || awk -v a="$(field open_ms "$figures")" -v b="$(field open_ms "$best")" 'BEGIN { exit !(a < b) }'; then
             best=$figures
         fi
     done
-    printf "| %s | %s | %s | %.0f | %.0f | **%s** | **%.1f** | %.1f | %.1f |\n" "$build" \
+    printf "| %s | %s | %s | %.0f | **%.0f** | %s | %.1f | %.1f | %.1f | %.1f |\n" "$build" \
         "$(field locators "$best")" "$(field squares "$best")" \
         "$(field run_ms "$best")" "$(field open_ms "$best")" \
         "$(ratio "$(field open_ms "$best")" "$(field run_ms "$best")")" \
         "$(field repaint_whole_ms "$best")" "$(field repaint_field_ms "$best")" \
-        "$(field repaint_square_ms "$best")"
+        "$(field repaint_square_ms "$best")" "$(field repaint_subsquare_ms "$best")"
+done
+
+echo
+echo "== Typing into a Result area of 1,000,000 six-character locators with the map open"
+echo "held: the longest time the window answered nothing (a 5 ms timer's longest gap) while"
+echo "the user typed and the map counted the list again (goal: at most 100 ms); counted: from"
+echo "the last key until the map shows it; open: until the map is first painted."
+echo
+echo "| build | open ms | held ms, at most | counted ms | repaint ms: subsquares | list |"
+echo "|---|---|---|---|---|---|"
+for build in "${builds[@]}"; do
+    figures=$(run_bench "$build" map-typing 1000000)
+    printf "| %s | %.0f | **%.0f** | %.0f | %.1f | %.1f |\n" "$build" \
+        "$(field open_ms "$figures")" "$(field longest_block_ms "$figures")" \
+        "$(field counted_after_ms "$figures")" "$(field repaint_subsquare_ms "$figures")" \
+        "$(field repaint_whole_ms "$figures")"
 done
 
 # Quitting, and a new run, right after a large run, while GTK still has its

@@ -6,6 +6,9 @@
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/translation.h>
+
+#include "map/Shading.h"
 
 namespace {
 
@@ -99,15 +102,11 @@ void DrawLand(wxDC& dc, const MapView& view, const quorlan::Coastline& land)
     }
 }
 
-// The shade of a square with `count` of the list's locators, on a
-// logarithmic scale: a list has a few squares with many locators and many
-// with few.
+// The shade of a square with `count` of the list's locators.
 wxColour SquareColour(std::uint32_t count, std::uint32_t most)
 {
-    const double share =
-        most > 1 ? (std::log1p(count) - std::log1p(1.0)) / (std::log1p(most) - std::log1p(1.0))
-                 : 1.0;
-    return Blend(GridMapColours::FewestInSquare(), GridMapColours::MostInSquare(), share);
+    return Blend(GridMapColours::FewestInSquare(), GridMapColours::MostInSquare(),
+                 quorlan::ShadeShare(count, most));
 }
 
 // Small squares, as a picture of one pixel a square stretched over the
@@ -163,18 +162,43 @@ void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
     }
 }
 
+// Calls `visit(square, index)` for each listed subsquare of the squares that
+// the area from `west` to `east` (taken round the globe) and `south` to
+// `north` touches: found by those squares, so that the cost follows what
+// shows rather than what is listed.
+template <typename Visit>
+void ForEachSubsquareIn(const quorlan::GridTally& tally, double west, double east, double south,
+                        double north, Visit&& visit)
+{
+    const int firstColumn = static_cast<int>(std::floor((west + 180) / quorlan::kSquareWidth));
+    int lastColumn = static_cast<int>(std::floor((east + 180) / quorlan::kSquareWidth));
+    lastColumn = std::min(lastColumn, firstColumn + quorlan::kSquareColumns - 1);
+    const int firstRow =
+        std::max(0, static_cast<int>(std::floor((south + 90) / quorlan::kSquareHeight)));
+    const int lastRow = std::min(quorlan::kSquareRows - 1,
+                                 static_cast<int>(std::floor((north + 90) / quorlan::kSquareHeight)));
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const int wrapped =
+            ((column % quorlan::kSquareColumns) + quorlan::kSquareColumns) % quorlan::kSquareColumns;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const auto square = static_cast<std::uint32_t>(wrapped * quorlan::kSquareRows + row);
+            for (const quorlan::SubsquareCount& subsquare : tally.subsquares[square])
+                visit(square, subsquare.index);
+        }
+    }
+}
+
 void DrawSubsquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
 {
-    if (view.PixelsPerDegree() < kSubsquaresFrom)
+    if (view.PixelsPerDegree() < kSubsquaresFrom || tally.distinctSubsquares == 0)
         return;
     const GeoRect visible = view.Visible();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(GridMapColours::Subsquare()));
-    for (const auto& [subsquare, count] : tally.subsquares) {
-        const GeoRect area = quorlan::SubsquareArea(subsquare);
-        if (area.south <= visible.north && area.north >= visible.south)
-            FillArea(dc, view, area);
-    }
+    ForEachSubsquareIn(tally, visible.west, visible.east, visible.south, visible.north,
+                       [&](std::uint32_t square, std::uint16_t index) {
+                           FillArea(dc, view, quorlan::SubsquareArea(square, index));
+                       });
 }
 
 // Lines every `step` degrees of longitude, or of latitude, across what
@@ -202,10 +226,65 @@ void DrawParallels(wxDC& dc, const MapView& view, double step)
     }
 }
 
-void DrawNames(wxDC& dc, const MapView& view, int length, double width, double height)
+// Whether anything listed is drawn under the screen rectangle `box`: a
+// listed subsquare where subsquares are drawn, or else, if `squares`, a
+// listed square.
+bool CoversListed(const MapView& view, const quorlan::GridTally& tally, const wxRect& box,
+                  bool squares)
+{
+    const double west = view.Longitude(box.GetLeft());
+    const double east = west + box.GetWidth() / view.PixelsPerDegree();
+    const double north = view.Latitude(box.GetTop());
+    const double south = view.Latitude(box.GetBottom() + 1);
+    if (view.PixelsPerDegree() >= kSubsquaresFrom) {
+        const GeoRect region{west, south, east, north};
+        bool covered = false;
+        ForEachSubsquareIn(tally, west, east, south, north,
+                           [&](std::uint32_t square, std::uint16_t index) {
+                               const GeoRect area = quorlan::SubsquareArea(square, index);
+                               for (const double shift : {-360.0, 0.0, 360.0}) {
+                                   covered = covered || (area.east + shift > region.west &&
+                                                         area.west + shift < region.east &&
+                                                         area.north > region.south &&
+                                                         area.south < region.north);
+                               }
+                           });
+        return covered;
+    }
+    if (!squares)
+        return false;
+    for (double longitude = west; longitude < east + quorlan::kSquareWidth;
+         longitude += quorlan::kSquareWidth) {
+        for (double latitude = std::max(-89.5, south); latitude < north + quorlan::kSquareHeight;
+             latitude += quorlan::kSquareHeight) {
+            const double x = std::min(longitude, east);
+            const double y = std::min(latitude, std::min(89.5, north));
+            if (tally.squares[quorlan::SquareAt(x, y)] > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Text with a light outline, so that it reads over the grid and the land.
+void DrawHaloText(wxDC& dc, const wxString& text, wxPoint at)
+{
+    dc.SetTextForeground(wxColour(0xFF, 0xFF, 0xFF));
+    for (const wxPoint offset : {wxPoint(-1, 0), wxPoint(1, 0), wxPoint(0, -1), wxPoint(0, 1)})
+        dc.DrawText(text, at + offset);
+    dc.SetTextForeground(wxColour(0x30, 0x30, 0x30));
+    dc.DrawText(text, at);
+}
+
+// The names of the fields (`length` 2) or squares (4) that show, each where
+// it hides nothing listed: the middle of its area, or else one of its
+// corners; a name that would hide something listed wherever it went is left
+// out. (A square's name may stand on its own square's shade, which shows
+// round it, but not on a subsquare.)
+void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, int length,
+               double width, double height)
 {
     const GeoRect visible = view.Visible();
-    dc.SetTextForeground(wxColour(0x40, 0x40, 0x40));
     const double south = std::max(-90.0, std::floor((visible.south + 90) / height) * height - 90);
     for (double latitude = south; latitude < std::min(90.0, visible.north); latitude += height) {
         const double west = std::floor((visible.west + 180) / width) * width - 180;
@@ -213,10 +292,76 @@ void DrawNames(wxDC& dc, const MapView& view, int length, double width, double h
             const wxString name =
                 quorlan::LocatorAt(longitude + width / 2, latitude + height / 2, length);
             const wxSize extent = dc.GetTextExtent(name);
-            const double x = ShiftedX(view, longitude + width / 2, 0) - extent.x / 2.0;
-            const double y = view.Y(latitude + height / 2) - extent.y / 2.0;
-            dc.DrawText(name, static_cast<int>(x), static_cast<int>(y));
+            const wxRect area = ScreenRect(view, {longitude, latitude, longitude + width,
+                                                  latitude + height},
+                                           0);
+            const wxRect inner = wxRect(area).Deflate(2);
+            const wxPoint middle(area.x + (area.width - extent.x) / 2,
+                                 area.y + (area.height - extent.y) / 2);
+            const wxPoint places[] = {
+                middle,
+                inner.GetTopLeft(),
+                wxPoint(inner.GetRight() - extent.x, inner.y),
+                wxPoint(inner.x, inner.GetBottom() - extent.y),
+                wxPoint(inner.GetRight() - extent.x, inner.GetBottom() - extent.y),
+            };
+            for (const wxPoint at : places) {
+                const wxRect box = wxRect(at, extent).Inflate(1);
+                if (!CoversListed(view, tally, box, length == 2)) {
+                    DrawHaloText(dc, name, at);
+                    break;
+                }
+            }
         }
+    }
+}
+
+// The legend: a shade for each of a few counts, from one locator to the
+// most any square holds, in the lower left corner.
+void DrawLegend(wxDC& dc, const quorlan::GridTally& tally)
+{
+    const std::vector<std::uint32_t> counts = quorlan::LegendCounts(tally.mostInASquare);
+    if (counts.empty())
+        return;
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    const int gap = static_cast<int>(std::lround(6 * scale));
+    const wxSize swatch(static_cast<int>(std::lround(24 * scale)),
+                        static_cast<int>(std::lround(12 * scale)));
+    const wxString title = _("Locators in a square");
+    const wxSize titleSize = dc.GetTextExtent(title);
+    int column = swatch.x;
+    for (const std::uint32_t count : counts)
+        column = std::max(column, dc.GetTextExtent(std::to_string(count)).x);
+    const bool showSubsquares = tally.distinctSubsquares > 0;
+    const wxString subsquareText = _("a six-character locator's subsquare");
+    const int width = std::max(titleSize.x, static_cast<int>(counts.size()) * (column + gap) - gap);
+    const int subsquareWidth = swatch.x + gap + dc.GetTextExtent(subsquareText).x;
+    const int boxWidth = std::max(width, showSubsquares ? subsquareWidth : 0) + 2 * gap;
+    const int lineHeight = titleSize.y;
+    const int boxHeight = lineHeight + swatch.y + lineHeight + 3 * gap +
+                          (showSubsquares ? swatch.y + gap : 0);
+    const wxRect box(gap, dc.GetSize().y - boxHeight - gap, boxWidth, boxHeight);
+
+    dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
+    dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
+    dc.DrawRectangle(box);
+    dc.SetTextForeground(wxColour(0x30, 0x30, 0x30));
+    dc.DrawText(title, box.x + gap, box.y + gap);
+    int x = box.x + gap;
+    const int swatchTop = box.y + gap + lineHeight + gap / 2;
+    for (const std::uint32_t count : counts) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(SquareColour(count, tally.mostInASquare)));
+        dc.DrawRectangle(x, swatchTop, swatch.x, swatch.y);
+        dc.DrawText(std::to_string(count), x, swatchTop + swatch.y + gap / 2);
+        x += column + gap;
+    }
+    if (showSubsquares) {
+        const int top = swatchTop + swatch.y + gap / 2 + lineHeight + gap;
+        dc.SetBrush(wxBrush(GridMapColours::Subsquare()));
+        dc.DrawRectangle(box.x + gap, top, swatch.x, swatch.y);
+        dc.DrawText(subsquareText, box.x + 2 * gap + swatch.x,
+                    top + (swatch.y - lineHeight) / 2);
     }
 }
 
@@ -243,7 +388,8 @@ void DrawGridMap(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
 
     dc.SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)));
     if (scale >= kSquareNamesFrom)
-        DrawNames(dc, view, 4, quorlan::kSquareWidth, quorlan::kSquareHeight);
+        DrawNames(dc, view, tally, 4, quorlan::kSquareWidth, quorlan::kSquareHeight);
     else if (scale * quorlan::kFieldWidth >= kFieldNamesFromPixels)
-        DrawNames(dc, view, 2, quorlan::kFieldWidth, quorlan::kFieldHeight);
+        DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight);
+    DrawLegend(dc, tally);
 }

@@ -18,6 +18,8 @@ struct GridMapColours
     static wxColour FewestInSquare() { return wxColour(0xF3, 0x9C, 0x12); }
     static wxColour MostInSquare() { return wxColour(0xC0, 0x39, 0x2B); }
     static wxColour Subsquare() { return wxColour(0x5B, 0x2C, 0x6F); }
+    // The outline of the square chosen in the list.
+    static wxColour Selected() { return wxColour(0x15, 0x65, 0xC0); }
 };
 
 // From how near the squares' grid, the six-character locators and the
@@ -28,8 +30,9 @@ inline constexpr double kSquareNamesFrom = 30;
 
 // Draws what `view` shows of the land and of the locators of `tally`:
 // sea, land, every listed square shaded by how many of the list's locators
-// it holds, the subsquares of six-character ones once near enough, and the
-// grid with the fields' names (and the squares', once near enough).
+// it holds, the subsquares of six-character ones once near enough, the grid
+// with the fields' names (and the squares', once near enough) where they
+// hide nothing listed, and a legend of the shades in the lower left corner.
 // `vector`: for a drawing (SVG) rather than pixels, every square is a
 // rectangle of its own, however small.
 void DrawGridMap(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,

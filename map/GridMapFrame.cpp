@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stopwatch.h>
 #include <wx/translation.h>
 
 #include "extract/ByteText.h"
@@ -20,6 +21,8 @@
 #include "map/Coastline.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapDrawing.h"
+#include "map/TextTable.h"
+#include "ui/AreaText.h"
 #include "ui/ProgramIcon.h"
 #include "ui/WindowSize.h"
 
@@ -29,11 +32,52 @@ namespace {
 
 // How long the Result area must stay unchanged before the map reads it.
 constexpr int kReloadAfterMs = 150;
+// How long one piece of counting may hold the window, and how much of the
+// text is read or counted at a time within it.
+constexpr long kPieceMs = 25;
+constexpr std::size_t kCharsPerRead = std::size_t{1} << 18;
+constexpr std::size_t kBytesPerStep = std::size_t{1} << 16;
 
 wxString Plural(const char* one, const char* many, std::uint64_t count)
 {
     return wxString::Format(wxGetTranslation(one, many, static_cast<unsigned>(count)),
                             std::to_string(count));
+}
+
+// The name a picture or list is saved under: the name given, with the
+// extension of the kind chosen in the dialog where it has none of the
+// kinds' own (`extensions`, in the dialog's order); the default name,
+// unchanged by the user, takes the kind chosen.
+wxString NameWithExtension(const wxFileDialog& dialog, const wxString& defaultName,
+                           const std::vector<wxString>& extensions)
+{
+    wxFileName name(dialog.GetPath());
+    const int index = dialog.GetFilterIndex();
+    const wxString chosen =
+        extensions[index >= 0 && static_cast<std::size_t>(index) < extensions.size()
+                       ? static_cast<std::size_t>(index)
+                       : 0];
+    bool known = false;
+    for (const wxString& extension : extensions)
+        known = known || name.GetExt().Lower() == extension;
+    if (name.GetFullName() == defaultName || !known)
+        name.SetExt(known ? chosen : (name.HasExt() ? name.GetExt() + "." + chosen : chosen));
+    return name.GetFullPath();
+}
+
+// Asks before a file is replaced; true to go on. Asked here, of the final
+// name, rather than by the dialog of the name typed: the extension may have
+// been added since.
+bool MayReplace(wxWindow* parent, const wxString& path)
+{
+    if (!wxFileName::Exists(path))
+        return true;
+    wxMessageDialog question(
+        parent,
+        wxString::Format(_("\"%s\" already exists. Do you want to replace it?"),
+                         wxFileName(path).GetFullName()),
+        _("Replace File"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return question.ShowModal() == wxID_YES;
 }
 
 } // namespace
@@ -50,6 +94,22 @@ wxString GridSummary(const quorlan::GridTally& tally)
     return summary;
 }
 
+wxString SkippedLinesText(const quorlan::GridTally& tally)
+{
+    wxString text = _("These lines of the Result area are not locators and are left out of the "
+                      "map:");
+    text += "\n";
+    for (const quorlan::SkippedLine& line : tally.firstSkipped) {
+        text += "\n" + wxString::Format(_("Line %s: \"%s\""), std::to_string(line.number),
+                                        wxString(line.text.data(), wxConvISO8859_1,
+                                                 line.text.size()));
+    }
+    if (tally.skipped > tally.firstSkipped.size()) {
+        text += "\n" + Plural("and %s more", "and %s more", tally.skipped - tally.firstSkipped.size());
+    }
+    return text;
+}
+
 GridMapFrame* GridMapFrame::Of(wxWindow* parent)
 {
     return wxDynamicCast(FindWindowByName(kName, parent), GridMapFrame);
@@ -57,33 +117,98 @@ GridMapFrame* GridMapFrame::Of(wxWindow* parent)
 
 GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     : wxFrame(parent, wxID_ANY, _("Grid Map"), wxDefaultPosition,
-              WindowSizeOnDisplay(wxSize(820, 560), parent), wxDEFAULT_FRAME_STYLE, kName),
-      m_result(result), m_reload(this)
+              WindowSizeOnDisplay(wxSize(1020, 640), parent), wxDEFAULT_FRAME_STYLE, kName),
+      m_result(result), m_reload(this), m_work(this)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-
     UseProgramIcon(this);
+
+    // Made in the order the keyboard goes through them.
     auto* panel = new wxPanel(this);
     m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
-    m_save = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save Picture\xE2\x80\xA6"));
+    m_skipped = new wxButton(panel, wxID_ANY, wxString::FromUTF8("S&kipped Lines\xE2\x80\xA6"));
+    m_whole = new wxButton(panel, wxID_ANY, _("&Whole List"));
+    m_save = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &Picture\xE2\x80\xA6"));
     m_canvas = new GridMapCanvas(panel);
+    auto* orderLabel = new wxStaticText(panel, wxID_ANY, _("&Order:"));
+    const wxString orders[] = {_("By square"), _("By locators, most first")};
+    m_order = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders),
+                           orders);
+    m_order->SetSelection(0);
+    auto* squaresLabel = new wxStaticText(panel, wxID_ANY, _("Worked &squares"));
+    m_squaresTable = new TextTable(panel, {_("Square"), _("Locators"), _("Subsquares")},
+                                   [this](std::size_t row, long column) -> wxString {
+                                       const quorlan::WorkedSquare& square = m_squares[row];
+                                       return column == 0   ? wxString(square.square)
+                                              : column == 1 ? wxString(std::to_string(square.locators))
+                                                            : wxString(std::to_string(square.subsquares));
+                                   });
+    auto* fieldsLabel = new wxStaticText(panel, wxID_ANY, _("Worked &fields"));
+    m_fieldsTable = new TextTable(panel, {_("Field"), _("Squares"), _("Locators")},
+                                  [this](std::size_t row, long column) -> wxString {
+                                      const quorlan::WorkedField& field = m_fields[row];
+                                      return column == 0   ? wxString(field.field)
+                                             : column == 1 ? wxString(std::to_string(field.squares))
+                                                           : wxString(std::to_string(field.locators));
+                                  });
+    m_saveList = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &List\xE2\x80\xA6"));
 
+    const int border = FromDIP(5);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(m_summary, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
-    top->Add(m_save, 0, wxALL, FromDIP(5));
+    top->Add(m_summary, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    top->Add(m_skipped, 0, wxALL, border);
+    top->Add(m_whole, 0, wxALL, border);
+    top->Add(m_save, 0, wxALL, border);
+    auto* orderRow = new wxBoxSizer(wxHORIZONTAL);
+    orderRow->Add(orderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
+    orderRow->Add(m_order, 1);
+    auto* side = new wxBoxSizer(wxVERTICAL);
+    side->Add(squaresLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    side->Add(orderRow, 0, wxEXPAND | wxALL, border);
+    side->Add(m_squaresTable, 3, wxEXPAND | wxLEFT | wxRIGHT, border);
+    side->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    side->Add(m_fieldsTable, 2, wxEXPAND | wxALL, border);
+    side->Add(m_saveList, 0, wxALL, border);
+    side->SetMinSize(FromDIP(wxSize(260, -1)));
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(m_canvas, 1, wxEXPAND);
+    body->Add(side, 0, wxEXPAND);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(top, 0, wxEXPAND);
-    column->Add(m_canvas, 1, wxEXPAND);
+    column->Add(body, 1, wxEXPAND);
     panel->SetSizer(column);
     CreateStatusBar(1);
-    SetStatusText(_("Wheel or + and - to zoom, drag to move"));
+    SetStatusText(_("Wheel or + and - to zoom, drag or the arrow keys to move, Home for the "
+                    "whole list, Escape to close"));
 
+    m_skipped->Bind(wxEVT_BUTTON, &GridMapFrame::OnSkippedButton, this);
+    m_whole->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_canvas->FrameWholeList();
+        m_canvas->SetFocus();
+    });
     m_save->Bind(wxEVT_BUTTON, &GridMapFrame::OnSaveButton, this);
-    Bind(wxEVT_TIMER, &GridMapFrame::OnReloadTimer, this);
+    m_saveList->Bind(wxEVT_BUTTON, &GridMapFrame::OnSaveListButton, this);
+    m_order->Bind(wxEVT_CHOICE, &GridMapFrame::OnOrderChosen, this);
+    m_squaresTable->Bind(wxEVT_LIST_ITEM_SELECTED, &GridMapFrame::OnSquareChosen, this);
+    m_squaresTable->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) {
+        // The Locators column orders by count, the others by name.
+        m_order->SetSelection(event.GetColumn() == 1 ? 1 : 0);
+        ShowSquares();
+    });
+    m_fieldsTable->Bind(wxEVT_LIST_ITEM_SELECTED, &GridMapFrame::OnFieldChosen, this);
+    Bind(wxEVT_CHAR_HOOK, &GridMapFrame::OnCharHook, this);
+    Bind(wxEVT_TIMER, &GridMapFrame::OnReloadTimer, this, m_reload.GetId());
+    Bind(wxEVT_TIMER, &GridMapFrame::OnWorkTimer, this, m_work.GetId());
     m_result->Bind(wxEVT_TEXT, &GridMapFrame::OnResultChanged, this);
     Layout();
-    Reload();
+
+    // Counted at once: the window opens on the list as it is.
+    std::string bytes;
+    AreaTextReader reader(m_result);
+    while (reader.Next(std::size_t{1} << 24, bytes)) {
+    }
+    ShowCount(quorlan::TallyLocators(bytes));
 }
 
 GridMapFrame::~GridMapFrame()
@@ -97,24 +222,127 @@ const quorlan::MapView& GridMapFrame::View() const
     return m_canvas->View();
 }
 
-void GridMapFrame::Reload()
+bool GridMapFrame::IsUpToDate() const
 {
-    if (!m_result)
-        return;
-    m_tally = quorlan::TallyLocators(quorlan::TextToBytes(m_result->GetValue()));
-    m_summary->SetLabel(GridSummary(m_tally));
-    m_canvas->ShowTally(m_tally);
+    return !m_reload.IsRunning() && !m_reader && !m_builder;
+}
+
+void GridMapFrame::FocusMap()
+{
+    m_canvas->SetFocus();
 }
 
 void GridMapFrame::OnResultChanged(wxCommandEvent& event)
 {
     event.Skip();
+    if (m_result && m_result->IsEmpty())
+        m_frameNext = true;
+    // Whatever was being counted is out of date.
+    m_work.Stop();
+    m_reader.reset();
+    m_builder.reset();
     m_reload.StartOnce(kReloadAfterMs);
 }
 
 void GridMapFrame::OnReloadTimer(wxTimerEvent&)
 {
-    Reload();
+    StartCounting();
+}
+
+void GridMapFrame::StartCounting()
+{
+    if (!m_result)
+        return;
+    m_reader = std::make_unique<AreaTextReader>(m_result);
+    m_text.clear();
+    m_builder.reset();
+    m_work.StartOnce(1);
+}
+
+void GridMapFrame::OnWorkTimer(wxTimerEvent&)
+{
+    // A piece of the work, then the events that waited meanwhile.
+    const wxStopWatch watch;
+    while (watch.Time() < kPieceMs) {
+        if (m_reader) {
+            if (!m_reader->Next(kCharsPerRead, m_text)) {
+                m_reader.reset();
+                m_builder = std::make_unique<quorlan::TallyBuilder>(std::move(m_text));
+                m_text = std::string();
+            }
+            continue;
+        }
+        if (!m_builder)
+            return;
+        if (m_builder->Step(kBytesPerStep)) {
+            quorlan::GridTally tally = m_builder->Finish();
+            m_builder.reset();
+            ShowCount(std::move(tally));
+            return;
+        }
+    }
+    m_work.StartOnce(1);
+}
+
+void GridMapFrame::ShowCount(quorlan::GridTally tally)
+{
+    m_tally = std::move(tally);
+    m_summary->SetLabel(GridSummary(m_tally));
+    m_skipped->Enable(m_tally.skipped > 0);
+    m_squares = quorlan::WorkedSquares(m_tally);
+    ShowSquares();
+    m_fields = quorlan::WorkedFields(m_tally);
+    m_fieldsTable->SetRowCount(m_fields.size());
+    m_saveList->Enable(!m_squares.empty());
+    m_canvas->ShowTally(m_tally);
+    if (m_frameNext && m_tally.locators > 0) {
+        m_canvas->FrameWholeList();
+        m_frameNext = false;
+    }
+    Layout();
+}
+
+void GridMapFrame::ShowSquares()
+{
+    quorlan::SortWorkedSquares(m_squares, m_order->GetSelection() == 1
+                                              ? quorlan::SquareOrder::ByLocators
+                                              : quorlan::SquareOrder::ByName);
+    m_squaresTable->SetRowCount(m_squares.size());
+}
+
+void GridMapFrame::OnOrderChosen(wxCommandEvent&)
+{
+    ShowSquares();
+}
+
+void GridMapFrame::OnSquareChosen(wxListEvent& event)
+{
+    const auto row = static_cast<std::size_t>(event.GetIndex());
+    if (row < m_squares.size())
+        m_canvas->ShowSquare(quorlan::SquareNumber(m_squares[row].square));
+}
+
+void GridMapFrame::OnFieldChosen(wxListEvent& event)
+{
+    const auto row = static_cast<std::size_t>(event.GetIndex());
+    if (row < m_fields.size())
+        m_canvas->FitTo(quorlan::LocatorArea(m_fields[row].field));
+}
+
+void GridMapFrame::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        Close();
+        return;
+    }
+    event.Skip();
+}
+
+void GridMapFrame::OnSkippedButton(wxCommandEvent&)
+{
+    wxMessageDialog lines(this, SkippedLinesText(m_tally), _("Skipped Lines"),
+                          wxOK | wxICON_INFORMATION);
+    lines.ShowModal();
 }
 
 bool GridMapFrame::SavePicture(const wxString& path)
@@ -153,16 +381,31 @@ bool GridMapFrame::SavePicture(const wxString& path)
     return quorlan::SaveFileSafely(path, bytes);
 }
 
+bool GridMapFrame::SaveList(const wxString& path)
+{
+    return quorlan::SaveFileSafely(path, quorlan::WorkedSquaresCsv(m_squares));
+}
+
 void GridMapFrame::OnSaveButton(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Save the map as a picture"), wxEmptyString, "grid-map.png",
-                        _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const wxString defaultName = "grid-map.png";
+    wxFileDialog dialog(this, _("Save the map as a picture"), wxEmptyString, defaultName,
+                        _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"), wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxFileName name(dialog.GetPath());
-    // The kind chosen in the dialog, where the name gives none.
-    if (name.GetExt().Lower() != "png" && name.GetExt().Lower() != "svg")
-        name.SetFullName(name.GetFullName() + (dialog.GetFilterIndex() == 1 ? ".svg" : ".png"));
-    SavePicture(name.GetFullPath());
+    const wxString path = NameWithExtension(dialog, defaultName, {"png", "svg"});
+    if (MayReplace(this, path))
+        SavePicture(path);
+}
+
+void GridMapFrame::OnSaveListButton(wxCommandEvent&)
+{
+    const wxString defaultName = "worked-squares.csv";
+    wxFileDialog dialog(this, _("Save the list of worked squares"), wxEmptyString, defaultName,
+                        _("CSV table (*.csv)|*.csv"), wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = NameWithExtension(dialog, defaultName, {"csv"});
+    if (MayReplace(this, path))
+        SaveList(path);
 }

@@ -52,6 +52,22 @@ void MapView::PanBy(double dx, double dy)
     Limit();
 }
 
+void MapView::CentreOn(double longitude, double latitude)
+{
+    m_centreLongitude = WrapLongitude(longitude);
+    m_centreLatitude = latitude;
+    Limit();
+}
+
+void MapView::ZoomToAtLeast(double pixelsPerDegree)
+{
+    if (m_scale >= pixelsPerDegree)
+        return;
+    // About the middle, which stays where it is.
+    m_scale = pixelsPerDegree;
+    Limit();
+}
+
 double MapView::X(double longitude) const
 {
     return m_width / 2.0 + WrapLongitude(longitude - m_centreLongitude) * m_scale;

@@ -28,6 +28,10 @@ public:
     void ZoomAt(double factor, double x, double y);
     // Moves what is shown by dx, dy pixels, as dragging does.
     void PanBy(double dx, double dy);
+    // Shows the point in the middle, at the same scale.
+    void CentreOn(double longitude, double latitude);
+    // Zooms in, about the middle, to at least `pixelsPerDegree`.
+    void ZoomToAtLeast(double pixelsPerDegree);
 
     // Where a longitude, shifted by whole turns to lie as near the centre as
     // it can, and a latitude are on the screen.

@@ -11,7 +11,12 @@ void QuorlanFrame::OnMenuGridMap(wxCommandEvent&)
     GridMapFrame* map = GridMapFrame::Of(this);
     if (map && !wxTheApp->IsScheduledForDestruction(map)) {
         map->Raise();
+        map->FocusMap();
         return;
     }
-    (new GridMapFrame(this, resultText))->Show();
+    map = new GridMapFrame(this, resultText);
+    map->Show();
+    // The keyboard on the map at once: + and the arrow keys work from the
+    // start.
+    map->FocusMap();
 }

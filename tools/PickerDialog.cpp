@@ -14,8 +14,9 @@ namespace {
 class DialogAnswer : public wxModalDialogHook
 {
 public:
-    DialogAnswer(const wxString& path, const std::function<void(wxFileDialog&)>& inspect)
-        : m_path(path), m_inspect(inspect)
+    DialogAnswer(const wxString& path, const std::function<void(wxFileDialog&)>& inspect,
+                 const OtherDialogAnswer& others)
+        : m_path(path), m_inspect(inspect), m_others(others)
     {}
 
     // Whether a file dialog opened and took the path.
@@ -25,16 +26,18 @@ protected:
     int Enter(wxDialog* dialog) override
     {
         auto* files = wxDynamicCast(dialog, wxFileDialog);
-        if (!files)
-            return wxID_CANCEL; // nothing else is expected to open
-        if (m_inspect)
-            m_inspect(*files);
+        if (!files) // anything else is not left open to wait for a user
+            return m_others ? m_others(*dialog) : wxID_CANCEL;
         files->SetPath(m_path);
         if (files->GetPath() != m_path)
             ShowUntilTaken(*files);
         // A path the dialog cannot take (in a folder that does not exist,
         // say) cannot be chosen: the dialog is cancelled.
         answered = files->GetPath() == m_path;
+        // What else the user does before confirming: choosing a file type,
+        // say (which, set before the path, the path would set again).
+        if (answered && m_inspect)
+            m_inspect(*files);
         return answered ? wxID_OK : wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
@@ -60,17 +63,19 @@ private:
 
     wxString m_path;
     const std::function<void(wxFileDialog&)>& m_inspect;
+    const OtherDialogAnswer& m_others;
 };
 
 } // namespace
 
 bool AnswerFileDialog(const std::function<void()>& open, const wxString& path,
-                      const std::function<void(wxFileDialog&)>& inspect)
+                      const std::function<void(wxFileDialog&)>& inspect,
+                      const OtherDialogAnswer& others)
 {
     // A dialog always gives the whole path.
     wxFileName whole(path);
     whole.MakeAbsolute();
-    DialogAnswer answer(whole.GetFullPath(), inspect);
+    DialogAnswer answer(whole.GetFullPath(), inspect, others);
     answer.Register();
     open();
     answer.Unregister();

@@ -1,15 +1,23 @@
 // The grid map: drawn for a known list, opened from the menu, following the
-// Result area, and saving the picture it shows.
+// Result area, worked from the keyboard, listing the worked squares, and
+// saving the picture it shows and the list.
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/testing.h>
 #include <wx/uiaction.h>
 
+#include <set>
+
 #include "gui/GuiTesting.h"
+#include "gui/KeyboardFocus.h"
 #include "map/Coastline.h"
+#include "map/GridMapCanvas.h"
 #include "map/GridMapDrawing.h"
 #include "map/GridMapFrame.h"
+#include "map/Shading.h"
+#include "map/TextTable.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 
@@ -17,13 +25,16 @@ using namespace testing_support;
 
 namespace {
 
-// The screen point a quarter into an area from its south-west corner: away
-// from the grid's lines and from the name at its centre.
+// A screen point near an area's south-west corner: away from the grid's
+// lines (a quarter in, for an area of a few pixels) and from the name in its
+// middle (an eighth in, for a large one).
 wxPoint InsideOf(const quorlan::MapView& view, const char* locator)
 {
     const quorlan::GeoRect area = quorlan::LocatorArea(locator);
-    return {static_cast<int>(view.X(area.west + area.Width() / 4)),
-            static_cast<int>(view.Y(area.south + area.Height() / 4))};
+    const double scale = view.PixelsPerDegree();
+    const auto in = [](double pixels) { return std::max(pixels / 8, std::min(pixels / 4, 2.0)); };
+    return {static_cast<int>(view.X(area.west) + in(area.Width() * scale)),
+            static_cast<int>(view.Y(area.south) - in(area.Height() * scale))};
 }
 
 wxColour ColourAt(const wxImage& image, wxPoint at)
@@ -98,6 +109,69 @@ TEST(GridMapDrawingTest, ASixCharacterLocatorShowsAsItsSubsquareOnceNearEnough)
     EXPECT_EQ(ColourAt(far, InsideOf(view, "JO62QM")), GridMapColours::MostInSquare());
 }
 
+// Field names never hide a listed square: the name of a field whose middle
+// squares are listed moves to a corner that is free, with a light outline.
+TEST(GridMapDrawingTest, FieldNamesStandWhereTheyHideNoListedSquare)
+{
+    // The middle of field QF listed; field KF not at all.
+    const quorlan::GridTally tally = quorlan::TallyLocators("QF44\nQF45\nQF54\nQF55\nQF56\nQF46\n");
+    quorlan::MapView view(1080, 540);
+    const wxImage image = Drawn(view, tally);
+    for (const char* listed : {"QF44", "QF45", "QF54", "QF55", "QF56", "QF46"}) {
+        const quorlan::GeoRect area = quorlan::LocatorArea(listed);
+        // Every pixel inside the square, its edges aside, has its shade.
+        for (double x = view.X(area.west) + 1; x < view.X(area.east) - 1; ++x) {
+            for (double y = view.Y(area.north) + 1; y < view.Y(area.south) - 1; ++y) {
+                const wxPoint at(static_cast<int>(x), static_cast<int>(y));
+                EXPECT_EQ(ColourAt(image, at), GridMapColours::MostInSquare())
+                    << listed << " hidden at " << at.x << "," << at.y;
+            }
+        }
+    }
+    // Each field has its name somewhere on it: text is dark.
+    const auto darkIn = [&](const char* field) {
+        const quorlan::GeoRect area = quorlan::LocatorArea(field);
+        int dark = 0;
+        for (int x = static_cast<int>(view.X(area.west)) + 2; x < view.X(area.east) - 2; ++x) {
+            for (int y = static_cast<int>(view.Y(area.north)) + 2; y < view.Y(area.south) - 2; ++y) {
+                const wxColour c = ColourAt(image, {x, y});
+                dark += c.Red() + c.Green() + c.Blue() < 250;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(darkIn("QF"), 10);
+    EXPECT_GT(darkIn("KF"), 10);
+}
+
+// The legend shows the shades from the fewest to the most locators in a
+// square, in the lower left corner, in the window and in saved pictures.
+TEST(GridMapDrawingTest, TheLegendShowsTheShadesOfTheList)
+{
+    const quorlan::GridTally tally = quorlan::TallyLocators("JO62\nJO62\nJO62\nKN05\n");
+    quorlan::MapView view(600, 400);
+    view.Fit(quorlan::LocatorArea("JO"));
+    const wxImage image = Drawn(view, tally);
+    std::set<std::uint32_t> found;
+    const std::vector<std::uint32_t> counts = quorlan::LegendCounts(tally.mostInASquare);
+    ASSERT_EQ(counts, (std::vector<std::uint32_t>{1, 2, 3}));
+    // Where the legend stands (the lower left quarter), the shades of its
+    // counts, and they only there: the listed squares lie elsewhere.
+    for (int x = 0; x < view.Width() / 2; ++x) {
+        for (int y = view.Height() / 2; y < view.Height(); ++y) {
+            const wxColour c = ColourAt(image, {x, y});
+            for (const std::uint32_t count : counts) {
+                const wxColour shade = count == 1   ? GridMapColours::FewestInSquare()
+                                       : count == 3 ? GridMapColours::MostInSquare()
+                                                    : c;
+                if (count != 2 && c == shade)
+                    found.insert(count);
+            }
+        }
+    }
+    EXPECT_EQ(found, (std::set<std::uint32_t>{1, 3}));
+}
+
 class GridMapTest : public WindowTest
 {
 protected:
@@ -116,9 +190,50 @@ protected:
             count += window->GetName() == GridMapFrame::kName && window->IsShown();
         return count;
     }
+
+    // Waits until the map shows what the Result area holds.
+    static void WaitUntilCounted(GridMapFrame* map)
+    {
+        ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));
+        Settle();
+    }
+
+    // Types into the Result area at its end, as the user does.
+    void TypeIntoResult(const char* text)
+    {
+        frame->resultText->SetInsertionPointEnd();
+        AimAt(frame->resultText);
+        wxUIActionSimulator user;
+        for (const char* c = text; *c; ++c) {
+            if (*c == '\n')
+                user.Char(WXK_RETURN);
+            else
+                user.Text(std::string(1, *c).c_str());
+        }
+        Settle();
+    }
+
+    // Presses `key` on the map, which has the keyboard.
+    static void PressOnMap(GridMapFrame* map, int key, int modifiers = wxMOD_NONE)
+    {
+        AimAt(map->Canvas());
+        wxUIActionSimulator user;
+        user.Char(key, modifiers);
+        Settle();
+    }
+
+    // Whether the whole of `area` shows, and not far more than it.
+    static bool Frames(const quorlan::MapView& view, const char* area)
+    {
+        const quorlan::GeoRect want = quorlan::LocatorArea(area);
+        const quorlan::GeoRect shown = view.Visible();
+        return shown.west <= want.west && shown.east >= want.east &&
+               shown.south <= want.south && shown.north >= want.north &&
+               shown.Width() < 8 * want.Width() && shown.Height() < 8 * want.Height();
+    }
 };
 
-TEST_F(GridMapTest, TheMenuOpensOneMapAndBringsItBack)
+TEST_F(GridMapTest, TheMenuOpensOneMapWithTheKeyboardOnItAndBringsItBack)
 {
     EXPECT_EQ(OpenMaps(), 0u);
     GridMapFrame* map = OpenMap();
@@ -126,7 +241,12 @@ TEST_F(GridMapTest, TheMenuOpensOneMapAndBringsItBack)
     EXPECT_TRUE(map->IsShown());
     EXPECT_EQ(map->GetTitle(), "Grid Map");
     EXPECT_EQ(map->Summary()->GetLabel(), "0 locators, 0 distinct squares in 0 fields");
+    EXPECT_TRUE(WaitFor([map] { return wxWindow::FindFocus() == map->Canvas(); }))
+        << "the keyboard is not on the map";
+    frame->Raise();
+    frame->resultText->SetFocus();
     EXPECT_EQ(OpenMap(), map);
+    EXPECT_TRUE(WaitFor([map] { return wxWindow::FindFocus() == map->Canvas(); }));
     EXPECT_EQ(OpenMaps(), 1u);
     map->Close();
     EXPECT_TRUE(WaitFor([&] { return OpenMaps() == 0; }));
@@ -144,9 +264,8 @@ TEST_F(GridMapTest, TheMapFollowsTheResultAreaAfterARunAndAnEdit)
          "<CALL:4>DL1A <GRIDSQUARE:6>JO62QM <EOR>\n<CALL:4>OK1B <GRIDSQUARE:4>JO60\n"
          "<CALL:5>W1AW <GRIDSQUARE:6>FN31PR <EOR>\n<CALL:4>DL2C <GRIDSQUARE:4>JO62\n");
     ASSERT_EQ(Result(), "JO62QM\nJO60\nFN31PR\nJO62\n");
-    EXPECT_TRUE(WaitFor([&] {
-        return map->Summary()->GetLabel() == "4 locators, 3 distinct squares in 2 fields";
-    })) << map->Summary()->GetLabel();
+    WaitUntilCounted(map);
+    EXPECT_EQ(map->Summary()->GetLabel(), "4 locators, 3 distinct squares in 2 fields");
     // The whole list shows, the short way round.
     const quorlan::GeoRect visible = map->View().Visible();
     EXPECT_LE(visible.west, -72.75);
@@ -154,23 +273,191 @@ TEST_F(GridMapTest, TheMapFollowsTheResultAreaAfterARunAndAnEdit)
     EXPECT_LT(visible.Width(), 180);
 
     // The user types a locator and a line that is none into the area.
-    frame->Raise();
-    frame->resultText->SetFocus();
-    frame->resultText->SetInsertionPointEnd();
-    wxUIActionSimulator user;
-    user.MouseMove(frame->resultText->GetScreenRect().GetPosition() + wxPoint(20, 20));
-    Settle();
-    user.Text("kn05");
-    user.Char(WXK_RETURN);
-    user.Text("hello");
-    EXPECT_TRUE(WaitFor([&] {
-        return map->Summary()->GetLabel() ==
-               "5 locators, 4 distinct squares in 3 fields; 1 line is not a locator and is skipped";
-    })) << map->Summary()->GetLabel();
+    TypeIntoResult("kn05\nhello");
+    WaitUntilCounted(map);
+    EXPECT_EQ(map->Summary()->GetLabel(),
+              "5 locators, 4 distinct squares in 3 fields; 1 line is not a locator and is skipped");
     EXPECT_EQ(map->Tally().locators, 5u);
+    EXPECT_TRUE(map->SkippedButton()->IsEnabled());
 }
 
-TEST_F(GridMapTest, SavePictureWritesWhatIsShownAsPngOrSvg)
+// A new run shows its list whole, even one subsquare; an edit leaves the view
+// where the user put it; Whole List and Home show the list again.
+TEST_F(GridMapTest, ARunFramesItsListAndAnEditKeepsTheView)
+{
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    Pick(frame->adifFilePicker, "world.adi", "FN31\nQF56\nJO62\nRE78\nAA00\n");
+    WaitUntilCounted(map);
+    EXPECT_GT(map->View().Visible().Width(), 200);
+
+    PressOnMap(map, '+');
+    PressOnMap(map, WXK_RIGHT);
+    const double scale = map->View().PixelsPerDegree();
+    const double centre = map->View().CentreLongitude();
+    TypeIntoResult("JO62\n");
+    WaitUntilCounted(map);
+    EXPECT_EQ(map->Tally().locators, 6u);
+    EXPECT_DOUBLE_EQ(map->View().PixelsPerDegree(), scale) << "an edit changed the view";
+    EXPECT_DOUBLE_EQ(map->View().CentreLongitude(), centre);
+
+    Pick(frame->adifFilePicker, "one.adi", "<GRIDSQUARE:6>KJ54SU\n");
+    WaitUntilCounted(map);
+    EXPECT_TRUE(Frames(map->View(), "KJ54")) << map->View().Visible().Width();
+
+    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    ASSERT_FALSE(Frames(map->View(), "KJ54"));
+    wxCommandEvent click(wxEVT_BUTTON, map->WholeListButton()->GetId());
+    click.SetEventObject(map->WholeListButton());
+    map->WholeListButton()->ProcessWindowEvent(click);
+    EXPECT_TRUE(Frames(map->View(), "KJ54"));
+
+    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    PressOnMap(map, WXK_HOME);
+    EXPECT_TRUE(Frames(map->View(), "KJ54"));
+}
+
+// Every function of the map has a key: + and - zoom about the middle, the
+// arrows move it, Tab goes on to the next control, Escape closes it.
+TEST_F(GridMapTest, TheKeysOfTheMap)
+{
+    frame->resultText->SetValue("JO62\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    const quorlan::MapView before = map->View();
+
+    PressOnMap(map, '+');
+    EXPECT_NEAR(map->View().PixelsPerDegree(), before.PixelsPerDegree() * 1.25, 1e-9);
+    EXPECT_NEAR(map->View().CentreLongitude(), before.CentreLongitude(), 1e-9);
+    PressOnMap(map, '-');
+    EXPECT_NEAR(map->View().PixelsPerDegree(), before.PixelsPerDegree(), 1e-9);
+
+    const double step = before.Width() * GridMapCanvas::kPanShare / before.PixelsPerDegree();
+    PressOnMap(map, WXK_RIGHT);
+    EXPECT_NEAR(map->View().CentreLongitude(), before.CentreLongitude() + step, 1e-9);
+    PressOnMap(map, WXK_LEFT);
+    PressOnMap(map, WXK_UP);
+    EXPECT_GT(map->View().CentreLatitude(), before.CentreLatitude());
+    EXPECT_NEAR(map->View().CentreLongitude(), before.CentreLongitude(), 1e-9);
+
+    PressOnMap(map, WXK_TAB);
+    EXPECT_FALSE(HasKeyboard(map->Canvas())) << "Tab did not leave the map";
+    EXPECT_TRUE(HasKeyboard(map->OrderChoice())) << "Tab did not go on to the next control";
+
+    wxWeakRef<GridMapFrame> weak(map);
+    PressOnMap(map, WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !weak || !weak->IsShown(); })) << "Escape left it open";
+}
+
+// The status line names the square under the pointer and its count: the
+// field's letters and the square's digits each in their place.
+TEST_F(GridMapTest, TheStatusLineNamesTheSquareUnderThePointer)
+{
+    frame->resultText->SetValue("JO62\nJO62\nKN05\nKN05\nKN05\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    for (const auto& [square, said] :
+         {std::pair<const char*, const char*>{"JO62", "JO62: 2 listed"}, {"KN05", "KN05: 3 listed"},
+          {"JN59", "JN59"}}) {
+        wxMouseEvent motion(wxEVT_MOTION);
+        const wxPoint at = InsideOf(map->View(), square);
+        motion.SetPosition(at);
+        motion.SetEventObject(map->Canvas());
+        map->Canvas()->ProcessWindowEvent(motion);
+        EXPECT_EQ(map->GetStatusBar()->GetStatusText(), said);
+    }
+}
+
+// The worked squares, each with its count and distinct subsquares, in either
+// order; choosing one shows it on the map; Save List writes them as CSV.
+TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
+{
+    frame->resultText->SetValue("KN05\nJO62QM\nJO62QN\nJO62\nKN05\nKN05\nFN31\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    TextTable* squares = map->SquaresTable();
+    const auto row = [squares](long item) {
+        return squares->GetItemText(item, 0) + " " + squares->GetItemText(item, 1) + " " +
+               squares->GetItemText(item, 2);
+    };
+    ASSERT_EQ(squares->GetItemCount(), 3);
+    EXPECT_EQ(row(0), "FN31 1 0");
+    EXPECT_EQ(row(1), "JO62 3 2");
+    EXPECT_EQ(row(2), "KN05 3 0");
+    ASSERT_EQ(map->FieldsTable()->GetItemCount(), 3);
+    EXPECT_EQ(map->FieldsTable()->GetItemText(1, 0) + " " + map->FieldsTable()->GetItemText(1, 2),
+              "JO 3");
+
+    map->OrderChoice()->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, map->OrderChoice()->GetId());
+    chosen.SetEventObject(map->OrderChoice());
+    chosen.SetInt(1);
+    map->OrderChoice()->ProcessWindowEvent(chosen);
+    EXPECT_EQ(row(0), "JO62 3 2");
+    EXPECT_EQ(row(1), "KN05 3 0");
+    EXPECT_EQ(row(2), "FN31 1 0");
+
+    // Chosen in the list (as the arrow keys there do): the map shows it.
+    squares->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    Settle();
+    const quorlan::GeoRect kn05 = quorlan::LocatorArea("KN05");
+    EXPECT_NEAR(map->View().CentreLongitude(), kn05.CentreLongitude(), 1e-9);
+    EXPECT_NEAR(map->View().CentreLatitude(), kn05.CentreLatitude(), 1e-9);
+    EXPECT_GE(map->View().PixelsPerDegree(), kSquareNamesFrom) << "too far to see it";
+
+    const auto clickSaveList = [map] {
+        wxCommandEvent click(wxEVT_BUTTON, map->SaveListButton()->GetId());
+        click.SetEventObject(map->SaveListButton());
+        map->SaveListButton()->ProcessWindowEvent(click);
+    };
+    ASSERT_TRUE(AnswerFileDialog(clickSaveList, dir.File("worked")));
+    EXPECT_EQ(ReadBytes(dir.File("worked.csv")),
+              "square,locators,subsquares\r\nJO62,3,2\r\nKN05,3,0\r\nFN31,1,0\r\n");
+}
+
+// The lines that are skipped, named with their numbers, to be mended.
+TEST_F(GridMapTest, SkippedLinesAreShownByNumberAndText)
+{
+    frame->resultText->SetValue("JO62\nhello\nKN05 \nJO6\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Summary()->GetLabel(),
+              "2 locators, 2 distinct squares in 2 fields; 2 lines are not locators and are "
+              "skipped");
+    ASSERT_TRUE(map->SkippedButton()->IsEnabled());
+    wxString shown;
+    class Seen : public wxExpectModalBase<wxMessageDialog, Seen>
+    {
+    public:
+        explicit Seen(wxString& text) : m_text(text) {}
+
+    protected:
+        int OnInvoked(wxMessageDialog* dialog) const override
+        {
+            m_text = dialog->GetMessage();
+            return wxID_OK;
+        }
+
+    private:
+        wxString& m_text;
+    };
+    const Seen seen(shown);
+    wxTestingModalHook hook;
+    hook.AddExpectation(seen);
+    wxCommandEvent click(wxEVT_BUTTON, map->SkippedButton()->GetId());
+    click.SetEventObject(map->SkippedButton());
+    map->SkippedButton()->ProcessWindowEvent(click);
+    EXPECT_TRUE(shown.Contains("Line 2: \"hello\"")) << shown;
+    EXPECT_TRUE(shown.Contains("Line 4: \"JO6\"")) << shown;
+    EXPECT_FALSE(shown.Contains("KN05")) << shown;
+}
+
+// Save Picture asks before it replaces a file, about the very name it
+// writes: a name typed without extension gets the kind's before the
+// question. The kind chosen in the dialog sets the default name's.
+TEST_F(GridMapTest, SavePictureAsksAboutTheNameItWritesAndTheKindSetsIt)
 {
     frame->resultText->SetValue("JO62\nJO62\nKN05\n");
     GridMapFrame* map = OpenMap();
@@ -181,22 +468,34 @@ TEST_F(GridMapTest, SavePictureWritesWhatIsShownAsPngOrSvg)
         click.SetEventObject(map->SaveButton());
         map->SaveButton()->ProcessWindowEvent(click);
     };
-
     LogCapture log;
-    WriteBytes(dir.File("map.png"), "an older picture");
-    ASSERT_TRUE(AnswerFileDialog(clickSave, dir.File("map.png")));
+    WriteBytes(dir.File("noext.png"), "an older picture");
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        wxString asked;
+        ASSERT_TRUE(AnswerFileDialog(clickSave, dir.File("noext"), {}, [&](wxDialog& dialog) {
+            if (auto* question = wxDynamicCast(&dialog, wxMessageDialog))
+                asked = question->GetMessage();
+            return answer;
+        }));
+        EXPECT_TRUE(asked.Contains("\"noext.png\" already exists")) << asked;
+        if (answer == wxID_NO) {
+            EXPECT_EQ(ReadBytes(dir.File("noext.png")), "an older picture");
+        }
+    }
     wxImage png;
-    ASSERT_TRUE(png.LoadFile(dir.File("map.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(png.LoadFile(dir.File("noext.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(png.GetSize(), wxSize(view.Width(), view.Height()));
     EXPECT_EQ(ColourAt(png, InsideOf(view, "JO62")), GridMapColours::MostInSquare());
     EXPECT_EQ(ColourAt(png, InsideOf(view, "KN05")), GridMapColours::FewestInSquare());
 
-    ASSERT_TRUE(AnswerFileDialog(clickSave, dir.File("map.svg")));
-    const wxString svg = wxString::FromUTF8(ReadBytes(dir.File("map.svg"))).Lower();
+    // The default name, with the SVG kind chosen.
+    ASSERT_TRUE(AnswerFileDialog(clickSave, dir.File("grid-map.png"),
+                                 [](wxFileDialog& dialog) { dialog.SetFilterIndex(1); }));
+    const wxString svg = wxString::FromUTF8(ReadBytes(dir.File("grid-map.svg"))).Lower();
     EXPECT_TRUE(svg.StartsWith("<?xml"));
     EXPECT_TRUE(svg.Contains("<svg"));
     EXPECT_TRUE(svg.Contains("c0392b")) << "the fullest square's colour";
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"map.png", "map.svg"}));
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"grid-map.svg", "noext.png"}));
     EXPECT_EQ(log.All(), "");
 }
 

@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/stopwatch.h>
 #include <wx/strconv.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 namespace testing_support {
@@ -48,6 +49,15 @@ void Settle()
 {
     for (int i = 0; i < 5; ++i)
         Pump(0);
+}
+
+void AimAt(wxWindow* window)
+{
+    wxGetTopLevelParent(window)->Raise();
+    window->SetFocus();
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(20, 20));
+    Settle();
 }
 
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)

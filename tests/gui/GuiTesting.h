@@ -76,6 +76,11 @@ bool WaitFor(const std::function<bool()>& done, double seconds = 5.0);
 // Lets the toolkit process what is pending (a few rounds of the loop).
 void Settle();
 
+// Puts keyboard input into `window`: focuses it, and moves the pointer over
+// it (without a window manager the X server gives keys to the window under
+// the pointer).
+void AimAt(wxWindow* window);
+
 // Chooses `path` in the picker's own dialog, opened by its button: the
 // picker takes the path and reports the change.
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path);

@@ -14,6 +14,7 @@
 #include "support/Platform.h"
 #include "tools/MenuCommand.h"
 
+using testing_support::AimAt;
 using testing_support::FrameFixture;
 using testing_support::ProbeFrame;
 using testing_support::Settle;
@@ -336,17 +337,6 @@ void ExpectAboutBox(const std::function<void()>& open)
     EXPECT_EQ(style & (wxCANCEL | wxYES_NO), 0);
     EXPECT_EQ(style & wxICON_MASK, wxICON_INFORMATION);
     EXPECT_EQ(style & wxCENTRE, wxCENTRE);
-}
-
-// Puts keyboard input into the frame: without a window manager the X
-// server gives keys to the window under the pointer.
-void AimAt(wxWindow* window)
-{
-    window->Raise();
-    window->SetFocus();
-    wxUIActionSimulator sim;
-    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(20, 20));
-    Settle();
 }
 
 TEST(MainWindowTest, AboutFromTheMenuCommand)
