@@ -22,8 +22,10 @@
 #include "map/GridMapCanvas.h"
 #include "map/GridMapDrawing.h"
 #include "map/TextTable.h"
+#include "ui/Accessibility.h"
 #include "ui/AreaText.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SpokenStatusBar.h"
 #include "ui/WindowSize.h"
 
 const char* const GridMapFrame::kName = "gridmap";
@@ -138,7 +140,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_order->SetSelection(0);
     auto* squaresLabel = new wxStaticText(panel, wxID_ANY, _("Worked &squares"));
     m_squaresTable = new TextTable(panel, {_("Square"), _("Locators"), _("Subsquares")},
-                                   [this](std::size_t row, long column) -> wxString {
+                                   [this](std::size_t row, unsigned column) -> wxString {
                                        const quorlan::WorkedSquare& square = m_squares[row];
                                        return column == 0   ? wxString(square.square)
                                               : column == 1 ? wxString(std::to_string(square.locators))
@@ -146,7 +148,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
                                    });
     auto* fieldsLabel = new wxStaticText(panel, wxID_ANY, _("Worked &fields"));
     m_fieldsTable = new TextTable(panel, {_("Field"), _("Squares"), _("Locators")},
-                                  [this](std::size_t row, long column) -> wxString {
+                                  [this](std::size_t row, unsigned column) -> wxString {
                                       const quorlan::WorkedField& field = m_fields[row];
                                       return column == 0   ? wxString(field.field)
                                              : column == 1 ? wxString(std::to_string(field.squares))
@@ -190,17 +192,26 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_save->Bind(wxEVT_BUTTON, &GridMapFrame::OnSaveButton, this);
     m_saveList->Bind(wxEVT_BUTTON, &GridMapFrame::OnSaveListButton, this);
     m_order->Bind(wxEVT_CHOICE, &GridMapFrame::OnOrderChosen, this);
-    m_squaresTable->Bind(wxEVT_LIST_ITEM_SELECTED, &GridMapFrame::OnSquareChosen, this);
-    m_squaresTable->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) {
+    m_squaresTable->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &GridMapFrame::OnSquareChosen, this);
+    m_squaresTable->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, [this](wxDataViewEvent& event) {
         // The Locators column orders by count, the others by name.
         m_order->SetSelection(event.GetColumn() == 1 ? 1 : 0);
         ShowSquares();
     });
-    m_fieldsTable->Bind(wxEVT_LIST_ITEM_SELECTED, &GridMapFrame::OnFieldChosen, this);
+    m_fieldsTable->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &GridMapFrame::OnFieldChosen, this);
     Bind(wxEVT_CHAR_HOOK, &GridMapFrame::OnCharHook, this);
     Bind(wxEVT_TIMER, &GridMapFrame::OnReloadTimer, this, m_reload.GetId());
     Bind(wxEVT_TIMER, &GridMapFrame::OnWorkTimer, this, m_work.GetId());
     m_result->Bind(wxEVT_TEXT, &GridMapFrame::OnResultChanged, this);
+    // What a screen reader calls the controls that show no text of their
+    // own that says it.
+    SetAccessiblePicture(m_canvas, _("Grid map"));
+    SetAccessibleName(m_order, _("Order of the worked squares"));
+    AddAccessibleLabel(m_order, orderLabel);
+    SetAccessibleName(m_squaresTable, _("Worked squares"));
+    AddAccessibleLabel(m_squaresTable, squaresLabel);
+    SetAccessibleName(m_fieldsTable, _("Worked fields"));
+    AddAccessibleLabel(m_fieldsTable, fieldsLabel);
     Layout();
 
     // Counted at once: the window opens on the list as it is.
@@ -209,6 +220,12 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     while (reader.Next(std::size_t{1} << 24, bytes)) {
     }
     ShowCount(quorlan::TallyLocators(bytes));
+}
+
+wxStatusBar* GridMapFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                             const wxString& name)
+{
+    return SpokenStatusBar::Create(this, number, style, id, name);
 }
 
 GridMapFrame::~GridMapFrame()
@@ -315,18 +332,18 @@ void GridMapFrame::OnOrderChosen(wxCommandEvent&)
     ShowSquares();
 }
 
-void GridMapFrame::OnSquareChosen(wxListEvent& event)
+void GridMapFrame::OnSquareChosen(wxDataViewEvent& event)
 {
-    const auto row = static_cast<std::size_t>(event.GetIndex());
-    if (row < m_squares.size())
-        m_canvas->ShowSquare(quorlan::SquareNumber(m_squares[row].square));
+    const long row = m_squaresTable->RowOf(event.GetItem());
+    if (row >= 0 && static_cast<std::size_t>(row) < m_squares.size())
+        m_canvas->ShowSquare(quorlan::SquareNumber(m_squares[static_cast<std::size_t>(row)].square));
 }
 
-void GridMapFrame::OnFieldChosen(wxListEvent& event)
+void GridMapFrame::OnFieldChosen(wxDataViewEvent& event)
 {
-    const auto row = static_cast<std::size_t>(event.GetIndex());
-    if (row < m_fields.size())
-        m_canvas->FitTo(quorlan::LocatorArea(m_fields[row].field));
+    const long row = m_fieldsTable->RowOf(event.GetItem());
+    if (row >= 0 && static_cast<std::size_t>(row) < m_fields.size())
+        m_canvas->FitTo(quorlan::LocatorArea(m_fields[static_cast<std::size_t>(row)].field));
 }
 
 void GridMapFrame::OnCharHook(wxKeyEvent& event)

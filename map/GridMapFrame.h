@@ -12,7 +12,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -63,6 +63,11 @@ public:
     TextTable* FieldsTable() const { return m_fieldsTable; }
     GridMapCanvas* Canvas() const { return m_canvas; }
 
+protected:
+    // The status bar keeps a screen reader told of its texts.
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
+                                   const wxString& name) override;
+
 private:
     void OnResultChanged(wxCommandEvent& event);
     void OnReloadTimer(wxTimerEvent& event);
@@ -71,8 +76,8 @@ private:
     void OnSaveListButton(wxCommandEvent& event);
     void OnSkippedButton(wxCommandEvent& event);
     void OnOrderChosen(wxCommandEvent& event);
-    void OnSquareChosen(wxListEvent& event);
-    void OnFieldChosen(wxListEvent& event);
+    void OnSquareChosen(wxDataViewEvent& event);
+    void OnFieldChosen(wxDataViewEvent& event);
     void OnCharHook(wxKeyEvent& event);
 
     // Starts counting the Result area again, a piece at a time.

@@ -1,34 +1,66 @@
 #include "map/TextTable.h"
 
-TextTable::TextTable(wxWindow* parent, const std::vector<wxString>& columns, CellText cell)
-    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL),
-      m_cell(std::move(cell))
+class TextTable::Rows : public wxDataViewVirtualListModel
 {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+public:
+    Rows(unsigned columns, CellText cell) : m_columns(columns), m_cell(std::move(cell)) {}
+
+    unsigned GetColumnCount() const override { return m_columns; }
+    wxString GetColumnType(unsigned) const override { return "string"; }
+
+    void GetValueByRow(wxVariant& value, unsigned row, unsigned column) const override
+    {
+        value = m_cell(row, column);
+    }
+
+    bool SetValueByRow(const wxVariant&, unsigned, unsigned) override
+    {
+        return false; // read only
+    }
+
+    wxString Cell(std::size_t row, unsigned column) const { return m_cell(row, column); }
+
+private:
+    unsigned m_columns;
+    CellText m_cell;
+};
+
+TextTable::TextTable(wxWindow* parent, const std::vector<wxString>& columns, CellText cell)
+    : wxDataViewCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                     wxDV_SINGLE | wxDV_ROW_LINES),
+      m_rows(new Rows(static_cast<unsigned>(columns.size()), std::move(cell)))
+{
+    AssociateModel(m_rows.get());
+    for (unsigned i = 0; i < columns.size(); ++i) {
         // Text on the left, numbers on the right.
-        AppendColumn(columns[i], i == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT,
-                     parent->FromDIP(i == 0 ? 70 : 80));
+        AppendTextColumn(columns[i], i, wxDATAVIEW_CELL_INERT, parent->FromDIP(i == 0 ? 70 : 80),
+                         i == 0 ? wxALIGN_LEFT : wxALIGN_RIGHT);
     }
 }
 
 void TextTable::SetRowCount(std::size_t rows)
 {
     // What was selected is another row in a new list.
-    const long selected = SelectedRow();
-    if (selected >= 0)
-        SetItemState(selected, 0, wxLIST_STATE_SELECTED);
-    SetItemCount(static_cast<long>(rows));
-    Refresh();
+    UnselectAll();
+    m_rows->Reset(static_cast<unsigned>(rows));
+}
+
+std::size_t TextTable::RowCount() const
+{
+    return m_rows->GetCount();
+}
+
+long TextTable::RowOf(const wxDataViewItem& item) const
+{
+    return item.IsOk() ? static_cast<long>(m_rows->GetRow(item)) : -1;
 }
 
 long TextTable::SelectedRow() const
 {
-    return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return RowOf(GetSelection());
 }
 
-wxString TextTable::OnGetItemText(long item, long column) const
+wxString TextTable::CellShown(std::size_t row, unsigned column) const
 {
-    return item >= 0 && item < GetItemCount() ? m_cell(static_cast<std::size_t>(item), column)
-                                              : wxString();
+    return row < RowCount() ? m_rows->Cell(row, column) : wxString();
 }

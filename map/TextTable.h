@@ -1,30 +1,38 @@
-// A table of text in rows and columns, as a list control: what a screen
-// reader reads as a table, and what the keyboard moves through row by row.
+// A table of text in rows and columns: what a screen reader reads as a
+// table, row by row and cell by cell, and what the keyboard moves through.
 // The map window lists the worked squares and fields in two of them. The
 // texts are asked for as rows show, so that a table of tens of thousands of
 // rows costs nothing to fill.
+//
+// A data view, not a list control: GTK's list control is drawn by the
+// toolkit, and assistive technology sees none of its rows; its data view is
+// GTK's own tree view, and on Windows the toolkit answers for its rows.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 
-class TextTable : public wxListCtrl
+class TextTable : public wxDataViewCtrl
 {
 public:
     // The text of a cell.
-    using CellText = std::function<wxString(std::size_t row, long column)>;
+    using CellText = std::function<wxString(std::size_t row, unsigned column)>;
 
     TextTable(wxWindow* parent, const std::vector<wxString>& columns, CellText cell);
 
     // The table has `rows` rows now, none of them selected.
     void SetRowCount(std::size_t rows);
-    // The row selected, or -1.
+    std::size_t RowCount() const;
+    // The row of an item of the table's events, and the selected row (-1
+    // for none).
+    long RowOf(const wxDataViewItem& item) const;
     long SelectedRow() const;
+    // What a cell shows.
+    wxString CellShown(std::size_t row, unsigned column) const;
 
 private:
-    wxString OnGetItemText(long item, long column) const override;
-
-    CellText m_cell;
+    class Rows;
+    wxObjectDataPtr<Rows> m_rows;
 };

@@ -25,7 +25,7 @@ wx_options=(
     --disable-ribbon --disable-richtext --disable-stc --disable-webview --disable-mediactrl
     --disable-sockets --disable-protocols --disable-url --disable-fs_inet
     --disable-webrequest --disable-ipc --disable-debugreport
-    --enable-uiactionsim
+    --enable-uiactionsim --enable-accessibility
     --disable-tests --without-subdirs
 )
 

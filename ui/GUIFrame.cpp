@@ -1,9 +1,13 @@
 #include "ui/GUIFrame.h"
 
+#include <initializer_list>
+
 #include <wx/font.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "ui/Accessibility.h"
+#include "ui/SpokenStatusBar.h"
 #include "ui/TextAreaTuning.h"
 #include "ui/TypedPathFilter.h"
 
@@ -149,10 +153,47 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     // existing file, not at every keystroke.
     FilterTypedPaths(fixedFilePicker);
     FilterTypedPaths(adifFilePicker);
+    NameForAssistiveTechnology();
 
     VisitConnections([this](wxEvtHandler* source, const auto& type, auto handler, int winid) {
         source->Bind(type, handler, this, winid);
     });
+}
+
+wxStatusBar* GUIFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                         const wxString& name)
+{
+    return SpokenStatusBar::Create(this, number, style, id, name);
+}
+
+void GUIFrame::NameForAssistiveTechnology()
+{
+    struct Named
+    {
+        wxWindow* control;
+        const char* name;
+        std::initializer_list<wxWindow*> labels;
+    };
+    const Named controls[] = {
+        {resultText, "Result", {resultLabel}},
+        {sourceText, "Source", {sourceLabel}},
+        {fixedFilePicker, "Fixed file picker", {}},
+        {fixedFilePicker->GetTextCtrl(), "Fixed file", {fixedLabel, fileHeader}},
+        {fixedFilePicker->GetPickerCtrl(), "Browse for the Fixed file", {fixedLabel}},
+        {fixedLengthChoice, "Fixed locator length", {fixedLabel, locLengthHeader}},
+        {startColumnText, "Start column", {fixedLabel, startColumnHeader}},
+        {saveFilePicker, "Save picker", {}},
+        {saveFilePicker->GetPickerCtrl(), "Browse for the file to save to", {saveHeader}},
+        {adifFilePicker, "Adif file picker", {}},
+        {adifFilePicker->GetTextCtrl(), "Adif file", {adifLabel, fileHeader}},
+        {adifFilePicker->GetPickerCtrl(), "Browse for the Adif file", {adifLabel}},
+        {adifLengthChoice, "Adif locator length", {adifLabel, locLengthHeader}},
+    };
+    for (const Named& named : controls) {
+        SetAccessibleName(named.control, named.name);
+        for (wxWindow* label : named.labels)
+            AddAccessibleLabel(named.control, label);
+    }
 }
 
 GUIFrame::~GUIFrame()

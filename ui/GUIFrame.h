@@ -41,6 +41,10 @@ protected:
     // View > Grid Map: the one addition to the window as first laid out.
     virtual void OnMenuGridMap(wxCommandEvent& event) { event.Skip(); }
 
+    // The status bar keeps a screen reader told of its texts.
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
+                                   const wxString& name) override;
+
     // Non-owning: the toolkit's parent-child tree owns every window.
     wxMenuBar* menuBar;
     wxMenu* fileMenu;
@@ -68,6 +72,10 @@ protected:
     wxChoice* adifLengthChoice;
 
 private:
+    // Names every control for a screen reader: by what it is for and in
+    // which row, where it shows no such text itself.
+    void NameForAssistiveTechnology();
+
     // Calls `visit(source, eventType, handler, id)` for each of the
     // connections, so that the destructor removes exactly what the
     // constructor made.

@@ -377,16 +377,16 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     GridMapFrame* map = OpenMap();
     ASSERT_NE(map, nullptr);
     TextTable* squares = map->SquaresTable();
-    const auto row = [squares](long item) {
-        return squares->GetItemText(item, 0) + " " + squares->GetItemText(item, 1) + " " +
-               squares->GetItemText(item, 2);
+    const auto row = [squares](std::size_t item) {
+        return squares->CellShown(item, 0) + " " + squares->CellShown(item, 1) + " " +
+               squares->CellShown(item, 2);
     };
-    ASSERT_EQ(squares->GetItemCount(), 3);
+    ASSERT_EQ(squares->RowCount(), 3u);
     EXPECT_EQ(row(0), "FN31 1 0");
     EXPECT_EQ(row(1), "JO62 3 2");
     EXPECT_EQ(row(2), "KN05 3 0");
-    ASSERT_EQ(map->FieldsTable()->GetItemCount(), 3);
-    EXPECT_EQ(map->FieldsTable()->GetItemText(1, 0) + " " + map->FieldsTable()->GetItemText(1, 2),
+    ASSERT_EQ(map->FieldsTable()->RowCount(), 3u);
+    EXPECT_EQ(map->FieldsTable()->CellShown(1, 0) + " " + map->FieldsTable()->CellShown(1, 2),
               "JO 3");
 
     map->OrderChoice()->SetSelection(1);
@@ -398,13 +398,19 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     EXPECT_EQ(row(1), "KN05 3 0");
     EXPECT_EQ(row(2), "FN31 1 0");
 
-    // Chosen in the list (as the arrow keys there do): the map shows it.
-    squares->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // Chosen in the list with the arrow keys: the map shows it.
+    AimAt(squares);
+    wxUIActionSimulator user;
+    user.Char(WXK_DOWN);
     Settle();
-    const quorlan::GeoRect kn05 = quorlan::LocatorArea("KN05");
-    EXPECT_NEAR(map->View().CentreLongitude(), kn05.CentreLongitude(), 1e-9);
-    EXPECT_NEAR(map->View().CentreLatitude(), kn05.CentreLatitude(), 1e-9);
+    user.Char(WXK_DOWN);
+    Settle();
+    const long chosenRow = squares->SelectedRow();
+    ASSERT_GE(chosenRow, 0) << "the arrow keys chose no row";
+    const quorlan::GeoRect area =
+        quorlan::LocatorArea(squares->CellShown(static_cast<std::size_t>(chosenRow), 0).utf8_string());
+    EXPECT_NEAR(map->View().CentreLongitude(), area.CentreLongitude(), 1e-9);
+    EXPECT_NEAR(map->View().CentreLatitude(), area.CentreLatitude(), 1e-9);
     EXPECT_GE(map->View().PixelsPerDegree(), kSquareNamesFrom) << "too far to see it";
 
     const auto clickSaveList = [map] {
