@@ -12,7 +12,8 @@ QuorlanFrame::QuorlanFrame(wxWindow* parent)
     // 620 by 466 pixels at 96 DPI, and as much larger as the display is
     // denser.
     : GUIFrame(parent, wxID_ANY, "Quorlan", wxDefaultPosition,
-               WindowSizeOnDisplay(wxSize(620, 466), parent), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
+               WindowSizeOnDisplay(wxSize(620, 466), parent),
+               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
 {
     UseProgramIcon(this);
     statusBar->SetStatusText(_("Quorlans from text files"), 0);

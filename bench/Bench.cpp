@@ -30,8 +30,8 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include <wx/app.h>
 #include <wx/filepicker.h>
@@ -45,10 +45,10 @@
 #include "bench/LogGenerator.h"
 #include "bench/PeakMemory.h"
 #include "extract/ExtractionRun.h"
-#include "io/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"
+#include "io/FileBytes.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
 #include "map/GridTally.h"
@@ -388,8 +388,7 @@ int Map(bool, const char* path)
                 "height=%d\n",
                 static_cast<unsigned long long>(map->Tally().locators),
                 static_cast<unsigned long long>(map->Tally().distinctSquares), runMs, openMs,
-                wholeMs, fieldMs, squareMs, subsquareMs, map->View().Width(),
-                map->View().Height());
+                wholeMs, fieldMs, squareMs, subsquareMs, map->View().Width(), map->View().Height());
     frame->Destroy();
     return 0;
 }
@@ -407,15 +406,10 @@ int MapTyping(bool, const char* linesArg)
     std::mt19937 random(20261215);
     std::string list;
     list.reserve(static_cast<std::size_t>(lines) * 7);
-    for (long i = 0; i < lines; ++i) {
-        const char locator[] = {static_cast<char>('A' + random() % 18),
-                                static_cast<char>('A' + random() % 18),
-                                static_cast<char>('0' + random() % 10),
-                                static_cast<char>('0' + random() % 10),
-                                static_cast<char>('A' + random() % 24),
-                                static_cast<char>('A' + random() % 24), '\n'};
-        list.append(locator, sizeof locator);
-    }
+    std::uniform_real_distribution<double> longitude(-180, 180);
+    std::uniform_real_distribution<double> latitude(-90, 90);
+    for (long i = 0; i < lines; ++i)
+        list += quorlan::LocatorAt(longitude(random), latitude(random), 6) + '\n';
     frame->Result()->ChangeValue(wxString::FromAscii(list.data(), list.size()));
     Settle();
 

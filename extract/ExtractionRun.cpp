@@ -6,11 +6,11 @@
 #include <wx/translation.h>
 
 #include "extract/ByteText.h"
-#include "io/FileBytes.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/SourceCount.h"
 #include "extract/TextEncoding.h"
+#include "io/FileBytes.h"
 #include "ui/BusyRepaint.h"
 #include "ui/TextAreaTuning.h"
 

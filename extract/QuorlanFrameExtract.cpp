@@ -11,8 +11,8 @@
 #include "extract/ExtractionRun.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
-#include "io/SafeSave.h"
 #include "extract/Scan.h"
+#include "io/SafeSave.h"
 
 bool QuorlanFrame::IsLocator(wxString& candidate) const
 {

@@ -78,8 +78,8 @@ bool ReadKnownSize(fsys::File& file, std::string& bytes, const ReadProgress& onP
         if (!ReadPiece(file, &bytes[used], want, got))
             return false;
         used += got;
-        if (got == 0 || (onProgress && !onProgress(std::string_view(bytes.data(), used),
-                                                   file.SizeHint()))) {
+        if (got == 0 ||
+            (onProgress && !onProgress(std::string_view(bytes.data(), used), file.SizeHint()))) {
             bytes.resize(used);
             return got == 0;
         }

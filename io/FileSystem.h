@@ -64,7 +64,12 @@ struct Status
 bool StatusOf(const wxString& path, Status& status, Failure& failure);
 
 // Just the kind: Missing also where it cannot be told.
-Kind KindOf(const wxString& path);
+inline Kind KindOf(const wxString& path)
+{
+    Status status;
+    Failure failure;
+    return StatusOf(path, status, failure) ? status.kind : Kind::Missing;
+}
 
 // How a new file beside a target starts out.
 enum class NewFile

@@ -99,13 +99,6 @@ bool StatusOf(const wxString& path, Status& status, Failure& failure)
     return true;
 }
 
-Kind KindOf(const wxString& path)
-{
-    Status status;
-    Failure failure;
-    return StatusOf(path, status, failure) ? status.kind : Kind::Missing;
-}
-
 File::~File()
 {
     if (IsOpen())

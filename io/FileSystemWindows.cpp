@@ -53,8 +53,7 @@ bool StartsWith(const wxString& text, const wchar_t* prefix)
 std::wstring Native(const wxString& path)
 {
     std::wstring wide = path.ToStdWstring();
-    if (wide.size() < kLongPathFrom || StartsWith(path, L"\\\\?\\") ||
-        StartsWith(path, L"\\\\.\\"))
+    if (wide.size() < kLongPathFrom || StartsWith(path, L"\\\\?\\") || StartsWith(path, L"\\\\.\\"))
         return wide;
     const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     if (size == 0)
@@ -139,13 +138,6 @@ bool StatusOf(const wxString& path, Status& status, Failure& failure)
     // Which file it is shows only once it is open; the status has none.
     status.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Folder : Kind::Regular;
     return true;
-}
-
-Kind KindOf(const wxString& path)
-{
-    Status status;
-    Failure failure;
-    return StatusOf(path, status, failure) ? status.kind : Kind::Missing;
 }
 
 File::~File()

@@ -175,11 +175,12 @@ void ForEachSubsquareIn(const quorlan::GridTally& tally, double west, double eas
     lastColumn = std::min(lastColumn, firstColumn + quorlan::kSquareColumns - 1);
     const int firstRow =
         std::max(0, static_cast<int>(std::floor((south + 90) / quorlan::kSquareHeight)));
-    const int lastRow = std::min(quorlan::kSquareRows - 1,
-                                 static_cast<int>(std::floor((north + 90) / quorlan::kSquareHeight)));
+    const int lastRow =
+        std::min(quorlan::kSquareRows - 1,
+                 static_cast<int>(std::floor((north + 90) / quorlan::kSquareHeight)));
     for (int column = firstColumn; column <= lastColumn; ++column) {
-        const int wrapped =
-            ((column % quorlan::kSquareColumns) + quorlan::kSquareColumns) % quorlan::kSquareColumns;
+        const int wrapped = ((column % quorlan::kSquareColumns) + quorlan::kSquareColumns) %
+                            quorlan::kSquareColumns;
         for (int row = firstRow; row <= lastRow; ++row) {
             const auto square = static_cast<std::uint32_t>(wrapped * quorlan::kSquareRows + row);
             for (const quorlan::SubsquareCount& subsquare : tally.subsquares[square])
@@ -239,16 +240,15 @@ bool CoversListed(const MapView& view, const quorlan::GridTally& tally, const wx
     if (view.PixelsPerDegree() >= kSubsquaresFrom) {
         const GeoRect region{west, south, east, north};
         bool covered = false;
-        ForEachSubsquareIn(tally, west, east, south, north,
-                           [&](std::uint32_t square, std::uint16_t index) {
-                               const GeoRect area = quorlan::SubsquareArea(square, index);
-                               for (const double shift : {-360.0, 0.0, 360.0}) {
-                                   covered = covered || (area.east + shift > region.west &&
-                                                         area.west + shift < region.east &&
-                                                         area.north > region.south &&
-                                                         area.south < region.north);
-                               }
-                           });
+        ForEachSubsquareIn(
+            tally, west, east, south, north, [&](std::uint32_t square, std::uint16_t index) {
+                const GeoRect area = quorlan::SubsquareArea(square, index);
+                for (const double shift : {-360.0, 0.0, 360.0}) {
+                    covered = covered ||
+                              (area.east + shift > region.west && area.west + shift < region.east &&
+                               area.north > region.south && area.south < region.north);
+                }
+            });
         return covered;
     }
     if (!squares)
@@ -292,9 +292,8 @@ void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, i
             const wxString name =
                 quorlan::LocatorAt(longitude + width / 2, latitude + height / 2, length);
             const wxSize extent = dc.GetTextExtent(name);
-            const wxRect area = ScreenRect(view, {longitude, latitude, longitude + width,
-                                                  latitude + height},
-                                           0);
+            const wxRect area =
+                ScreenRect(view, {longitude, latitude, longitude + width, latitude + height}, 0);
             const wxRect inner = wxRect(area).Deflate(2);
             const wxPoint middle(area.x + (area.width - extent.x) / 2,
                                  area.y + (area.height - extent.y) / 2);
@@ -338,8 +337,8 @@ void DrawLegend(wxDC& dc, const quorlan::GridTally& tally)
     const int subsquareWidth = swatch.x + gap + dc.GetTextExtent(subsquareText).x;
     const int boxWidth = std::max(width, showSubsquares ? subsquareWidth : 0) + 2 * gap;
     const int lineHeight = titleSize.y;
-    const int boxHeight = lineHeight + swatch.y + lineHeight + 3 * gap +
-                          (showSubsquares ? swatch.y + gap : 0);
+    const int boxHeight =
+        lineHeight + swatch.y + lineHeight + 3 * gap + (showSubsquares ? swatch.y + gap : 0);
     const wxRect box(gap, dc.GetSize().y - boxHeight - gap, boxWidth, boxHeight);
 
     dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
@@ -360,8 +359,7 @@ void DrawLegend(wxDC& dc, const quorlan::GridTally& tally)
         const int top = swatchTop + swatch.y + gap / 2 + lineHeight + gap;
         dc.SetBrush(wxBrush(GridMapColours::Subsquare()));
         dc.DrawRectangle(box.x + gap, top, swatch.x, swatch.y);
-        dc.DrawText(subsquareText, box.x + 2 * gap + swatch.x,
-                    top + (swatch.y - lineHeight) / 2);
+        dc.DrawText(subsquareText, box.x + 2 * gap + swatch.x, top + (swatch.y - lineHeight) / 2);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "map/GridMapFrame.h"
 
+#include <array>
 #include <string>
 
 #include <wx/dcmemory.h>
@@ -67,6 +68,17 @@ wxString NameWithExtension(const wxFileDialog& dialog, const wxString& defaultNa
     return name.GetFullPath();
 }
 
+// What the tables show of a worked square or field.
+std::array<wxString, 3> CellsOf(const quorlan::WorkedSquare& square)
+{
+    return {square.square, std::to_string(square.locators), std::to_string(square.subsquares)};
+}
+
+std::array<wxString, 3> CellsOf(const quorlan::WorkedField& field)
+{
+    return {field.field, std::to_string(field.squares), std::to_string(field.locators)};
+}
+
 // Asks before a file is replaced; true to go on. Asked here, of the final
 // name, rather than by the dialog of the name typed: the extension may have
 // been added since.
@@ -80,6 +92,19 @@ bool MayReplace(wxWindow* parent, const wxString& path)
                          wxFileName(path).GetFullName()),
         _("Replace File"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     return question.ShowModal() == wxID_YES;
+}
+
+// Where the user wants a file saved: chosen in a save dialog, given its
+// extension, and confirmed if it replaces a file. Empty if the user changed
+// their mind.
+wxString ChooseTarget(wxWindow* parent, const wxString& title, const wxString& defaultName,
+                      const wxString& kinds, const std::vector<wxString>& extensions)
+{
+    wxFileDialog dialog(parent, title, wxEmptyString, defaultName, kinds, wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    const wxString path = NameWithExtension(dialog, defaultName, extensions);
+    return MayReplace(parent, path) ? path : wxString();
 }
 
 } // namespace
@@ -102,12 +127,13 @@ wxString SkippedLinesText(const quorlan::GridTally& tally)
                       "map:");
     text += "\n";
     for (const quorlan::SkippedLine& line : tally.firstSkipped) {
-        text += "\n" + wxString::Format(_("Line %s: \"%s\""), std::to_string(line.number),
-                                        wxString(line.text.data(), wxConvISO8859_1,
-                                                 line.text.size()));
+        text +=
+            "\n" + wxString::Format(_("Line %s: \"%s\""), std::to_string(line.number),
+                                    wxString(line.text.data(), wxConvISO8859_1, line.text.size()));
     }
     if (tally.skipped > tally.firstSkipped.size()) {
-        text += "\n" + Plural("and %s more", "and %s more", tally.skipped - tally.firstSkipped.size());
+        text +=
+            "\n" + Plural("and %s more", "and %s more", tally.skipped - tally.firstSkipped.size());
     }
     return text;
 }
@@ -135,24 +161,18 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_canvas = new GridMapCanvas(panel);
     auto* orderLabel = new wxStaticText(panel, wxID_ANY, _("&Order:"));
     const wxString orders[] = {_("By square"), _("By locators, most first")};
-    m_order = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders),
-                           orders);
+    m_order =
+        new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders), orders);
     m_order->SetSelection(0);
     auto* squaresLabel = new wxStaticText(panel, wxID_ANY, _("Worked &squares"));
     m_squaresTable = new TextTable(panel, {_("Square"), _("Locators"), _("Subsquares")},
-                                   [this](std::size_t row, unsigned column) -> wxString {
-                                       const quorlan::WorkedSquare& square = m_squares[row];
-                                       return column == 0   ? wxString(square.square)
-                                              : column == 1 ? wxString(std::to_string(square.locators))
-                                                            : wxString(std::to_string(square.subsquares));
+                                   [this](std::size_t row, unsigned column) {
+                                       return CellsOf(m_squares[row])[column];
                                    });
     auto* fieldsLabel = new wxStaticText(panel, wxID_ANY, _("Worked &fields"));
     m_fieldsTable = new TextTable(panel, {_("Field"), _("Squares"), _("Locators")},
-                                  [this](std::size_t row, unsigned column) -> wxString {
-                                      const quorlan::WorkedField& field = m_fields[row];
-                                      return column == 0   ? wxString(field.field)
-                                             : column == 1 ? wxString(std::to_string(field.squares))
-                                                           : wxString(std::to_string(field.locators));
+                                  [this](std::size_t row, unsigned column) {
+                                      return CellsOf(m_fields[row])[column];
                                   });
     m_saveList = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &List\xE2\x80\xA6"));
 
@@ -336,7 +356,8 @@ void GridMapFrame::OnSquareChosen(wxDataViewEvent& event)
 {
     const long row = m_squaresTable->RowOf(event.GetItem());
     if (row >= 0 && static_cast<std::size_t>(row) < m_squares.size())
-        m_canvas->ShowSquare(quorlan::SquareNumber(m_squares[static_cast<std::size_t>(row)].square));
+        m_canvas->ShowSquare(
+            quorlan::SquareNumber(m_squares[static_cast<std::size_t>(row)].square));
 }
 
 void GridMapFrame::OnFieldChosen(wxDataViewEvent& event)
@@ -405,24 +426,17 @@ bool GridMapFrame::SaveList(const wxString& path)
 
 void GridMapFrame::OnSaveButton(wxCommandEvent&)
 {
-    const wxString defaultName = "grid-map.png";
-    wxFileDialog dialog(this, _("Save the map as a picture"), wxEmptyString, defaultName,
-                        _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"), wxFD_SAVE);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString path = NameWithExtension(dialog, defaultName, {"png", "svg"});
-    if (MayReplace(this, path))
+    const wxString path = ChooseTarget(this, _("Save the map as a picture"), "grid-map.png",
+                                       _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"),
+                                       {"png", "svg"});
+    if (!path.empty())
         SavePicture(path);
 }
 
 void GridMapFrame::OnSaveListButton(wxCommandEvent&)
 {
-    const wxString defaultName = "worked-squares.csv";
-    wxFileDialog dialog(this, _("Save the list of worked squares"), wxEmptyString, defaultName,
-                        _("CSV table (*.csv)|*.csv"), wxFD_SAVE);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString path = NameWithExtension(dialog, defaultName, {"csv"});
-    if (MayReplace(this, path))
+    const wxString path = ChooseTarget(this, _("Save the list of worked squares"),
+                                       "worked-squares.csv", _("CSV table (*.csv)|*.csv"), {"csv"});
+    if (!path.empty())
         SaveList(path);
 }

@@ -11,8 +11,8 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/frame.h>
 #include <wx/dataview.h>
+#include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>

@@ -54,8 +54,8 @@ bool TallyBuilder::Step(std::size_t bytes)
             continue;
         }
         ++m_tally.locators;
-        const auto square = static_cast<std::size_t>(SquareColumn(m_line) * kSquareRows +
-                                                     SquareRow(m_line));
+        const auto square =
+            static_cast<std::size_t>(SquareColumn(m_line) * kSquareRows + SquareRow(m_line));
         std::uint32_t& count = m_tally.squares[square];
         if (count++ == 0)
             ++m_tally.distinctSquares;
@@ -67,9 +67,8 @@ bool TallyBuilder::Step(std::size_t bytes)
             ++m_tally.fields;
         }
         if (m_line.size() == 6) {
-            m_named[square].push_back(static_cast<std::uint16_t>((m_line[4] - 'A') *
-                                                                     kSubsquaresPerSquare +
-                                                                 (m_line[5] - 'A')));
+            m_named[square].push_back(static_cast<std::uint16_t>(
+                (m_line[4] - 'A') * kSubsquaresPerSquare + (m_line[5] - 'A')));
         }
     }
     if (m_lines.Position() < m_text.size())
@@ -208,8 +207,7 @@ std::vector<WorkedSquare> WorkedSquares(const GridTally& tally)
     for (std::size_t square = 0; square < tally.squares.size(); ++square) {
         if (tally.squares[square] == 0)
             continue;
-        squares.push_back({SquareLocator(static_cast<std::uint32_t>(square)),
-                           tally.squares[square],
+        squares.push_back({SquareLocator(static_cast<std::uint32_t>(square)), tally.squares[square],
                            static_cast<std::uint32_t>(tally.subsquares[square].size())});
     }
     SortWorkedSquares(squares, SquareOrder::ByName);
@@ -222,9 +220,8 @@ std::vector<WorkedField> WorkedFields(const GridTally& tally)
     std::vector<WorkedField> fields;
     for (int fieldColumn = 0; fieldColumn < 18; ++fieldColumn) {
         for (int fieldRow = 0; fieldRow < 18; ++fieldRow) {
-            WorkedField field{{static_cast<char>('A' + fieldColumn), static_cast<char>('A' + fieldRow)},
-                              0,
-                              0};
+            WorkedField field{
+                {static_cast<char>('A' + fieldColumn), static_cast<char>('A' + fieldRow)}, 0, 0};
             for (int column = fieldColumn * 10; column < fieldColumn * 10 + 10; ++column) {
                 for (int row = fieldRow * 10; row < fieldRow * 10 + 10; ++row) {
                     const std::uint32_t count =

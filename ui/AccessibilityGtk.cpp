@@ -63,8 +63,7 @@ void SetAccessiblePicture(wxWindow* window, const wxString& name)
 
 void AddAccessibleLabel(wxWindow* control, wxWindow* label)
 {
-    AtkObject* labelObject =
-        gtk_widget_get_accessible(static_cast<GtkWidget*>(label->GetHandle()));
+    AtkObject* labelObject = gtk_widget_get_accessible(static_cast<GtkWidget*>(label->GetHandle()));
     for (GtkWidget* widget : AccessibleParts(control)) {
         AtkObject* object = gtk_widget_get_accessible(widget);
         atk_object_add_relationship(object, ATK_RELATION_LABELLED_BY, labelObject);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <wx/access.h>
+#include <wx/dataview.h>
 
 namespace {
 
@@ -47,6 +48,12 @@ private:
 void SetAccessibleName(wxWindow* control, const wxString& name)
 {
 #if wxUSE_ACCESSIBILITY
+    // A data view answers for its rows itself, and by its window's name for
+    // itself: it keeps its own accessible object and gets that name.
+    if (wxDynamicCast(control, wxDataViewCtrl)) {
+        control->SetName(name);
+        return;
+    }
     control->SetAccessible(new NamedAccessible(control, name));
 #else
     // A toolkit built without accessibility support names nothing.

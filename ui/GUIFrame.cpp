@@ -43,8 +43,8 @@ wxFilePickerCtrl* AddFilePicker(wxWindow* parent, wxSizer* sizer, long style, bo
 wxChoice* AddLengthChoice(wxWindow* parent, wxSizer* sizer)
 {
     const wxString lengths[] = {"4", "6"};
-    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, parent->FromDIP(wxSize(60, -1)),
-                                WXSIZEOF(lengths), lengths, 0);
+    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition,
+                                parent->FromDIP(wxSize(60, -1)), WXSIZEOF(lengths), lengths, 0);
     choice->SetSelection(0);
     sizer->Add(choice, 0, wxALL, parent->FromDIP(kBorder));
     return choice;
@@ -127,8 +127,8 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     saveHeader = AddLabel(mainPanel, gridSizer, "Save");
 
     fixedLabel = AddLabel(mainPanel, gridSizer, "Fixed");
-    fixedFilePicker = AddFilePicker(
-        mainPanel, gridSizer, wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, true);
+    fixedFilePicker = AddFilePicker(mainPanel, gridSizer,
+                                    wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, true);
     fixedLengthChoice = AddLengthChoice(mainPanel, gridSizer);
     startColumnText = new wxTextCtrl(mainPanel, wxID_ANY, "1", wxDefaultPosition,
                                      mainPanel->FromDIP(wxSize(45, -1)), 0);
@@ -137,8 +137,8 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
         AddFilePicker(mainPanel, gridSizer, wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT, false);
 
     adifLabel = AddLabel(mainPanel, gridSizer, "Adif");
-    adifFilePicker = AddFilePicker(
-        mainPanel, gridSizer, wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, true);
+    adifFilePicker = AddFilePicker(mainPanel, gridSizer,
+                                   wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, true);
     adifLengthChoice = AddLengthChoice(mainPanel, gridSizer);
 
     panelSizer->Add(gridSizer, 0, wxEXPAND, border);

@@ -2,8 +2,7 @@
 
 #include "ui/Accessibility.h"
 
-SpokenStatusBar::SpokenStatusBar(wxWindow* parent, wxWindowID id, long style,
-                                 const wxString& name)
+SpokenStatusBar::SpokenStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
     : wxStatusBar(parent, id, style, name)
 {}
 

@@ -36,9 +36,9 @@ void ExpectLaidOutWithin(wxWindow* parent)
     for (std::size_t i = 0; i < children.size(); ++i) {
         const auto& [window, rect] = children[i];
         SCOPED_TRACE(window->GetClassInfo()->GetClassName() + wxString(" ") + window->GetLabel());
-        EXPECT_TRUE(client.Contains(rect)) << "at " << rect.x << "," << rect.y << " size "
-                                           << rect.width << "x" << rect.height << ", outside "
-                                           << client.width << "x" << client.height;
+        EXPECT_TRUE(client.Contains(rect))
+            << "at " << rect.x << "," << rect.y << " size " << rect.width << "x" << rect.height
+            << ", outside " << client.width << "x" << client.height;
         for (std::size_t j = i + 1; j < children.size(); ++j) {
             EXPECT_FALSE(rect.Intersects(children[j].second))
                 << "overlaps " << children[j].first->GetClassInfo()->GetClassName();
@@ -69,8 +69,7 @@ TEST(DpiTest, EveryControlLiesInsideItsWindowAndNoneOverlapsAnother)
     GridMapFrame* map = GridMapFrame::Of(frame.Get());
     ASSERT_NE(map, nullptr);
     Settle();
-    std::printf("DPI %d: map window %dx%d\n", map->GetDPI().y, map->GetSize().x,
-                map->GetSize().y);
+    std::printf("DPI %d: map window %dx%d\n", map->GetDPI().y, map->GetSize().x, map->GetSize().y);
     wxWindow* panel = map->Canvas()->GetParent();
     ExpectLaidOutWithin(panel);
     const wxSize screen = wxGetClientDisplayRect().GetSize();

@@ -133,7 +133,8 @@ TEST(GridMapDrawingTest, FieldNamesStandWhereTheyHideNoListedSquare)
         const quorlan::GeoRect area = quorlan::LocatorArea(field);
         int dark = 0;
         for (int x = static_cast<int>(view.X(area.west)) + 2; x < view.X(area.east) - 2; ++x) {
-            for (int y = static_cast<int>(view.Y(area.north)) + 2; y < view.Y(area.south) - 2; ++y) {
+            for (int y = static_cast<int>(view.Y(area.north)) + 2; y < view.Y(area.south) - 2;
+                 ++y) {
                 const wxColour c = ColourAt(image, {x, y});
                 dark += c.Red() + c.Green() + c.Blue() < 250;
             }
@@ -227,9 +228,9 @@ protected:
     {
         const quorlan::GeoRect want = quorlan::LocatorArea(area);
         const quorlan::GeoRect shown = view.Visible();
-        return shown.west <= want.west && shown.east >= want.east &&
-               shown.south <= want.south && shown.north >= want.north &&
-               shown.Width() < 8 * want.Width() && shown.Height() < 8 * want.Height();
+        return shown.west <= want.west && shown.east >= want.east && shown.south <= want.south &&
+               shown.north >= want.north && shown.Width() < 8 * want.Width() &&
+               shown.Height() < 8 * want.Height();
     }
 };
 
@@ -358,7 +359,8 @@ TEST_F(GridMapTest, TheStatusLineNamesTheSquareUnderThePointer)
     GridMapFrame* map = OpenMap();
     ASSERT_NE(map, nullptr);
     for (const auto& [square, said] :
-         {std::pair<const char*, const char*>{"JO62", "JO62: 2 listed"}, {"KN05", "KN05: 3 listed"},
+         {std::pair<const char*, const char*>{"JO62", "JO62: 2 listed"},
+          {"KN05", "KN05: 3 listed"},
           {"JN59", "JN59"}}) {
         wxMouseEvent motion(wxEVT_MOTION);
         const wxPoint at = InsideOf(map->View(), square);
@@ -407,8 +409,8 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     Settle();
     const long chosenRow = squares->SelectedRow();
     ASSERT_GE(chosenRow, 0) << "the arrow keys chose no row";
-    const quorlan::GeoRect area =
-        quorlan::LocatorArea(squares->CellShown(static_cast<std::size_t>(chosenRow), 0).utf8_string());
+    const quorlan::GeoRect area = quorlan::LocatorArea(
+        squares->CellShown(static_cast<std::size_t>(chosenRow), 0).utf8_string());
     EXPECT_NEAR(map->View().CentreLongitude(), area.CentreLongitude(), 1e-9);
     EXPECT_NEAR(map->View().CentreLatitude(), area.CentreLatitude(), 1e-9);
     EXPECT_GE(map->View().PixelsPerDegree(), kSquareNamesFrom) << "too far to see it";

@@ -18,8 +18,8 @@ TEST(ProgramIconTest, TheMainAndTheMapWindowShowTheProgramIcon)
     ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
     GridMapFrame* map = GridMapFrame::Of(frame.Get());
     ASSERT_NE(map, nullptr);
-    for (wxTopLevelWindow* window : {static_cast<wxTopLevelWindow*>(frame.Get()),
-                                     static_cast<wxTopLevelWindow*>(map)}) {
+    for (wxTopLevelWindow* window :
+         {static_cast<wxTopLevelWindow*>(frame.Get()), static_cast<wxTopLevelWindow*>(map)}) {
         SCOPED_TRACE(window->GetTitle());
         const wxIconBundle icons = window->GetIcons();
         for (const int size : {16, 32, 48, 256}) {

@@ -144,10 +144,8 @@ TEST(ReadFileBytesPosixTest, WhatIsNotAFileIsRefusedAtOnceAndSaysWhatItIs)
         std::string said;
     };
     std::vector<Case> cases = {
-        {dir.File("pipe"), "it is a named pipe"},
-        {"/dev/zero", "it is a device"},
-        {"/dev/urandom", "it is a device"},
-        {dir.File("socket"), "it is a socket"},
+        {dir.File("pipe"), "it is a named pipe"}, {"/dev/zero", "it is a device"},
+        {"/dev/urandom", "it is a device"},       {dir.File("socket"), "it is a socket"},
         {"/proc/self/mem", "Cannot read"}, // opens, but cannot be read
     };
     if (MakeBlockDevice(dir.File("disk")))
@@ -249,12 +247,12 @@ TEST(ReadFileBytesPosixTest, AFileThatChangesSizeWhileItIsReadIsReadWithAWarning
         LogCapture log;
         std::string read;
         bool changed = false;
-        ASSERT_TRUE(quorlan::ReadFileBytes(path, read, quorlan::kMaxInputBytes,
-                                           [&](std::string_view, std::uint64_t) {
-                                               if (!changed)
-                                                   changed = ::truncate(path.c_str(), c.becomes) == 0;
-                                               return true;
-                                           }));
+        ASSERT_TRUE(quorlan::ReadFileBytes(
+            path, read, quorlan::kMaxInputBytes, [&](std::string_view, std::uint64_t) {
+                if (!changed)
+                    changed = ::truncate(path.c_str(), c.becomes) == 0;
+                return true;
+            }));
         EXPECT_TRUE(changed);
         EXPECT_EQ(read.size(), static_cast<std::size_t>(c.becomes));
         ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
@@ -518,9 +516,8 @@ bool SaveWithProgram(const std::string& path, const std::string& bytes, std::str
         if (preload)
             ::setenv("LD_PRELOAD", preload, 1);
         if (asAnotherUser && kRoot) {
-            ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                     "--", QUORLAN_SAVE_AS, path.c_str(), bytes.c_str(),
-                     static_cast<char*>(nullptr));
+            ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                     QUORLAN_SAVE_AS, path.c_str(), bytes.c_str(), static_cast<char*>(nullptr));
         } else {
             ::execl(QUORLAN_SAVE_AS, QUORLAN_SAVE_AS, path.c_str(), bytes.c_str(),
                     static_cast<char*>(nullptr));

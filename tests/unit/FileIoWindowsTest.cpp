@@ -44,8 +44,7 @@ TEST_F(SaveFileWindowsTest, AReadOnlyFileIsRefusedWithTheSystemsReason)
     EXPECT_FALSE(quorlan::SaveFileSafely(target, "JO62\r\n"));
     EXPECT_EQ(ReadBytes(target), "old");
     ASSERT_FALSE(log.Errors().empty());
-    EXPECT_TRUE(log.Errors()[0].Contains(wxSysErrorMsgStr(ERROR_ACCESS_DENIED)))
-        << log.Errors()[0];
+    EXPECT_TRUE(log.Errors()[0].Contains(wxSysErrorMsgStr(ERROR_ACCESS_DENIED))) << log.Errors()[0];
     SetAttributes(target, FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
 }
@@ -65,9 +64,8 @@ TEST_F(SaveFileWindowsTest, AReplacedFileKeepsItsAttributes)
 TEST_F(SaveFileWindowsTest, AFileHeldOpenByAnotherProgramIsRefusedAndKept)
 {
     WriteBytes(target, "old");
-    const HANDLE held =
-        ::CreateFileW(wxString::FromUTF8(target).wc_str(), GENERIC_READ, 0, nullptr,
-                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held = ::CreateFileW(wxString::FromUTF8(target).wc_str(), GENERIC_READ, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     LogCapture log;
     EXPECT_FALSE(quorlan::SaveFileSafely(target, "JO62\r\n"));
@@ -95,13 +93,12 @@ std::wstring Security(const std::string& path)
     const std::wstring wide = wxString::FromUTF8(path).ToStdWstring();
     ::GetFileSecurityW(wide.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
     std::string buffer(size, '\0');
-    if (size == 0 || !::GetFileSecurityW(wide.c_str(), DACL_SECURITY_INFORMATION, buffer.data(),
-                                         size, &size))
+    if (size == 0 ||
+        !::GetFileSecurityW(wide.c_str(), DACL_SECURITY_INFORMATION, buffer.data(), size, &size))
         return L"";
     LPWSTR text = nullptr;
-    if (!::ConvertSecurityDescriptorToStringSecurityDescriptorW(buffer.data(), SDDL_REVISION_1,
-                                                                DACL_SECURITY_INFORMATION, &text,
-                                                                nullptr))
+    if (!::ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            buffer.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr))
         return L"";
     std::wstring result = text;
     ::LocalFree(text);
@@ -150,9 +147,14 @@ TEST_F(SaveFileWindowsTest, AReplacedFileKeepsItsSecurity)
 // the dot: never read or written as files, and said so.
 TEST_F(SaveFileWindowsTest, NamesWindowsKeepsForDevicesAreRefusedForWhatTheyAre)
 {
-    const std::string devices[] = {"NUL",      dir.File("nul.txt"),   dir.File("con.adi"),
-                                   dir.File("aux"), dir.File("COM1"), dir.File("lpt9.log"),
-                                   dir.File("Con .txt"), dir.File("prn.tar.gz")};
+    const std::string devices[] = {"NUL",
+                                   dir.File("nul.txt"),
+                                   dir.File("con.adi"),
+                                   dir.File("aux"),
+                                   dir.File("COM1"),
+                                   dir.File("lpt9.log"),
+                                   dir.File("Con .txt"),
+                                   dir.File("prn.tar.gz")};
     for (const std::string& path : devices) {
         SCOPED_TRACE(path);
         LogCapture log;

@@ -164,9 +164,13 @@ TEST(GridTallyTest, CountedInPiecesTheCountIsTheSame)
     std::mt19937 random(7);
     std::string list;
     for (int i = 0; i < 5000; ++i) {
-        const char line[] = {static_cast<char>('A' + random() % 18), static_cast<char>('A' + random() % 18),
-                             static_cast<char>('0' + random() % 10), static_cast<char>('0' + random() % 10),
-                             static_cast<char>('A' + random() % 24), static_cast<char>('A' + random() % 24), 0};
+        const char line[] = {static_cast<char>('A' + random() % 18),
+                             static_cast<char>('A' + random() % 18),
+                             static_cast<char>('0' + random() % 10),
+                             static_cast<char>('0' + random() % 10),
+                             static_cast<char>('A' + random() % 24),
+                             static_cast<char>('A' + random() % 24),
+                             0};
         list += std::string(line, random() % 3 == 0 ? 4 : 6) + (i % 97 == 0 ? " x\r\n" : "\n");
     }
     const quorlan::GridTally whole = quorlan::TallyLocators(list);
