@@ -165,15 +165,13 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
         new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders), orders);
     m_order->SetSelection(0);
     auto* squaresLabel = new wxStaticText(panel, wxID_ANY, _("Worked &squares"));
-    m_squaresTable = new TextTable(panel, {_("Square"), _("Locators"), _("Subsquares")},
-                                   [this](std::size_t row, unsigned column) {
-                                       return CellsOf(m_squares[row])[column];
-                                   });
+    m_squaresTable = new TextTable(
+        panel, {_("Square"), _("Locators"), _("Subsquares")},
+        [this](std::size_t row, unsigned column) { return CellsOf(m_squares[row])[column]; });
     auto* fieldsLabel = new wxStaticText(panel, wxID_ANY, _("Worked &fields"));
-    m_fieldsTable = new TextTable(panel, {_("Field"), _("Squares"), _("Locators")},
-                                  [this](std::size_t row, unsigned column) {
-                                      return CellsOf(m_fields[row])[column];
-                                  });
+    m_fieldsTable = new TextTable(
+        panel, {_("Field"), _("Squares"), _("Locators")},
+        [this](std::size_t row, unsigned column) { return CellsOf(m_fields[row])[column]; });
     m_saveList = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &List\xE2\x80\xA6"));
 
     const int border = FromDIP(5);
@@ -225,6 +223,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_result->Bind(wxEVT_TEXT, &GridMapFrame::OnResultChanged, this);
     // What a screen reader calls the controls that show no text of their
     // own that says it.
+    SetAccessibleName(panel, _("Grid map window"));
     SetAccessiblePicture(m_canvas, _("Grid map"));
     SetAccessibleName(m_order, _("Order of the worked squares"));
     AddAccessibleLabel(m_order, orderLabel);
@@ -426,9 +425,9 @@ bool GridMapFrame::SaveList(const wxString& path)
 
 void GridMapFrame::OnSaveButton(wxCommandEvent&)
 {
-    const wxString path = ChooseTarget(this, _("Save the map as a picture"), "grid-map.png",
-                                       _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"),
-                                       {"png", "svg"});
+    const wxString path =
+        ChooseTarget(this, _("Save the map as a picture"), "grid-map.png",
+                     _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"), {"png", "svg"});
     if (!path.empty())
         SavePicture(path);
 }

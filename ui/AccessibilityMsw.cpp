@@ -9,6 +9,8 @@
 
 #include <wx/access.h>
 #include <wx/dataview.h>
+#include <wx/headerctrl.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -49,9 +51,15 @@ void SetAccessibleName(wxWindow* control, const wxString& name)
 {
 #if wxUSE_ACCESSIBILITY
     // A data view answers for its rows itself, and by its window's name for
-    // itself: it keeps its own accessible object and gets that name.
-    if (wxDynamicCast(control, wxDataViewCtrl)) {
-        control->SetName(name);
+    // itself: it keeps its own accessible object and gets that name. The
+    // windows it is made of (its rows, which take the keyboard, and its
+    // headings) are named after it.
+    if (auto* table = wxDynamicCast(control, wxDataViewCtrl)) {
+        table->SetName(name);
+        if (wxWindow* rows = table->GetMainWindow())
+            rows->SetAccessible(new NamedAccessible(rows, name + _(", rows")));
+        if (wxWindow* headings = table->GenericGetHeader())
+            headings->SetAccessible(new NamedAccessible(headings, name + _(", column headings")));
         return;
     }
     control->SetAccessible(new NamedAccessible(control, name));

@@ -175,6 +175,7 @@ void GUIFrame::NameForAssistiveTechnology()
         std::initializer_list<wxWindow*> labels;
     };
     const Named controls[] = {
+        {mainPanel, "Quorlan", {}},
         {resultText, "Result", {resultLabel}},
         {sourceText, "Source", {sourceLabel}},
         {fixedFilePicker, "Fixed file picker", {}},

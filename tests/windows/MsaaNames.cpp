@@ -39,10 +39,11 @@ void Describe(HWND window)
     wchar_t className[128] = {};
     ::GetClassNameW(window, className, 128);
     IAccessible* object = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                            IID_IAccessible, reinterpret_cast<void**>(&object))) ||
-        !object) {
-        std::printf("?\t?\t%s\n", Utf8(className).c_str());
+    const HRESULT got =
+        ::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                     __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    if (FAILED(got) || !object) {
+        std::printf("?\t?\t%s\t%08lx\n", Utf8(className).c_str(), static_cast<unsigned long>(got));
         return;
     }
     VARIANT self;

@@ -13,9 +13,11 @@ wine_run() { "$here/../../scripts/wine-run.sh" "$prefix" "$@"; }
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
-# What a user works with; the labels and the panels that hold the controls
-# are read through them.
-controls() { grep -Ev $'^(text|static text|client|grouping|window|\\?)\t' <<<"$1"; }
+# What a user works with: all but the labels (Static), which are read as
+# the names of what they label, and a table's native header, which is read
+# by its columns' titles. (Wine gives most roles as "client": the window
+# class tells them apart.)
+controls() { grep -Ev $'\t(Static|SysHeader32)$' <<<"$1"; }
 
 # Checks the controls' names: each of the expected ones once, none empty,
 # none twice.
