@@ -12,22 +12,32 @@
 
 namespace {
 
-void CollectFocusable(GtkWidget* widget, std::vector<GtkWidget*>& found)
+struct Search
 {
+    // The widgets of the control's own child windows: not parts of it.
+    std::vector<GtkWidget*> others;
+    std::vector<GtkWidget*> found;
+};
+
+void CollectFocusable(GtkWidget* widget, Search& search)
+{
+    if (std::find(search.others.begin(), search.others.end(), widget) != search.others.end())
+        return;
     if (gtk_widget_get_can_focus(widget))
-        found.push_back(widget);
+        search.found.push_back(widget);
     if (GTK_IS_CONTAINER(widget)) {
         gtk_container_forall(
             GTK_CONTAINER(widget),
             [](GtkWidget* child, gpointer data) {
-                CollectFocusable(child, *static_cast<std::vector<GtkWidget*>*>(data));
+                CollectFocusable(child, *static_cast<Search*>(data));
             },
-            &found);
+            &search);
     }
 }
 
 // The native widget of `control` that its accessible object belongs to,
-// and those of its parts that take the keyboard.
+// and those of its parts that take the keyboard (not its child windows,
+// which are controls of their own).
 std::vector<GtkWidget*> AccessibleParts(wxWindow* control)
 {
     std::vector<GtkWidget*> parts;
@@ -36,9 +46,11 @@ std::vector<GtkWidget*> AccessibleParts(wxWindow* control)
     parts.push_back(inner ? inner : outer);
     if (outer && outer != parts.front())
         parts.push_back(outer);
-    std::vector<GtkWidget*> focusable;
-    CollectFocusable(outer, focusable);
-    for (GtkWidget* widget : focusable) {
+    Search search;
+    for (wxWindow* child : control->GetChildren())
+        search.others.push_back(static_cast<GtkWidget*>(child->GetHandle()));
+    CollectFocusable(outer, search);
+    for (GtkWidget* widget : search.found) {
         if (std::find(parts.begin(), parts.end(), widget) == parts.end())
             parts.push_back(widget);
     }
