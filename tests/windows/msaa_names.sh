@@ -61,9 +61,15 @@ else
     fail "no window titled Quorlan on the display"
 fi
 
+# Closed as the user does, and waited for: nothing is left running for the
+# tests that come after (the test command keeps Wine's server alive).
+[[ -n "$window" ]] && xdotool key --window "$window" alt+F4
+for ((tries = 0; tries < 100; tries++)); do
+    kill -0 "$running" 2>/dev/null || break
+    sleep 0.1
+done
 kill "$running" 2>/dev/null
-WINEPREFIX=$prefix wineserver --wait &
-sleep 1
+wait "$running" 2>/dev/null
 if ((failures)); then
     echo "$failures failed"
     exit 1
