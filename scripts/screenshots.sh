@@ -29,6 +29,17 @@ if [[ "${1:-}" == --on-display ]]; then
     capture docs/window-adif-windows.png Quorlan scripts/wine-run.sh "$PWD/build-win-test/wine" \
         build-win-test/tools/quorlan_screenshots.exe adif "Z:$PWD/$adif" 1
     WINEPREFIX=$PWD/build-win-test/wine wineserver --kill
+    # The Windows build at 150 % and 200 % display scaling, in a prefix of
+    # its own with that DPI.
+    dpi_prefix=$PWD/build-win-test/wine-dpi
+    for dpi in 144 192; do
+        scripts/wine-run.sh "$dpi_prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+            /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+        WINEPREFIX=$dpi_prefix wineserver --wait
+        capture "docs/windows-${dpi}dpi.png" Quorlan scripts/wine-run.sh "$dpi_prefix" \
+            build-win-test/tools/quorlan_screenshots.exe adif "Z:$PWD/$adif" 1
+        WINEPREFIX=$dpi_prefix wineserver --kill
+    done
     exit 0
 fi
 
@@ -42,4 +53,4 @@ cmake -S . -B build-win-test --toolchain cmake/mingw-w64-x86_64.cmake \
 cmake --build build-win-test --target quorlan_screenshots -j"$(nproc)"
 
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display
+xvfb-run -a -s "-screen 0 1400x1050x24" "$0" --on-display

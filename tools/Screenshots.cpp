@@ -47,6 +47,8 @@ private:
             area->SetInsertionPoint(0);
             area->ShowPosition(0);
         }
+        // Where the file dialog stood for a moment is painted again.
+        Refresh();
     }
 };
 
