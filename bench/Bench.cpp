@@ -31,9 +31,9 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/filepicker.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -52,6 +52,7 @@
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
 #include "map/GridTally.h"
+#include "tools/EventPump.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 #include "ui/TextAreaTuning.h"
@@ -316,20 +317,16 @@ int Appends(bool, const char* pieceArg)
 void PumpFor(long milliseconds)
 {
     const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
-    while (Clock::now() < until) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    while (Clock::now() < until)
+        PumpEvents(1);
 }
 
 // Handles events until `done` holds, for `seconds` at most.
 template <typename Done> bool PumpUntil(Done&& done, double seconds = 60)
 {
     const auto until = Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
-    while (!done() && Clock::now() < until) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    while (!done() && Clock::now() < until)
+        PumpEvents(1);
     return done();
 }
 
@@ -395,8 +392,10 @@ int Map(bool, const char* path)
 
 // The map of a Result area of LINES six-character locators, open while the
 // user types into the area: how long the window is held at most (the
-// longest gap between the beats of a 5 ms timer), how long after the last
-// key the map shows the edit, and the slowest repaint near the subsquares.
+// longest gap between the beats of a 5 ms timer), beside the same typing
+// without the map (what the text area itself holds it for); how long after
+// the last key the map shows the edit, and the slowest repaint near the
+// subsquares.
 int MapTyping(bool, const char* linesArg)
 {
     const long lines = std::atol(linesArg);
@@ -413,9 +412,6 @@ int MapTyping(bool, const char* linesArg)
     frame->Result()->ChangeValue(wxString::FromAscii(list.data(), list.size()));
     Settle();
 
-    GridMapFrame* map = nullptr;
-    const double openMs = OpenMapToFirstPaint(frame, map);
-
     // The beats: a gap longer than their period is time the window was held.
     wxTimer beat;
     auto last = Clock::now();
@@ -426,17 +422,26 @@ int MapTyping(bool, const char* linesArg)
         last = now;
     });
     beat.Start(5);
-    PumpFor(200);
-    longest = 0;
-    const char* const typed = "JO62QM\nKN05\nFN31PR\n";
-    for (int round = 0; round < 4; ++round) {
-        for (const char* key = typed; *key; ++key) {
-            frame->Result()->SetInsertionPointEnd();
-            frame->Result()->WriteText(wxString(*key));
-            PumpFor(60); // a quick typist
+    // Typing, and pausing as the map counts the list again.
+    const auto type = [&] {
+        PumpFor(200);
+        longest = 0;
+        for (int round = 0; round < 4; ++round) {
+            for (const char* key = "JO62QM\nKN05\nFN31PR\n"; *key; ++key) {
+                frame->Result()->SetInsertionPointEnd();
+                frame->Result()->WriteText(wxString(*key));
+                PumpFor(60); // a quick typist
+            }
+            PumpFor(500);
         }
-        PumpFor(500); // a pause: the map counts the list again
-    }
+        return longest;
+    };
+    // The same typing without the map: what the text area itself holds.
+    const double withoutMapMs = type();
+
+    GridMapFrame* map = nullptr;
+    const double openMs = OpenMapToFirstPaint(frame, map);
+    type();
     frame->Result()->WriteText("K");
     const auto lastKey = Clock::now();
     PumpUntil([map] { return map->IsUpToDate(); });
@@ -448,9 +453,10 @@ int MapTyping(bool, const char* linesArg)
     const double subsquareMs = SlowestRepaint(map);
     map->Canvas()->FitTo(quorlan::GeoRect{});
     const double wholeMs = SlowestRepaint(map);
-    std::printf("map_typing lines=%ld open_ms=%.1f longest_block_ms=%.1f counted_after_ms=%.1f "
-                "repaint_subsquare_ms=%.1f repaint_whole_ms=%.1f locators=%llu\n",
-                lines, openMs, longest, countedMs, subsquareMs, wholeMs,
+    std::printf("map_typing lines=%ld open_ms=%.1f longest_block_ms=%.1f "
+                "without_map_block_ms=%.1f counted_after_ms=%.1f repaint_subsquare_ms=%.1f "
+                "repaint_whole_ms=%.1f locators=%llu\n",
+                lines, openMs, longest, withoutMapMs, countedMs, subsquareMs, wholeMs,
                 static_cast<unsigned long long>(map->Tally().locators));
     frame->Destroy();
     return 0;
@@ -524,6 +530,10 @@ int RunGui(int argc, char** argv, int (*body)(bool, const char*))
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
+    // A loop for the events the body waits for (File > Quit runs the
+    // program's own loop in it).
+    wxGUIEventLoop loop;
+    const wxEventLoopActivator active(&loop);
     const int result = body(fixed, argv[3]);
     Settle();
     wxTheApp->OnExit();

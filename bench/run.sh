@@ -148,11 +148,15 @@ echo "held: the longest time the window answered nothing (a 5 ms timer's longest
 echo "the user typed and the map counted the list again (goal: at most 100 ms); counted: from"
 echo "the last key until the map shows it; open: until the map is first painted."
 echo
-echo "| build | open ms | held ms, at most | counted ms | repaint ms: subsquares | list |"
-echo "|---|---|---|---|---|---|"
+echo "Wine's edit control takes minutes to take a million lines: the Windows build gets 100,000."
+echo
+echo "| build | lines | open ms | held ms, at most | counted ms | repaint ms: subsquares | list |"
+echo "|---|---|---|---|---|---|---|"
 for build in "${builds[@]}"; do
-    figures=$(run_bench "$build" map-typing 1000000)
-    printf "| %s | %.0f | **%.0f** | %.0f | %.1f | %.1f |\n" "$build" \
+    lines=1000000
+    [[ "$build" == windows ]] && lines=100000
+    figures=$(run_bench "$build" map-typing "$lines")
+    printf "| %s | %s | %.0f | **%.0f** | %.0f | %.1f | %.1f |\n" "$build" "$lines" \
         "$(field open_ms "$figures")" "$(field longest_block_ms "$figures")" \
         "$(field counted_after_ms "$figures")" "$(field repaint_subsquare_ms "$figures")" \
         "$(field repaint_whole_ms "$figures")"

@@ -1,5 +1,6 @@
 #include "gui/GuiTesting.h"
 
+#include "tools/EventPump.h"
 #include "tools/PickerDialog.h"
 
 #include <gtest/gtest.h>
@@ -16,31 +17,13 @@
 
 namespace testing_support {
 
-namespace {
-
-// Handles what is waiting, as the program's own event loop would, waiting up
-// to `milliseconds` for the first message. Not wxYield(): on Windows it
-// looks into the queue without taking from it, and under Wine that never
-// shows keyboard or mouse input, which would then wait for ever.
-void Pump(unsigned long milliseconds)
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    for (int i = 0; i < 1000 && loop->DispatchTimeout(milliseconds) == 1; ++i)
-        milliseconds = 0;
-    wxTheApp->ProcessPendingEvents();
-    // Deferred destruction and other idle work happen here.
-    wxTheApp->ProcessIdle();
-}
-
-} // namespace
-
 bool WaitFor(const std::function<bool()>& done, double seconds)
 {
     wxStopWatch watch;
     while (!done()) {
         if (watch.Time() > static_cast<long>(seconds * 1000))
             return false;
-        Pump(5);
+        PumpEvents(5);
     }
     return true;
 }
@@ -48,7 +31,7 @@ bool WaitFor(const std::function<bool()>& done, double seconds)
 void Settle()
 {
     for (int i = 0; i < 5; ++i)
-        Pump(0);
+        PumpEvents(0);
 }
 
 void AimAt(wxWindow* window)
