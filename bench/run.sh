@@ -145,19 +145,17 @@ done
 echo
 echo "== Typing into a Result area of 1,000,000 six-character locators with the map open"
 echo "held: the longest time the window answered nothing (a 5 ms timer's longest gap) while"
-echo "the user typed and the map counted the list again (goal: at most 100 ms); counted: from"
-echo "the last key until the map shows it; open: until the map is first painted."
+echo "the user typed and the map counted the list again (goal: at most 100 ms), beside the same"
+echo "typing before the map was opened (what the text area itself holds the window for);"
+echo "counted: from the last key until the map shows it; open: until the map is first painted."
 echo
-echo "Wine's edit control takes minutes to take a million lines: the Windows build gets 100,000."
-echo
-echo "| build | lines | open ms | held ms, at most | counted ms | repaint ms: subsquares | list |"
+echo "| build | open ms | held ms, with map | without map | counted ms | repaint ms: subsquares | list |"
 echo "|---|---|---|---|---|---|---|"
 for build in "${builds[@]}"; do
-    lines=1000000
-    [[ "$build" == windows ]] && lines=100000
-    figures=$(run_bench "$build" map-typing "$lines")
-    printf "| %s | %s | %.0f | **%.0f** | %.0f | %.1f | %.1f |\n" "$build" "$lines" \
+    figures=$(run_bench "$build" map-typing 1000000)
+    printf "| %s | %.0f | **%.0f** | %.0f | %.0f | %.1f | %.1f |\n" "$build" \
         "$(field open_ms "$figures")" "$(field longest_block_ms "$figures")" \
+        "$(field without_map_block_ms "$figures")" \
         "$(field counted_after_ms "$figures")" "$(field repaint_subsquare_ms "$figures")" \
         "$(field repaint_whole_ms "$figures")"
 done
