@@ -277,9 +277,11 @@ TEST_F(SaveFilePosixTest, ANewFileGetsWhatAPlainCreateGets)
 
     const std::string shared = dir.File("shared");
     ::mkdir(shared.c_str(), 0775);
-    ASSERT_NE(CommandOutput("setfacl -d -m u:nobody:rw-,g::rw-,o::r-- '" + shared + "' && echo ok"),
-              "")
-        << "no ACLs here";
+    if (CommandOutput("setfacl -d -m u:nobody:rw-,g::rw-,o::r-- '" + shared + "' && echo ok")
+            .empty()) {
+        ::umask(old);
+        GTEST_SKIP() << "the file system here keeps no ACLs";
+    }
     ASSERT_TRUE(quorlan::SaveFileSafely(shared + "/new.txt", "JO62\r\n"));
     const int plain = ::open((shared + "/plain.txt").c_str(), O_WRONLY | O_CREAT, 0666);
     ::close(plain);
@@ -296,8 +298,9 @@ TEST_F(SaveFilePosixTest, AReplacedFileKeepsEverythingItCarries)
     if (kRoot) { // another user's file, saved by root, stays theirs
         ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherGroup), 0);
     }
-    ASSERT_NE(CommandOutput("setfacl -m u:nobody:rw-,m::r-- '" + target + "' && echo ok"), "");
-    ASSERT_EQ(::setxattr(target.c_str(), "user.station", "DL1ABC", 6, 0), 0);
+    if (CommandOutput("setfacl -m u:nobody:rw-,m::r-- '" + target + "' && echo ok").empty() ||
+        ::setxattr(target.c_str(), "user.station", "DL1ABC", 6, 0) != 0)
+        GTEST_SKIP() << "the file system here keeps no ACLs or extended attributes";
     const std::string acl = Acl(target);
     ASSERT_NE(acl.find("user:nobody:rw-"), std::string::npos) << acl;
     const struct stat before = Stat(target);
