@@ -159,7 +159,7 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBy
         wxLogError(_("Cannot read \"%s\": %s"), path, failure.reason);
         return false;
     }
-    if (!file.IsSameFileAs(status) || file.GetKind() != fsys::Kind::Regular) {
+    if (!file.IsSameFileAs(status)) {
         wxLogError(_("Cannot read \"%s\": it was replaced by something else while it was opened."),
                    path);
         return false;

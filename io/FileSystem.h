@@ -107,8 +107,8 @@ public:
     // The path it was opened or created by.
     const wxString& Path() const { return m_path; }
     Kind GetKind() const { return m_kind; }
-    // Whether this is the file that `status` describes (true where the
-    // status tells no identity).
+    // Whether this is the file that `status` describes: of its kind and,
+    // where the status tells it, the very same file.
     bool IsSameFileAs(const Status& status) const;
     // How many names the file has (hard links); 1 for everything else.
     unsigned LinkCount() const { return m_links; }

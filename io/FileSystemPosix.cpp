@@ -79,6 +79,13 @@ Kind KindOfMode(mode_t mode)
     return Kind::Other;
 }
 
+// What a path or an open file is, by what stat() or fstat() says of it.
+Status StatusFrom(const struct stat& info)
+{
+    return {KindOfMode(info.st_mode), static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino)};
+}
+
 int Fd(std::intptr_t handle)
 {
     return static_cast<int>(handle);
@@ -93,9 +100,7 @@ bool StatusOf(const wxString& path, Status& status, Failure& failure)
     {};
     if (::stat(Native(path).c_str(), &info) != 0)
         return Fail(failure);
-    status.kind = KindOfMode(info.st_mode);
-    status.device = static_cast<std::uint64_t>(info.st_dev);
-    status.id = static_cast<std::uint64_t>(info.st_ino);
+    status = StatusFrom(info);
     return true;
 }
 
@@ -112,7 +117,7 @@ bool File::IsOpen() const
 
 bool File::IsSameFileAs(const Status& status) const
 {
-    return status.device == m_device && status.id == m_id;
+    return status.kind == m_kind && status.device == m_device && status.id == m_id;
 }
 
 namespace {
@@ -151,11 +156,12 @@ bool File::Open(const wxString& path, unsigned long access, Failure& failure)
     {};
     if (::fstat(fd, &info) != 0)
         return Fail(failure);
-    m_kind = KindOfMode(info.st_mode);
+    const Status status = StatusFrom(info);
+    m_kind = status.kind;
+    m_device = status.device;
+    m_id = status.id;
     m_links = m_kind == Kind::Regular ? static_cast<unsigned>(info.st_nlink) : 1;
     m_size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-    m_device = static_cast<std::uint64_t>(info.st_dev);
-    m_id = static_cast<std::uint64_t>(info.st_ino);
     m_mode = info.st_mode & 07777;
     m_owner = static_cast<long>(info.st_uid);
     m_group = static_cast<long>(info.st_gid);

@@ -153,7 +153,8 @@ bool File::IsOpen() const
 
 bool File::IsSameFileAs(const Status& status) const
 {
-    return status.id == 0 || (status.device == m_device && status.id == m_id);
+    return status.kind == m_kind &&
+           (status.id == 0 || (status.device == m_device && status.id == m_id));
 }
 
 bool File::OpenForReading(const wxString& path, Failure& failure)

@@ -19,9 +19,19 @@ bool Refuse(const wxString& path, const wxString& reason)
 
 bool RefuseUnchanged(const wxString& path, const wxString& reason)
 {
-    wxLogError(_("Cannot save to \"%s\": %s"), path, reason);
+    Refuse(path, reason);
     wxLogError(_("The result list was not saved; \"%s\" is unchanged."), path);
     return false;
+}
+
+// Makes the new name itself, once a new file is in place, survive a power
+// cut; a failure here leaves the file saved, and says so.
+void FlushFolderOf(const wxString& path, const wxString& finalPath)
+{
+    Failure failure;
+    if (!fsys::FlushFolder(fsys::FolderOf(finalPath), failure))
+        wxLogWarning(_("\"%s\" was saved, but its folder could not be flushed to the disk: %s"),
+                     path, failure.reason);
 }
 
 // Why the file is written in place rather than replaced.
@@ -101,10 +111,7 @@ bool SaveNewFile(const wxString& path, std::string_view bytes)
         wxLogError(_("The result list was not saved."));
         return false;
     }
-    // Only now is the new name itself on the disk.
-    if (!fsys::FlushFolder(fsys::FolderOf(finalPath), failure))
-        wxLogWarning(_("\"%s\" was saved, but its folder could not be flushed to the disk: %s"),
-                     path, failure.reason);
+    FlushFolderOf(path, finalPath);
     return true;
 }
 
@@ -152,9 +159,7 @@ bool ReplaceExisting(const wxString& path, const fsys::Status& status, File& ori
                                            failure.reason));
         return WriteInPlaceAgain(path, status, bytes);
     }
-    if (!fsys::FlushFolder(fsys::FolderOf(finalPath), failure))
-        wxLogWarning(_("\"%s\" was saved, but its folder could not be flushed to the disk: %s"),
-                     path, failure.reason);
+    FlushFolderOf(path, finalPath);
     return true;
 }
 
@@ -201,7 +206,7 @@ bool SaveFileSafely(const wxString& path, std::string_view bytes)
             return SaveNewFile(path, bytes); // gone meanwhile
         return Refuse(path, failure.reason);
     }
-    if (!target.IsSameFileAs(status) || target.GetKind() != status.kind)
+    if (!target.IsSameFileAs(status))
         return Refuse(path, _("it was replaced by another file meanwhile."));
     // Every name of a hard-linked file must see the new content; a device or
     // a pipe is written to, never replaced.

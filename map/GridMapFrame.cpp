@@ -238,7 +238,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     AreaTextReader reader(m_result);
     while (reader.Next(std::size_t{1} << 24, bytes)) {
     }
-    ShowCount(quorlan::TallyLocators(bytes));
+    ShowCount(quorlan::TallyLocators(std::move(bytes)));
 }
 
 wxStatusBar* GridMapFrame::OnCreateStatusBar(int number, long style, wxWindowID id,

@@ -99,10 +99,11 @@ GridTally TallyBuilder::Finish()
     return std::move(m_tally);
 }
 
-GridTally TallyLocators(std::string_view text)
+GridTally TallyLocators(std::string text)
 {
-    TallyBuilder builder{std::string(text)};
-    while (!builder.Step(text.size() + 1)) {
+    const std::size_t size = text.size();
+    TallyBuilder builder{std::move(text)};
+    while (!builder.Step(size + 1)) {
     }
     return builder.Finish();
 }

@@ -100,7 +100,7 @@ private:
 };
 
 // The whole list at once.
-GridTally TallyLocators(std::string_view text);
+GridTally TallyLocators(std::string text);
 
 // The area of a square by its number, and of one of its subsquares.
 GeoRect SquareArea(std::uint32_t square);
