@@ -3,6 +3,7 @@
 # the Linux build's, and the Windows build's under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/wait-for-window.sh
 
 # Runs inside the virtual display: each picture is the window as shown, a
 # moment after its run.
@@ -10,7 +11,7 @@ capture() { # PICTURE TITLE PROGRAM ARGS...
     local picture=$1 title=$2 window
     shift 2
     "$@" &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    window=$(wait_for_window 60 "^$title\$")
     sleep 2
     import -window "$window" "$picture"
     kill %1

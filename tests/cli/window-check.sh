@@ -2,6 +2,7 @@
 # checks that it shows the main window, 620x466, and prints nothing.
 # Source this file; call check_window NAME PROGRAM [ARGS...]; read $failures.
 # Set window_size to another size, or to nothing to leave the size unchecked.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-for-window.sh"
 failures=0
 window_size=${window_size-620x466}
 window_out=$(mktemp -d)
@@ -13,7 +14,7 @@ check_window() {
     "$program" "$@" >"$window_out/stdout" 2>"$window_out/stderr" &
     local pid=$!
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Quorlan$' 2>/dev/null | head -n 1)
+    window=$(wait_for_window 20 '^Quorlan$' --pid "$pid")
     if [[ -z "$window" ]]; then
         echo "FAIL $name: no window titled Quorlan appeared"
         failures=$((failures + 1))

@@ -75,7 +75,7 @@ WINEPREFIX=$prefix wineserver --wait
 # uninstaller may touch it.
 wine_run 'C:\Program Files\Quorlan\quorlan.exe' </dev/null >/dev/null 2>&1 &
 running=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Quorlan$' >/dev/null 2>&1 ||
+wait_for_window 20 '^Quorlan$' >/dev/null ||
     fail "the installed program did not start"
 files_before=$(cd "$program_dir" && sha256sum quorlan.exe uninstall.exe LICENSE.txt)
 echo "installing silently while the program runs"
@@ -123,13 +123,20 @@ left=$(comm -13 <(echo "$before") <(echo "$after"))
 # shows only on Windows.)
 echo "installing through the pages, and running Quorlan at the end"
 wine_run "$installer" </dev/null >/dev/null 2>&1 &
-if timeout 30 xdotool search --sync --onlyvisible --name 'Quorlan Setup' >/dev/null 2>&1; then
-    for page in licence folder finish; do
+if wait_for_window 30 '^Quorlan Setup' >/dev/null; then
+    # Enter every two seconds until Quorlan is up: the copying page between
+    # the folder and finish pages takes Enter only once it is done, and on a
+    # loaded machine that is not within any fixed wait.
+    started=
+    for ((tries = 0; tries < 45; tries++)); do
         sleep 2
-        xdotool key Return
+        if wait_for_window 0 '^Quorlan$' >/dev/null; then
+            started=yes
+            break
+        fi
+        wait_for_window 0 '^Quorlan Setup' >/dev/null && xdotool key Return
     done
-    timeout 30 xdotool search --sync --onlyvisible --name '^Quorlan$' >/dev/null 2>&1 ||
-        fail "Quorlan did not start from the finish page"
+    [[ $started ]] || fail "Quorlan did not start from the finish page"
 else
     fail "the installer's window did not appear"
 fi
