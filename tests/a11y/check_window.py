@@ -173,8 +173,11 @@ def main(program, scratch):
                  + (repr(status[0].name) if status else "no status bar"))
 
         # Tab round the window from the Result area, in reading order.
-        x_window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                   "^Quorlan$"], capture_output=True, text=True).stdout.split()[0]
+        # Looked for again until found: a search ends on an X error when
+        # some window closes while it looks.
+        x_window = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Quorlan$"],
+            capture_output=True, text=True).stdout.split()[:1])[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", x_window], check=False)
         result_area = [node for node in controls(main_window) if node.name == "Result"][0]
         result_area.queryComponent().grabFocus()

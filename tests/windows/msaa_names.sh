@@ -10,6 +10,7 @@ program=${2:?}
 probe=${3:?}
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run() { "$here/../../scripts/wine-run.sh" "$prefix" "$@"; }
+source "$here/../../scripts/wait-for-window.sh"
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
@@ -49,7 +50,7 @@ check "the main window" "$main" "Result" "Source" "Fixed file" "Browse for the F
     "Fixed locator length" "Start column" "Browse for the file to save to" "Adif file" \
     "Browse for the Adif file" "Adif locator length"
 
-window=$(xdotool search --onlyvisible --name '^Quorlan$' | head -n 1)
+window=$(wait_for_window 10 '^Quorlan$')
 if [[ -n "$window" ]]; then
     xdotool mousemove --window "$window" 40 60
     xdotool key --window "$window" ctrl+m
