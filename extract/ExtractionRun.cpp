@@ -5,7 +5,7 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include "extract/ByteText.h"
+#include "io/ByteText.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/SourceCount.h"

@@ -7,7 +7,7 @@
 #include <wx/utils.h>
 
 #include "app/QuorlanFrame.h"
-#include "extract/ByteText.h"
+#include "io/ByteText.h"
 #include "extract/ExtractionRun.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"

@@ -16,7 +16,7 @@
 #include <wx/stopwatch.h>
 #include <wx/translation.h>
 
-#include "extract/ByteText.h"
+#include "io/ByteText.h"
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
 #include "map/Coastline.h"

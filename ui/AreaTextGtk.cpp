@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "extract/ByteText.h"
+#include "io/ByteText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Adif row: every locator at any position of any line.
 #include <gtest/gtest.h>
 
-#include "extract/ByteText.h"
+#include "io/ByteText.h"
 #include "gui/GuiTesting.h"
 #include "support/Platform.h"
 

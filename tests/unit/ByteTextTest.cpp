@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "extract/ByteText.h"
+#include "io/ByteText.h"
 
 namespace {
 

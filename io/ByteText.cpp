@@ -1,4 +1,4 @@
-#include "extract/ByteText.h"
+#include "io/ByteText.h"
 
 #include "extract/Locator.h"
 
