@@ -1,12 +1,17 @@
 #include "app/QuorlanApp.h"
 
 #include "app/QuorlanFrame.h"
-
-wxIMPLEMENT_APP(QuorlanApp);
+#include "ui/ActionGuard.h"
 
 bool QuorlanApp::OnInit()
 {
     auto* frame = new QuorlanFrame(nullptr);
     frame->Show();
+    return true;
+}
+
+bool QuorlanApp::OnExceptionInMainLoop()
+{
+    ReportFailedAction();
     return true;
 }

@@ -103,8 +103,9 @@ bool ExtractionRun::ReadAsText(const wxString& path, std::string& bytes)
                          path);
         return false;
     }
+    // In place: a file as large as memory allows still fits.
     std::size_t replaced = 0;
-    bytes = quorlan::BytesFromUtf16(bytes, encoding, &replaced);
+    quorlan::Utf16ToBytesInPlace(bytes, encoding, &replaced);
     if (replaced == 0) {
         wxLogMessage(_("\"%s\" was read as UTF-16 text."), path);
     } else {
@@ -118,9 +119,16 @@ bool ExtractionRun::ReadAsText(const wxString& path, std::string& bytes)
     return true;
 }
 
-ExtractionRun::~ExtractionRun()
+void ExtractionRun::Finish()
 {
     if (!Stopped() && !(m_source.Flush() && m_result.Flush()))
+        AbandonBoth();
+    m_finished = true;
+}
+
+ExtractionRun::~ExtractionRun()
+{
+    if (!m_finished)
         AbandonBoth();
 }
 

@@ -37,8 +37,9 @@ public:
         : m_progress(status), m_source(source, "Source"), m_result(result, "Result")
     {}
 
-    // What is left goes into the areas, or neither keeps anything if one
-    // cannot take it.
+    // A run that did not Finish() (an exception left it, or it could not
+    // load its file) leaves both areas empty: half a list would be worse
+    // than none.
     ~ExtractionRun();
     ExtractionRun(const ExtractionRun&) = delete;
     ExtractionRun& operator=(const ExtractionRun&) = delete;
@@ -55,6 +56,9 @@ public:
     bool Stopped() const { return m_source.Stopped() || m_result.Stopped(); }
     // How far the run is through the loaded bytes.
     void Reached(std::size_t offset) { m_progress.Finding(offset, m_loaded); }
+    // Every line is done: what is left goes into the areas, or neither
+    // keeps anything if one cannot take it.
+    void Finish();
 
     // One line of the file, as prepared, and its line break.
     void AppendSourceLine(std::string_view line) { Append(m_source, line); }
@@ -143,4 +147,5 @@ private:
     Area m_source;
     Area m_result;
     std::size_t m_loaded = 0;
+    bool m_finished = false;
 };

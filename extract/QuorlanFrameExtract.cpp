@@ -13,6 +13,8 @@
 #include "extract/Locator.h"
 #include "extract/Scan.h"
 #include "io/SafeSave.h"
+#include "ui/ActionGuard.h"
+#include "ui/AreaText.h"
 
 bool QuorlanFrame::IsLocator(wxString& candidate) const
 {
@@ -23,9 +25,11 @@ bool QuorlanFrame::IsLocator(wxString& candidate) const
 
 void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
 {
+    const wxString path = adifFilePicker->GetPath();
+    const NamedAction reading(wxString::Format(_("reading \"%s\""), path));
     ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
-    if (!run.Load(adifFilePicker->GetPath(), bytes, false))
+    if (!run.Load(path, bytes, false))
         return;
     // Upper-casing the whole file at once prepares every line: no line
     // terminator is a letter.
@@ -38,13 +42,16 @@ void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
         quorlan::ScanFree(line, length, [&run](std::string_view hit) { run.AppendHit(hit); });
         run.Reached(lines.Position());
     }
+    run.Finish();
 }
 
 void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
 {
+    const wxString path = fixedFilePicker->GetPath();
+    const NamedAction reading(wxString::Format(_("reading \"%s\""), path));
     ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
-    if (!run.Load(fixedFilePicker->GetPath(), bytes, true))
+    if (!run.Load(path, bytes, true))
         return;
     quorlan::UpperCaseInPlace(bytes);
 
@@ -63,14 +70,21 @@ void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
             run.AppendHit(hit);
         run.Reached(lines.Position());
     }
+    run.Finish();
 }
 
 void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
 {
     wxBusyCursor busy;
-    std::size_t replaced = 0;
-    const std::string bytes = quorlan::ResultFileBytes(resultText->GetValue(), &replaced);
-    if (!quorlan::SaveFileSafely(saveFilePicker->GetPath(), bytes) || replaced == 0)
+    const wxString path = saveFilePicker->GetPath();
+    const NamedAction saving(wxString::Format(_("saving to \"%s\""), path));
+    // Read from the area a piece at a time as it is written: a list of
+    // millions of lines is never copied whole.
+    AreaResultFile list(resultText);
+    if (!quorlan::SaveFileSafely(path, list))
+        return;
+    const std::size_t replaced = list.Replaced();
+    if (replaced == 0)
         return;
     wxLogWarning(wxPLURAL("%zu character of the result list is not a single byte and was "
                           "saved as \"?\".",

@@ -11,22 +11,23 @@ TextEncoding EncodingOf(std::string_view bytes)
     return TextEncoding::Bytes;
 }
 
-std::string BytesFromUtf16(std::string_view bytes, TextEncoding encoding, std::size_t* replaced)
+void Utf16ToBytesInPlace(std::string& bytes, TextEncoding encoding, std::size_t* replaced)
 {
     const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
-    std::string text;
-    text.reserve(bytes.size() / 2);
-    std::size_t count = 0;
     const auto unitAt = [&](std::size_t i) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
         return bigEndian ? (first << 8) | second : (second << 8) | first;
     };
+    // Each character is written where its first unit's bytes were read, or
+    // before: two bytes or more become one.
+    std::size_t out = 0;
+    std::size_t count = 0;
     std::size_t i = 2; // after the byte-order mark
     for (; i + 1 < bytes.size(); i += 2) {
         const int unit = unitAt(i);
         if (unit <= 0xFF) {
-            text.push_back(static_cast<char>(unit));
+            bytes[out++] = static_cast<char>(unit);
             continue;
         }
         // A high surrogate followed by a low one is one character.
@@ -35,16 +36,16 @@ std::string BytesFromUtf16(std::string_view bytes, TextEncoding encoding, std::s
             if (next >= 0xDC00 && next <= 0xDFFF)
                 i += 2;
         }
-        text.push_back('?');
+        bytes[out++] = '?';
         ++count;
     }
     if (i < bytes.size()) { // half a unit at the end
-        text.push_back('?');
+        bytes[out++] = '?';
         ++count;
     }
+    bytes.resize(out);
     if (replaced)
         *replaced += count;
-    return text;
 }
 
 bool LooksLikeUtf16(std::string_view bytes)

@@ -23,12 +23,14 @@ enum class TextEncoding
 // What a file's first bytes say it is.
 TextEncoding EncodingOf(std::string_view bytes);
 
-// The text of a UTF-16 file, its byte-order mark left out, as one byte per
-// character: a character up to U+00FF is that byte, any other becomes '?'
-// (a pair of surrogates is one character; an odd last byte is one too).
-// `replaced`, if given, is increased by the number of '?' so made.
-std::string BytesFromUtf16(std::string_view bytes, TextEncoding encoding,
-                           std::size_t* replaced = nullptr);
+// Turns the bytes of a UTF-16 file into its text, its byte-order mark left
+// out, as one byte per character: a character up to U+00FF is that byte, any
+// other becomes '?' (a pair of surrogates is one character; an odd last byte
+// is one too). In place: a file as large as memory allows takes no second
+// copy of itself. `replaced`, if given, is increased by the number of '?'
+// so made.
+void Utf16ToBytesInPlace(std::string& bytes, TextEncoding encoding,
+                         std::size_t* replaced = nullptr);
 
 // Whether a file without a byte-order mark looks like UTF-16 all the same:
 // every second byte NUL, and not every byte.

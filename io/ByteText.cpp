@@ -44,20 +44,37 @@ std::string TextToBytes(const wxString& text, std::size_t* replaced)
 
 std::string ResultFileBytes(const wxString& text, std::size_t* replaced)
 {
-    std::string bytes = TextToBytes(text, replaced);
+    const std::string bytes = TextToBytes(text, replaced);
     std::string file;
     file.reserve(bytes.size() + bytes.size() / 4 + 2);
+    ResultFileWriter writer;
+    writer.Add(bytes, file);
+    writer.End(file);
+    return file;
+}
+
+void ResultFileWriter::Add(std::string_view bytes, std::string& file)
+{
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            m_afterCr = false;
             continue;
-        file.append(bytes, start, i - start).append("\r\n");
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
+        }
+        file.append(bytes, start, i - start);
         start = i + 1;
+        if (!(c == '\n' && m_afterCr))
+            file.append("\r\n");
+        m_afterCr = c == '\r';
     }
-    file.append(bytes, start, std::string::npos).append("\r\n");
-    return file;
+    file.append(bytes, start, std::string_view::npos);
+}
+
+void ResultFileWriter::End(std::string& file)
+{
+    file.append("\r\n");
+    m_afterCr = false;
 }
 
 std::int32_t ParseNumber(const wxString& text)

@@ -31,6 +31,21 @@ std::string TextToBytes(const wxString& text, std::size_t* replaced = nullptr);
 // several rows on screen is one line.
 std::string ResultFileBytes(const wxString& text, std::size_t* replaced = nullptr);
 
+// The same made a piece at a time, from the text's bytes (TextToBytes) as
+// they come, so that a long text needs no second copy of itself.
+class ResultFileWriter
+{
+public:
+    // Appends to `file` what the next `bytes` of the text make.
+    void Add(std::string_view bytes, std::string& file);
+    // Appends what ends the file: the last line's CR LF.
+    void End(std::string& file);
+
+private:
+    // A CR was the last byte given: an LF right after it ends no line.
+    bool m_afterCr = false;
+};
+
 // The number rule on a control's text.
 std::int32_t ParseNumber(const wxString& text);
 

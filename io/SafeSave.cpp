@@ -1,5 +1,9 @@
 #include "io/SafeSave.h"
 
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -24,6 +28,104 @@ bool RefuseUnchanged(const wxString& path, const wxString& reason)
     return false;
 }
 
+// Content held whole: one piece.
+class BytesContent : public SaveContent
+{
+public:
+    explicit BytesContent(std::string_view bytes) : m_bytes(bytes) {}
+    void Rewind() override { m_given = false; }
+    bool Next(std::string_view& piece) override
+    {
+        if (m_given)
+            return false;
+        piece = m_bytes;
+        m_given = true;
+        return true;
+    }
+
+private:
+    std::string_view m_bytes;
+    bool m_given = false;
+};
+
+// The next piece of `content`; false with the reason where it cannot be
+// made (memory ran short), `more` false at the end.
+bool NextPiece(SaveContent& content, std::string_view& piece, bool& more, Failure& failure)
+{
+    try {
+        more = content.Next(piece);
+        return true;
+    } catch (const std::bad_alloc&) {
+        failure.reason = _("there is not enough memory to make the list to be saved.");
+    } catch (const std::exception& error) {
+        failure.reason = wxString::FromUTF8(error.what());
+    }
+    return false;
+}
+
+// Writes the whole of `content` to `file`, from its first piece.
+bool WriteContent(File& file, SaveContent& content, Failure& failure)
+{
+    content.Rewind();
+    std::string_view piece;
+    for (bool more = true;;) {
+        if (!NextPiece(content, piece, more, failure))
+            return false;
+        if (!more)
+            return true;
+        if (!file.WriteAll(piece, failure))
+            return false;
+    }
+}
+
+// How many bytes `content` makes, gone through once.
+bool SizeOf(SaveContent& content, std::uint64_t& size, Failure& failure)
+{
+    content.Rewind();
+    size = 0;
+    std::string_view piece;
+    for (bool more = true;;) {
+        if (!NextPiece(content, piece, more, failure))
+            return false;
+        if (!more)
+            return true;
+        size += piece.size();
+    }
+}
+
+// A new file beside the target, removed again unless it is put in place.
+class TempFile
+{
+public:
+    ~TempFile()
+    {
+        if (m_made && !m_kept)
+            Discard();
+    }
+    File& operator*() { return m_file; }
+    File* operator->() { return &m_file; }
+    bool Create(const wxString& folder, fsys::NewFile use, Failure& failure)
+    {
+        m_made = m_file.CreateTempIn(folder, use, failure);
+        return m_made;
+    }
+    // Lets go of it, and removes it.
+    void Discard()
+    {
+        Failure ignored;
+        m_file.Close(ignored);
+        fsys::RemoveFile(m_file.Path());
+        m_made = false;
+    }
+    // It is in place now: it stays.
+    void Keep() { m_kept = true; }
+
+private:
+    File m_file;
+    bool m_made = false;
+    bool m_kept = false;
+};
+
 // Makes the new name itself, once a new file is in place, survive a power
 // cut; a failure here leaves the file saved, and says so.
 void FlushFolderOf(const wxString& path, const wxString& finalPath)
@@ -45,21 +147,24 @@ void WarnInPlace(const wxString& path, const wxString& why)
 // Writes into the file that is there, keeping it the same file. A plain
 // file's old content stays as it is until the room for the new one is
 // certain; only a failure after that (a broken disk) damages it.
-bool WriteInPlace(const wxString& path, File& file, std::string_view bytes)
+bool WriteInPlace(const wxString& path, File& file, SaveContent& content)
 {
     Failure failure;
     if (file.GetKind() != fsys::Kind::Regular) {
-        if (file.WriteAll(bytes, failure) && file.Flush(failure) && file.Close(failure))
+        if (WriteContent(file, content, failure) && file.Flush(failure) && file.Close(failure))
             return true;
         wxLogError(_("Cannot write \"%s\": %s"), path, failure.reason);
         wxLogError(_("The result list was not completely saved to \"%s\"."), path);
         return false;
     }
-    if (!file.Reserve(bytes.size(), failure))
+    // The content is made once before anything is written: what cannot be
+    // made for want of memory fails here, with the file untouched.
+    std::uint64_t size = 0;
+    if (!SizeOf(content, size, failure) || !file.Reserve(size, failure))
         return RefuseUnchanged(path, failure.reason);
     // Written over the old content from its start, then cut to length: no
     // moment at which the file is empty.
-    if (file.WriteAll(bytes, failure) && file.TruncateTo(bytes.size(), failure) &&
+    if (WriteContent(file, content, failure) && file.TruncateTo(size, failure) &&
         file.Flush(failure) && file.Close(failure))
         return true;
     wxLogError(_("Cannot write \"%s\": %s"), path, failure.reason);
@@ -71,7 +176,7 @@ bool WriteInPlace(const wxString& path, File& file, std::string_view bytes)
 
 // Opens `path` again for writing in place, after a replacement could not
 // be made, provided it is still the file that `status` describes.
-bool WriteInPlaceAgain(const wxString& path, const fsys::Status& status, std::string_view bytes)
+bool WriteInPlaceAgain(const wxString& path, const fsys::Status& status, SaveContent& content)
 {
     File again;
     Failure failure;
@@ -79,38 +184,31 @@ bool WriteInPlaceAgain(const wxString& path, const fsys::Status& status, std::st
         return RefuseUnchanged(path, failure.reason);
     if (!again.IsSameFileAs(status))
         return RefuseUnchanged(path, _("it was replaced by another file meanwhile."));
-    return WriteInPlace(path, again, bytes);
+    return WriteInPlace(path, again, content);
 }
 
-// Lets go of a new file that is not to be used.
-void Discard(File& temp)
-{
-    Failure ignored;
-    temp.Close(ignored);
-    fsys::RemoveFile(temp.Path());
-}
-
-bool SaveNewFile(const wxString& path, std::string_view bytes)
+bool SaveNewFile(const wxString& path, SaveContent& content)
 {
     Failure failure;
     wxString finalPath;
     if (!fsys::FollowLinks(path, finalPath, failure))
         return Refuse(path, failure.reason);
-    File temp;
-    if (!temp.CreateTempIn(fsys::FolderOf(finalPath), fsys::NewFile::Plain, failure))
+    TempFile temp;
+    if (!temp.Create(fsys::FolderOf(finalPath), fsys::NewFile::Plain, failure))
         return Refuse(path, failure.reason);
-    if (!temp.WriteAll(bytes, failure) || !temp.Flush(failure) || !temp.Close(failure)) {
-        Discard(temp);
+    if (!WriteContent(*temp, content, failure) || !temp->Flush(failure) || !temp->Close(failure)) {
+        temp.Discard();
         wxLogError(_("Cannot write \"%s\": %s"), path, failure.reason);
         wxLogError(_("The result list was not saved."));
         return false;
     }
-    if (!fsys::Replace(temp.Path(), finalPath, failure)) {
-        Discard(temp);
+    if (!fsys::Replace(temp->Path(), finalPath, failure)) {
+        temp.Discard();
         wxLogError(_("Cannot save to \"%s\": %s"), path, failure.reason);
         wxLogError(_("The result list was not saved."));
         return false;
     }
+    temp.Keep();
     FlushFolderOf(path, finalPath);
     return true;
 }
@@ -120,52 +218,53 @@ bool SaveNewFile(const wxString& path, std::string_view bytes)
 // be given all of that, or cannot be put in the old one's place, the old
 // file is written in place instead, with a warning that says why.
 bool ReplaceExisting(const wxString& path, const fsys::Status& status, File& original,
-                     std::string_view bytes)
+                     SaveContent& content)
 {
     Failure failure;
     wxString finalPath;
     if (!original.FinalPath(finalPath, failure))
         return Refuse(path, failure.reason);
-    File temp;
-    if (!temp.CreateTempIn(fsys::FolderOf(finalPath), fsys::NewFile::Replacing, failure)) {
+    TempFile temp;
+    if (!temp.Create(fsys::FolderOf(finalPath), fsys::NewFile::Replacing, failure)) {
         if (!failure.forbidden)
             return Refuse(path, failure.reason);
         WarnInPlace(path, wxString::Format(_("its folder allows no new file beside it (%s)"),
                                            failure.reason));
-        return WriteInPlace(path, original, bytes);
+        return WriteInPlace(path, original, content);
     }
-    if (!temp.WriteAll(bytes, failure)) {
-        Discard(temp);
+    if (!WriteContent(*temp, content, failure)) {
+        temp.Discard();
         return RefuseUnchanged(path, failure.reason);
     }
-    if (!temp.CarryIdentityFrom(original, failure)) {
-        Discard(temp);
+    if (!temp->CarryIdentityFrom(original, failure)) {
+        temp.Discard();
         WarnInPlace(path, wxString::Format(_("a new file cannot be given all that it carries (%s)"),
                                            failure.reason));
-        return WriteInPlace(path, original, bytes);
+        return WriteInPlace(path, original, content);
     }
-    if (!temp.Flush(failure) || !temp.Close(failure)) {
-        Discard(temp);
+    if (!temp->Flush(failure) || !temp->Close(failure)) {
+        temp.Discard();
         return RefuseUnchanged(path, failure.reason);
     }
     // The original is let go before it is replaced: Windows replaces no
     // file that is open for writing.
     original.Close(failure);
-    if (!fsys::Replace(temp.Path(), finalPath, failure)) {
-        Discard(temp);
+    if (!fsys::Replace(temp->Path(), finalPath, failure)) {
+        temp.Discard();
         if (!failure.replaceRefused)
             return RefuseUnchanged(path, failure.reason);
         WarnInPlace(path, wxString::Format(_("the system does not let it be replaced (%s)"),
                                            failure.reason));
-        return WriteInPlaceAgain(path, status, bytes);
+        return WriteInPlaceAgain(path, status, content);
     }
+    temp.Keep();
     FlushFolderOf(path, finalPath);
     return true;
 }
 
 } // namespace
 
-bool SaveFileSafely(const wxString& path, std::string_view bytes)
+bool SaveFileSafely(const wxString& path, SaveContent& content)
 {
     if (path.empty()) {
         // A file dialog gives no path for a name it cannot convert.
@@ -179,7 +278,7 @@ bool SaveFileSafely(const wxString& path, std::string_view bytes)
     Failure failure;
     if (!fsys::StatusOf(path, status, failure)) {
         if (failure.missing)
-            return SaveNewFile(path, bytes);
+            return SaveNewFile(path, content);
         return Refuse(path, failure.reason);
     }
     switch (status.kind) {
@@ -203,7 +302,7 @@ bool SaveFileSafely(const wxString& path, std::string_view bytes)
     File target;
     if (!target.OpenExistingForWriting(path, failure)) {
         if (failure.missing)
-            return SaveNewFile(path, bytes); // gone meanwhile
+            return SaveNewFile(path, content); // gone meanwhile
         return Refuse(path, failure.reason);
     }
     if (!target.IsSameFileAs(status))
@@ -211,8 +310,14 @@ bool SaveFileSafely(const wxString& path, std::string_view bytes)
     // Every name of a hard-linked file must see the new content; a device or
     // a pipe is written to, never replaced.
     if (status.kind == fsys::Kind::Regular && target.LinkCount() == 1)
-        return ReplaceExisting(path, status, target, bytes);
-    return WriteInPlace(path, target, bytes);
+        return ReplaceExisting(path, status, target, content);
+    return WriteInPlace(path, target, content);
+}
+
+bool SaveFileSafely(const wxString& path, std::string_view bytes)
+{
+    BytesContent content(bytes);
+    return SaveFileSafely(path, content);
 }
 
 } // namespace quorlan

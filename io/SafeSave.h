@@ -8,8 +8,23 @@
 
 namespace quorlan {
 
-// Writes `bytes` to `path`; on failure the reason is logged and the result
-// is false. What is at `path` is looked at before anything is opened.
+// What is to be saved, a piece at a time, so that saving a large list takes
+// memory for one piece rather than for the list: made as it is written.
+class SaveContent
+{
+public:
+    virtual ~SaveContent() = default;
+    // Goes back to the first piece: saving may go through the content twice,
+    // once to learn its size.
+    virtual void Rewind() = 0;
+    // Points `piece` at the next piece, which stays valid until the next
+    // call; false once there is none left. May throw where memory runs
+    // short: saving then stops as after any other failure.
+    virtual bool Next(std::string_view& piece) = 0;
+};
+
+// Writes `content` to `path`; on failure the reason is logged and the
+// result is false. What is at `path` is looked at before anything is opened.
 //
 // - A target the process may not write is refused with the system's reason,
 //   as a plain open for writing would refuse it; so is a folder, a socket,
@@ -33,6 +48,11 @@ namespace quorlan {
 //   pipe nobody reads is refused rather than waited for.
 // - A new file gets the permissions the system gives any new file (the
 //   process's mask, or the folder's default ACL).
+// - Content that cannot be made for want of memory is a failure like any
+//   other, with the same promises.
+bool SaveFileSafely(const wxString& path, SaveContent& content);
+
+// The same for bytes held whole.
 bool SaveFileSafely(const wxString& path, std::string_view bytes);
 
 } // namespace quorlan

@@ -10,6 +10,7 @@
 
 #include "map/Coastline.h"
 #include "map/GridMapDrawing.h"
+#include "ui/ActionGuard.h"
 
 GridMapCanvas::GridMapCanvas(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxWindow::FromDIP(wxSize(640, 480), parent),
@@ -65,6 +66,7 @@ void GridMapCanvas::ShowSquare(std::uint32_t square)
 
 void GridMapCanvas::OnPaint(wxPaintEvent&)
 {
+    const NamedAction drawing(_("drawing the map"));
     ++m_paints;
     wxAutoBufferedPaintDC dc(this);
     static const quorlan::GridTally nothing;

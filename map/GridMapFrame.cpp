@@ -24,6 +24,7 @@
 #include "map/GridMapDrawing.h"
 #include "map/TextTable.h"
 #include "ui/Accessibility.h"
+#include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SpokenStatusBar.h"
@@ -296,6 +297,21 @@ void GridMapFrame::StartCounting()
 }
 
 void GridMapFrame::OnWorkTimer(wxTimerEvent&)
+{
+    const NamedAction counting(_("counting the Result area's locators for the map"));
+    try {
+        CountAPiece();
+    } catch (...) {
+        // Memory ran short: the map goes on showing the last count, and the
+        // next edit counts again.
+        m_reader.reset();
+        m_builder.reset();
+        m_text = std::string();
+        throw;
+    }
+}
+
+void GridMapFrame::CountAPiece()
 {
     // A piece of the work, then the events that waited meanwhile.
     const wxStopWatch watch;

@@ -82,6 +82,9 @@ private:
 
     // Starts counting the Result area again, a piece at a time.
     void StartCounting();
+    // Counts a piece of the list, some milliseconds of work, and goes on
+    // later if there is more.
+    void CountAPiece();
     // Shows a new count: the summary, the lists and the map.
     void ShowCount(quorlan::GridTally tally);
     void ShowSquares();

@@ -6,5 +6,5 @@ void ChooseMenuItem(wxFrame* frame, int id)
 {
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(frame->GetMenuBar());
-    frame->ProcessWindowEvent(command);
+    frame->HandleWindowEvent(command);
 }

@@ -4,5 +4,6 @@
 #include <wx/frame.h>
 
 // Sends `frame` the command of its menu item `id`, as the menu bar does when
-// the user chooses it.
+// the user chooses it: an exception that leaves a handler goes to the
+// application, not to the caller.
 void ChooseMenuItem(wxFrame* frame, int id);

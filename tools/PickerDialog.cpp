@@ -90,7 +90,9 @@ bool ConfirmPickerDialog(wxFilePickerCtrl* picker, const wxString& path,
         [button] {
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
             click.SetEventObject(button);
-            button->ProcessWindowEvent(click);
+            // Dispatched as a real click is: an exception that leaves a
+            // handler goes to the application, not to the caller.
+            button->HandleWindowEvent(click);
         },
         path, inspect);
 }

@@ -26,6 +26,12 @@ void WriteFile(const wxString& path, const std::string& bytes)
     wxFile(path, wxFile::write).Write(bytes.data(), bytes.size());
 }
 
+// A literal's bytes, NULs included, and not its terminating NUL.
+template <std::size_t N> std::string Bytes(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
 // Inputs where two platforms' controls could differ: every byte value, NUL,
 // control bytes, every kind of line end, a byte-order mark, a line too long
 // to be shown whole, and noise.
@@ -37,16 +43,15 @@ void WriteInputs(const wxString& folder)
     WriteFile(folder + "/all-bytes.bin", all + "\n" + all + "\r\n" + all);
     WriteFile(folder + "/line-ends.txt", "jo62qm\rKN05\r\n\r\nab12cd34\n\r\rJO62 \n\x85\xA0KN05");
     WriteFile(folder + "/bom.adi", "\xEF\xBB\xBF<gridsquare:6>jo62qm<eor>\r\n");
-    WriteFile(folder + "/nul-bytes.txt", std::string("A\0JO62\0KN05QM\0\n\0\0\0", 20));
+    WriteFile(folder + "/nul-bytes.txt", Bytes("A\0JO62\0KN05QM\0\n\0\0\0"));
     WriteFile(folder + "/empty.txt", "");
 
     // UTF-16 in both byte orders, with characters beyond one byte (the euro
     // sign, one beyond U+FFFF) and half a unit at the end; and without its
     // byte-order mark.
     const std::string units =
-        std::string("<\0g\0r\0i\0d\0:\0\x36\0>\0j\0o\0\x36\0\x32\0q\0m\0\r\0\n\0"
-                    "\xAC\x20 \0\x3D\xD8\x00\xDEK\0N\0\x30\0\x35\0\n\0",
-                    50);
+        Bytes("<\0g\0r\0i\0d\0:\0\x36\0>\0j\0o\0\x36\0\x32\0q\0m\0\r\0\n\0"
+              "\xAC\x20 \0\x3D\xD8\x00\xDEK\0N\0\x30\0\x35\0\n\0");
     std::string bigEndian;
     for (std::size_t i = 0; i + 1 < units.size(); i += 2)
         bigEndian += std::string{units[i + 1], units[i]};

@@ -9,8 +9,8 @@
 namespace {
 
 // UTF-8 as GTK's buffer holds it, one byte a character: a character up to
-// U+00FF is that byte, any other '?'.
-void AppendBytesOfUtf8(const char* text, std::string& bytes)
+// U+00FF is that byte, any other '?', counted in `replaced`.
+void AppendBytesOfUtf8(const char* text, std::string& bytes, std::size_t& replaced)
 {
     for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p;) {
         if (*p < 0x80) {
@@ -24,6 +24,7 @@ void AppendBytesOfUtf8(const char* text, std::string& bytes)
             continue;
         }
         bytes.push_back('?');
+        ++replaced;
         ++p;
         while ((*p & 0xC0) == 0x80)
             ++p;
@@ -60,8 +61,10 @@ AreaTextReader::~AreaTextReader()
         g_object_unref(m_source->buffer);
 }
 
-bool AreaTextReader::Next(std::size_t chars, std::string& bytes)
+bool AreaTextReader::Next(std::size_t chars, std::string& bytes, std::size_t* replaced)
 {
+    std::size_t unused = 0;
+    std::size_t& count = replaced ? *replaced : unused;
     Source& source = *m_source;
     if (source.at >= source.total)
         return false;
@@ -72,10 +75,10 @@ bool AreaTextReader::Next(std::size_t chars, std::string& bytes)
         gtk_text_buffer_get_iter_at_offset(source.buffer, &from, static_cast<gint>(source.at));
         gtk_text_buffer_get_iter_at_offset(source.buffer, &to, static_cast<gint>(end));
         gchar* text = gtk_text_buffer_get_text(source.buffer, &from, &to, TRUE);
-        AppendBytesOfUtf8(text, bytes);
+        AppendBytesOfUtf8(text, bytes, count);
         g_free(text);
     } else {
-        bytes += quorlan::TextToBytes(source.copy.Mid(source.at, end - source.at));
+        bytes += quorlan::TextToBytes(source.copy.Mid(source.at, end - source.at), &count);
     }
     source.at = end;
     return true;

@@ -21,7 +21,7 @@ AreaTextReader::AreaTextReader(wxTextCtrl* area) : m_source(std::make_unique<Sou
 
 AreaTextReader::~AreaTextReader() = default;
 
-bool AreaTextReader::Next(std::size_t chars, std::string& bytes)
+bool AreaTextReader::Next(std::size_t chars, std::string& bytes, std::size_t* replaced)
 {
     Source& source = *m_source;
     if (source.at >= source.total)
@@ -38,7 +38,7 @@ bool AreaTextReader::Next(std::size_t chars, std::string& bytes)
     const wchar_t last = text[source.at + count - 1];
     if (last >= 0xD800 && last <= 0xDBFF && source.at + count < source.total)
         ++count;
-    bytes += quorlan::TextToBytes(wxString(text + source.at, count));
+    bytes += quorlan::TextToBytes(wxString(text + source.at, count), replaced);
     ::LocalUnlock(memory);
     source.at += count;
     return true;

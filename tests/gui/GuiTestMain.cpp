@@ -9,9 +9,13 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include "app/QuorlanApp.h"
+
 namespace {
 
-class GuiTestApp : public wxApp
+// The program's own application object, which reports an exception that
+// leaves an event handler and goes on; it only opens no window of its own.
+class GuiTestApp : public QuorlanApp
 {
 public:
     bool OnInit() override { return true; }

@@ -41,6 +41,37 @@ TEST(ByteTextTest, CharactersBeyondOneByteBecomeQuestionMarksAndAreCounted)
     EXPECT_EQ(replaced, 3u);
 }
 
+// Saving writes the file a piece at a time as it reads the area: wherever
+// the pieces are cut, even between a CR and its LF, the file is the one the
+// whole text makes.
+TEST(ByteTextTest, TheResultFileMadeInPiecesIsTheFileMadeWhole)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "\r\n"},
+        {"JO62", "JO62\r\n"},
+        {"JO62\nKN05\n", "JO62\r\nKN05\r\n\r\n"},
+        {"A\r\nB\rC\n\r\rD", "A\r\nB\r\nC\r\n\r\n\r\nD\r\n"},
+        {"\r\n\r\n", "\r\n\r\n\r\n"},
+        {"\n\r", "\r\n\r\n\r\n"},
+    };
+    for (const auto& [text, file] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(quorlan::ResultFileBytes(wxString(text.data(), wxConvISO8859_1, text.size())),
+                  file);
+        for (std::size_t first = 0; first <= text.size(); ++first) {
+            for (std::size_t second = first; second <= text.size(); ++second) {
+                quorlan::ResultFileWriter writer;
+                std::string pieces;
+                writer.Add(std::string_view(text).substr(0, first), pieces);
+                writer.Add(std::string_view(text).substr(first, second - first), pieces);
+                writer.Add(std::string_view(text).substr(second), pieces);
+                writer.End(pieces);
+                EXPECT_EQ(pieces, file) << "cut at " << first << " and " << second;
+            }
+        }
+    }
+}
+
 TEST(ByteTextTest, NumberRuleOnControlText)
 {
     EXPECT_EQ(quorlan::ParseNumber(wxString("  42abc")), 42);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "io/FileBytes.h"
@@ -138,6 +139,47 @@ TEST_F(SaveFileSafelyTest, AnyValidNameCanBeSaved)
         std::filesystem::remove(std::filesystem::u8path(path));
     }
     EXPECT_TRUE(dir.Entries().empty());
+}
+
+// Content made as it is written, which runs short of memory at its third
+// piece (as a list read from the window may).
+class ContentRunningShort : public quorlan::SaveContent
+{
+public:
+    void Rewind() override { m_given = 0; }
+    bool Next(std::string_view& piece) override
+    {
+        if (++m_given == 3)
+            throw std::bad_alloc();
+        piece = "JO62\r\n";
+        return true;
+    }
+
+private:
+    int m_given = 0;
+};
+
+// A list that cannot be made for want of memory is not saved, whatever the
+// target, and the target stays as it was, with nothing left beside it.
+TEST_F(SaveFileSafelyTest, ContentThatRunsShortOfMemoryLeavesTheTargetAsItWas)
+{
+    WriteBytes(dir.File("old.txt"), "old list\r\n");
+    const struct
+    {
+        const char* name;
+        bool exists;
+    } cases[] = {{"new.txt", false}, {"old.txt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        ContentRunningShort content;
+        EXPECT_FALSE(quorlan::SaveFileSafely(dir.File(c.name), content));
+        ASSERT_FALSE(log.Errors().empty());
+        EXPECT_TRUE(log.Errors()[0].Contains("not enough memory")) << log.All();
+        EXPECT_TRUE(log.All().Contains("not saved")) << log.All();
+    }
+    EXPECT_EQ(ReadBytes(dir.File("old.txt")), "old list\r\n");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"old.txt"});
 }
 
 TEST_F(SaveFileSafelyTest, TargetsThatCannotBeWrittenAreLoggedAndLeftAlone)

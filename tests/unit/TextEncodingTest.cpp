@@ -55,12 +55,12 @@ TEST(TextEncodingTest, EachCharacterBecomesOneByteOrAQuestionMark)
         if (c.littleEndian.size() % 2)
             bigEndian += c.littleEndian.back();
         std::size_t replaced = 0;
-        EXPECT_EQ(quorlan::BytesFromUtf16("\xFF\xFE" + c.littleEndian,
-                                          TextEncoding::Utf16LittleEndian, &replaced),
-                  c.text);
-        EXPECT_EQ(quorlan::BytesFromUtf16("\xFE\xFF" + bigEndian, TextEncoding::Utf16BigEndian,
-                                          &replaced),
-                  c.text);
+        std::string little = "\xFF\xFE" + c.littleEndian;
+        quorlan::Utf16ToBytesInPlace(little, TextEncoding::Utf16LittleEndian, &replaced);
+        EXPECT_EQ(little, c.text);
+        std::string big = "\xFE\xFF" + bigEndian;
+        quorlan::Utf16ToBytesInPlace(big, TextEncoding::Utf16BigEndian, &replaced);
+        EXPECT_EQ(big, c.text);
         EXPECT_EQ(replaced, 2 * c.replaced);
     }
 }
