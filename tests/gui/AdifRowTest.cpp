@@ -121,6 +121,34 @@ TEST_F(WindowTest, AUtf16LogGivesWhatItsOneByteTwinGives)
     EXPECT_TRUE(log.Warnings()[0].Contains("looks like UTF-16")) << log.Warnings()[0];
 }
 
+// Characters a byte cannot hold show as "?", and the message counts them:
+// one for the euro sign, one for a character beyond U+FFFF (two units).
+TEST_F(WindowTest, AUtf16LogWithCharactersBeyondOneByteSaysHowMany)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string units;
+        const char* shown;
+        const char* found;
+        const char* said;
+    } cases[] = {
+        {"J\0O\0\x36\0\x32\0 \0\xAC\x20\n\0"s, "JO62 ?\n", "JO62\n",
+         "was read as UTF-16 text; 1 character beyond one byte is shown as \"?\""},
+        {"\x3D\xD8\x00\xDEK\0N\0\x30\0\x35\0\xAC\x20"s, "?KN05?\n", "KN05\n",
+         "was read as UTF-16 text; 2 characters beyond one byte are shown as \"?\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        LogCapture log;
+        Pick(frame->adifFilePicker, "utf16.adi", "\xFF\xFE" + c.units);
+        EXPECT_EQ(Source(), c.shown);
+        EXPECT_EQ(Result(), c.found);
+        ASSERT_EQ(log.Messages().size(), 1u) << log.All();
+        EXPECT_TRUE(log.Messages()[0].Contains(c.said)) << log.Messages()[0];
+    }
+}
+
 TEST_F(WindowTest, AdifFileThatCannotBeReadClearsEarlierOutput)
 {
     const std::vector<std::string> unreadable = UnreadablePaths(dir);

@@ -351,6 +351,61 @@ TEST_F(GridMapTest, TheKeysOfTheMap)
     EXPECT_TRUE(WaitFor([&] { return !weak || !weak->IsShown(); })) << "Escape left it open";
 }
 
+// The mouse as the user moves it: the wheel zooms about the point under the
+// pointer, which stays where it is; dragging carries the map with the
+// pointer, the place pressed on staying under it.
+TEST_F(GridMapTest, TheWheelZoomsAboutThePointerAndDraggingCarriesTheMap)
+{
+    // A small list, framed near enough that a step out stays within the
+    // map's limits.
+    frame->resultText->SetValue("JO62\nJO72\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    GridMapCanvas* canvas = map->Canvas();
+    const quorlan::MapView& view = map->View();
+    const wxPoint at(canvas->GetClientSize().x / 3, canvas->GetClientSize().y / 3);
+    const double longitude = view.Longitude(at.x);
+    const double latitude = view.Latitude(at.y);
+    const double scale = view.PixelsPerDegree();
+
+    // One step away, then two towards the user: the wheel's own events.
+    for (const auto& [rotation, factor] : {std::pair<int, double>{-120, 1 / 1.25}, {240, 1.5625}}) {
+        const double before = view.PixelsPerDegree();
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.SetEventObject(canvas);
+        wheel.SetPosition(at);
+        wheel.m_wheelRotation = rotation;
+        wheel.m_wheelDelta = 120;
+        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        canvas->HandleWindowEvent(wheel);
+        EXPECT_NEAR(view.PixelsPerDegree(), before * factor, 1e-9 * before);
+        EXPECT_NEAR(view.Longitude(at.x), longitude, 1e-6);
+        EXPECT_NEAR(view.Latitude(at.y), latitude, 1e-6);
+    }
+    EXPECT_NEAR(view.PixelsPerDegree(), scale * 1.25, 1e-9 * scale);
+
+    // Pressed, moved and let go with the real pointer.
+    AimAt(canvas);
+    const double pressedLongitude = view.Longitude(at.x);
+    const double pressedLatitude = view.Latitude(at.y);
+    const wxPoint to = at + wxPoint(60, 40);
+    wxUIActionSimulator user;
+    user.MouseMove(canvas->ClientToScreen(at));
+    Settle();
+    user.MouseDown();
+    Settle();
+    for (int step = 1; step <= 4; ++step) {
+        user.MouseMove(canvas->ClientToScreen(at + wxPoint(15 * step, 10 * step)));
+        Settle();
+    }
+    user.MouseUp();
+    Settle();
+    EXPECT_FALSE(canvas->HasCapture());
+    EXPECT_NEAR(view.Longitude(to.x), pressedLongitude, 1e-6);
+    EXPECT_NEAR(view.Latitude(to.y), pressedLatitude, 1e-6);
+    EXPECT_NEAR(view.PixelsPerDegree(), scale * 1.25, 1e-9 * scale) << "dragging zoomed";
+}
+
 // The status line names the square under the pointer and its count: the
 // field's letters and the square's digits each in their place.
 TEST_F(GridMapTest, TheStatusLineNamesTheSquareUnderThePointer)
@@ -423,6 +478,24 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     ASSERT_TRUE(AnswerFileDialog(clickSaveList, dir.File("worked")));
     EXPECT_EQ(ReadBytes(dir.File("worked.csv")),
               "square,locators,subsquares\r\nJO62,3,2\r\nKN05,3,0\r\nFN31,1,0\r\n");
+}
+
+// Text typed into the Result area beyond ASCII, as the map counts it: a
+// character beyond one byte is no letter of a locator, so its line is
+// skipped, and shown with "?" in its place; one beyond U+FFFF is one
+// character too.
+TEST_F(GridMapTest, TextBeyondAsciiInTheResultAreaIsSkippedLineByLine)
+{
+    frame->resultText->SetValue(wxString::FromUTF8("jo62\nJO62\xE2\x82\xAC\n\xC3\x84" "B12\n"
+                                                   "\xF0\x9F\x93\xA1KN05\nKN05\n"));
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Tally().locators, 2u);
+    EXPECT_EQ(map->Tally().skipped, 3u);
+    const wxString skipped = SkippedLinesText(map->Tally());
+    EXPECT_TRUE(skipped.Contains("Line 2: \"JO62?\"")) << skipped;
+    EXPECT_TRUE(skipped.Contains(wxString::FromUTF8("Line 3: \"\xC3\x84" "B12\""))) << skipped;
+    EXPECT_TRUE(skipped.Contains("Line 4: \"?KN05\"")) << skipped;
 }
 
 // The lines that are skipped, named with their numbers, to be mended.

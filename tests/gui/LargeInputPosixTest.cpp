@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 
+#include "extract/ExtractionRun.h"
 #include "gui/GuiTesting.h"
+#include "tools/PickerDialog.h"
 
 using namespace testing_support;
 
@@ -40,6 +43,16 @@ private:
     bool m_set = false;
 };
 
+// `count` times AA00 on one line, and its line break.
+std::string LocatorsOnOneLine(std::size_t count)
+{
+    std::string line;
+    line.reserve(count * 4 + 1);
+    for (std::size_t i = 0; i < count; ++i)
+        line += "AA00";
+    return line + "\n";
+}
+
 TEST_F(WindowTest, AFileThatWouldNeedMoreMemoryThanThereIsIsRefusedBeforeItIsShown)
 {
     // Eight million short lines: each costs the areas far more than its
@@ -49,8 +62,12 @@ TEST_F(WindowTest, AFileThatWouldNeedMoreMemoryThanThereIsIsRefusedBeforeItIsSho
     for (int i = 0; i < 8000000; ++i)
         lines += "jo62\n";
     WriteBytes(dir.File("short.txt"), lines);
+    WriteBytes(dir.File("aa00.txt"), LocatorsOnOneLine(10000000));
     WriteBytes(dir.File("big.txt"), "");
     ASSERT_EQ(::truncate(dir.File("big.txt").c_str(), off_t{3} << 30), 0);
+    // Empty lines, each with its two rulers after every tenth: more
+    // characters than a text area holds, in a file of 101 MB.
+    WriteBytes(dir.File("empty-lines.txt"), std::string(101000000, '\n'));
     frame->resultText->SetValue("earlier\n");
 
     const struct
@@ -62,6 +79,10 @@ TEST_F(WindowTest, AFileThatWouldNeedMoreMemoryThanThereIsIsRefusedBeforeItIsSho
         {frame->adifFilePicker, "short.txt", "lines need about"},
         {frame->fixedFilePicker, "short.txt", "lines need about"},
         {frame->adifFilePicker, "big.txt", "too large to be shown"}, // not even read
+        {frame->fixedFilePicker, "empty-lines.txt", "more characters than the Source area holds"},
+        // One line of ten million locators: a short Source, but a Result
+        // too long for the memory left, stopped half way.
+        {frame->adifFilePicker, "aa00.txt", "The run was stopped: memory ran short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -82,6 +103,57 @@ TEST_F(WindowTest, AFileThatWouldNeedMoreMemoryThanThereIsIsRefusedBeforeItIsSho
     // The window goes on working.
     Pick(frame->adifFilePicker, "small.txt", "jo62\n");
     EXPECT_EQ(Result(), "JO62\n");
+}
+
+// A UTF-16 file nearly as large as the memory left is read: it becomes
+// text in the memory it was read into, without a second copy.
+TEST_F(WindowTest, AUtf16FileAsLargeAsMemoryAllowsIsReadAsText)
+{
+    // The byte-order mark, then 700 MB of NUL characters on one line, made
+    // without taking room on the disk.
+    WriteBytes(dir.File("utf16.txt"), "\xFF\xFE");
+    ASSERT_EQ(::truncate(dir.File("utf16.txt").c_str(), off_t{700} << 20), 0);
+    LogCapture log;
+    {
+        const AddressSpaceLimit limit(std::uint64_t{1} << 30);
+        ASSERT_TRUE(limit.IsSet());
+        ChooseInDialog(frame->adifFilePicker, dir.File("utf16.txt"));
+    }
+    Settle();
+    EXPECT_TRUE(log.Errors().empty()) << log.All();
+    EXPECT_EQ(log.Messages().size(), 1u) << log.All();
+    const wxString shortened = wxString(ExtractionRun::kShownLineLimit, wxUniChar(0x2400)) +
+                               ExtractionRun::ShortenedLineMark((std::size_t{700} << 19) - 1) +
+                               "\n";
+    EXPECT_TRUE(Source() == shortened) << "the Source area holds " << Source().length()
+                                       << " characters";
+    EXPECT_EQ(Result(), "");
+}
+
+// Saving a list of ten million locators with little memory left: the
+// list is read from the area and written a piece at a time.
+TEST_F(WindowTest, SavingALongListTakesMemoryForAPieceOfIt)
+{
+    WriteBytes(dir.File("aa00.txt"), LocatorsOnOneLine(10000000));
+    ChooseInDialog(frame->adifFilePicker, dir.File("aa00.txt"));
+    Settle();
+    ASSERT_EQ(frame->resultText->GetLastPosition(), 50000000);
+
+    LogCapture log;
+    std::unique_ptr<AddressSpaceLimit> limit;
+    ASSERT_TRUE(ConfirmPickerDialog(frame->saveFilePicker, dir.File("saved.txt"),
+                                    [&limit](wxFileDialog&) {
+                                        // What a run leaves for everything else.
+                                        limit = std::make_unique<AddressSpaceLimit>(
+                                            std::uint64_t{256} << 20);
+                                    }));
+    limit.reset();
+    Settle();
+    EXPECT_EQ(log.All(), "");
+    const std::string saved = ReadBytes(dir.File("saved.txt"));
+    EXPECT_EQ(saved.size(), 60000002u);
+    EXPECT_EQ(saved.substr(0, 12), "AA00\r\nAA00\r\n");
+    EXPECT_EQ(saved.substr(saved.size() - 8), "AA00\r\n\r\n");
 }
 
 } // namespace
