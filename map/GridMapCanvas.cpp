@@ -206,7 +206,7 @@ void GridMapCanvas::OnMotion(wxMouseEvent& event)
 
 void GridMapCanvas::ShowWhatIsAt(wxPoint at)
 {
-    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
     const double latitude = m_view.Latitude(at.y);
     if (!frame || latitude < -90 || latitude > 90)
         return;

@@ -141,7 +141,7 @@ wxString SkippedLinesText(const quorlan::GridTally& tally)
 
 GridMapFrame* GridMapFrame::Of(wxWindow* parent)
 {
-    return wxDynamicCast(FindWindowByName(kName, parent), GridMapFrame);
+    return dynamic_cast<GridMapFrame*>(FindWindowByName(kName, parent));
 }
 
 GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)

@@ -25,7 +25,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files) // anything else is not left open to wait for a user
             return m_others ? m_others(*dialog) : wxID_CANCEL;
         files->SetPath(m_path);

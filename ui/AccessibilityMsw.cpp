@@ -54,7 +54,7 @@ void SetAccessibleName(wxWindow* control, const wxString& name)
     // itself: it keeps its own accessible object and gets that name. The
     // windows it is made of (its rows, which take the keyboard, and its
     // headings) are named after it.
-    if (auto* table = wxDynamicCast(control, wxDataViewCtrl)) {
+    if (auto* table = dynamic_cast<wxDataViewCtrl*>(control)) {
         table->SetName(name);
         if (wxWindow* rows = table->GetMainWindow())
             rows->SetAccessible(new NamedAccessible(rows, name + _(", rows")));

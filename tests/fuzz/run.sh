@@ -1,25 +1,61 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang's libFuzzer and runs it, then merges what
-# it found into the small corpus kept in the repository (which the test suite
-# replays).
+# Builds each fuzz target with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs it from its corpus in
+# tests/fuzz/corpus/TARGET (which the test suite also replays without the
+# fuzzing engine).
 #
-#   tests/fuzz/run.sh [SECONDS]     default: 600
+#   tests/fuzz/run.sh [SECONDS]          fuzzes each target for SECONDS (600 by
+#                                        default), then keeps in its corpus what
+#                                        adds coverage
+#   tests/fuzz/run.sh --check [SECONDS]  what the test command runs: each target
+#                                        for SECONDS (60 by default) from the
+#                                        committed corpus, which stays as it is;
+#                                        any finding fails
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-command -v clang++ >/dev/null || { echo "needs clang (apt-get install clang)"; exit 1; }
-mkdir -p build-fuzz/found build-fuzz/artifacts
-clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I. -Itests extract/Locator.cpp extract/LineModel.cpp extract/Scan.cpp \
-    tests/support/ReferenceRules.cpp tests/fuzz/ExtractionFuzzer.cpp \
-    -o build-fuzz/extraction_fuzzer
-# Crashes, timeouts and slow inputs go to build-fuzz/artifacts, not into
-# the current folder.
-build-fuzz/extraction_fuzzer -max_total_time="${1:-600}" -max_len=2048 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/artifacts/ build-fuzz/found tests/fuzz/corpus
-# Keep only the inputs that add coverage.
-mkdir -p build-fuzz/merged
-build-fuzz/extraction_fuzzer -merge=1 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/merged \
-    tests/fuzz/corpus build-fuzz/found
-rm -f tests/fuzz/corpus/*
-cp build-fuzz/merged/* tests/fuzz/corpus/
-echo "corpus: $(ls tests/fuzz/corpus | wc -l) inputs, $(du -sh tests/fuzz/corpus | cut -f1)"
+check=0
+if [[ "${1:-}" == --check ]]; then
+    check=1
+    shift
+fi
+seconds=${1:-$((check ? 60 : 600))}
+command -v clang++ >/dev/null || { echo "needs clang (apt-get install clang libclang-rt-dev)"; exit 1; }
+
+# Each target: its sources, and the longest input worth trying.
+declare -A sources=(
+    [extraction]="extract/Locator.cpp extract/LineModel.cpp extract/Scan.cpp tests/fuzz/ExtractionFuzzer.cpp"
+    [text]="extract/TextEncoding.cpp extract/SourceCount.cpp extract/LineModel.cpp extract/Locator.cpp tests/fuzz/TextFuzzer.cpp"
+)
+declare -A longest=([extraction]=2048 [text]=24000)
+
+status=0
+for target in $(printf '%s\n' "${!sources[@]}" | sort); do
+    work=build-fuzz/$target
+    rm -rf "$work/found" "$work/artifacts"
+    mkdir -p "$work/found" "$work/artifacts"
+    # shellcheck disable=SC2086
+    clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+        -I. -Itests ${sources[$target]} tests/support/ReferenceRules.cpp -o "$work/fuzzer"
+    echo "=== fuzzing $target for $seconds s"
+    # New inputs go to found/ (first of the folders), crashes and slow
+    # inputs to artifacts/: nothing is written into the committed corpus.
+    if ! "$work/fuzzer" -max_total_time="$seconds" -max_len="${longest[$target]}" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+        "$work/found" "tests/fuzz/corpus/$target"; then
+        echo "FUZZING FOUND A FAULT in $target: $(ls "$work/artifacts")"
+        status=1
+        continue
+    fi
+    if ((!check)); then
+        # Keep only the inputs that add coverage.
+        rm -rf "$work/merged"
+        mkdir -p "$work/merged"
+        "$work/fuzzer" -merge=1 -artifact_prefix="$work/artifacts/" "$work/merged" \
+            "tests/fuzz/corpus/$target" "$work/found"
+        rm -f "tests/fuzz/corpus/$target"/*
+        cp "$work/merged"/* "tests/fuzz/corpus/$target/"
+        echo "corpus of $target: $(ls "tests/fuzz/corpus/$target" | wc -l) inputs," \
+            "$(du -sh "tests/fuzz/corpus/$target" | cut -f1)"
+    fi
+done
+exit $status

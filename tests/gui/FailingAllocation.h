@@ -10,11 +10,13 @@
 namespace testing_support {
 
 // While it exists, the `nth` allocation of at least `bytes` from now fails;
-// `atFailure`, if given, runs just before, to see how far the work had got.
+// or, given `when`, the first such allocation once `when` holds (it is
+// asked at each, and may ask the window how far the work has got).
 class FailingAllocation
 {
 public:
-    FailingAllocation(std::size_t bytes, int nth, std::function<void()> atFailure = {});
+    FailingAllocation(std::size_t bytes, int nth);
+    FailingAllocation(std::size_t bytes, std::function<bool()> when);
     ~FailingAllocation();
     FailingAllocation(const FailingAllocation&) = delete;
     FailingAllocation& operator=(const FailingAllocation&) = delete;
@@ -23,7 +25,7 @@ public:
     bool Happened() const;
 
 private:
-    std::function<void()> m_atFailure;
+    std::function<bool()> m_when;
 };
 
 } // namespace testing_support

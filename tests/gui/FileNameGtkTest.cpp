@@ -25,7 +25,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return wxID_CANCEL;
         // GTK's chooser takes a path once it shows its folder.

@@ -554,7 +554,7 @@ TEST_F(GridMapTest, SavePictureAsksAboutTheNameItWritesAndTheKindSetsIt)
     for (const int answer : {wxID_NO, wxID_YES}) {
         wxString asked;
         ASSERT_TRUE(AnswerFileDialog(clickSave, dir.File("noext"), {}, [&](wxDialog& dialog) {
-            if (auto* question = wxDynamicCast(&dialog, wxMessageDialog))
+            if (auto* question = dynamic_cast<wxMessageDialog*>(&dialog))
                 asked = question->GetMessage();
             return answer;
         }));

@@ -11,6 +11,7 @@
 
 #include "extract/ExtractionRun.h"
 #include "gui/GuiTesting.h"
+#include "support/Sanitizers.h"
 #include "tools/PickerDialog.h"
 
 using namespace testing_support;
@@ -55,6 +56,8 @@ std::string LocatorsOnOneLine(std::size_t count)
 
 TEST_F(WindowTest, AFileThatWouldNeedMoreMemoryThanThereIsIsRefusedBeforeItIsShown)
 {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
     // Eight million short lines: each costs the areas far more than its
     // bytes. And a file larger than the memory left, made without taking
     // room on the disk.
@@ -109,6 +112,8 @@ TEST_F(WindowTest, AFileThatWouldNeedMoreMemoryThanThereIsIsRefusedBeforeItIsSho
 // text in the memory it was read into, without a second copy.
 TEST_F(WindowTest, AUtf16FileAsLargeAsMemoryAllowsIsReadAsText)
 {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
     // The byte-order mark, then 700 MB of NUL characters on one line, made
     // without taking room on the disk.
     WriteBytes(dir.File("utf16.txt"), "\xFF\xFE");
@@ -134,6 +139,8 @@ TEST_F(WindowTest, AUtf16FileAsLargeAsMemoryAllowsIsReadAsText)
 // list is read from the area and written a piece at a time.
 TEST_F(WindowTest, SavingALongListTakesMemoryForAPieceOfIt)
 {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
     WriteBytes(dir.File("aa00.txt"), LocatorsOnOneLine(10000000));
     ChooseInDialog(frame->adifFilePicker, dir.File("aa00.txt"));
     Settle();

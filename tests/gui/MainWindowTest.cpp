@@ -148,7 +148,7 @@ TEST(MainWindowTest, ControlsInCreationOrder)
     const wxWindowList& children = f->mainPanel->GetChildren();
     ASSERT_EQ(children.size(), WXSIZEOF(controls));
     std::size_t i = 0;
-    for (const wxWindow* child : children) {
+    for (wxWindow* child : children) {
         const Expected& e = controls[i++];
         SCOPED_TRACE(std::string("control ") + std::to_string(i) + " " + e.name);
         EXPECT_EQ(child, e.window);
@@ -156,14 +156,14 @@ TEST(MainWindowTest, ControlsInCreationOrder)
         EXPECT_EQ(child->GetName(), e.name);
         EXPECT_EQ(child->GetWindowStyleFlag(), e.style);
         EXPECT_EQ(child->GetId() < 0, true); // wxID_ANY gives a generated id
-        if (auto* label = wxDynamicCast(child, wxStaticText)) {
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
             EXPECT_EQ(label->GetLabel(), e.label);
         }
-        if (auto* text = wxDynamicCast(child, wxTextCtrl)) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child)) {
             EXPECT_EQ(text->GetValue(), e.label);
             EXPECT_TRUE(text->IsEditable());
         }
-        if (auto* choice = wxDynamicCast(child, wxChoice)) {
+        if (auto* choice = dynamic_cast<wxChoice*>(child)) {
             ASSERT_EQ(choice->GetCount(), 2u);
             EXPECT_EQ(choice->GetString(0), "4");
             EXPECT_EQ(choice->GetString(1), "6");
@@ -171,7 +171,7 @@ TEST(MainWindowTest, ControlsInCreationOrder)
             EXPECT_EQ(choice->GetStringSelection(), e.label);
             EXPECT_EQ(choice->GetMinSize().x, 60);
         }
-        if (auto* picker = wxDynamicCast(child, wxFilePickerCtrl)) {
+        if (auto* picker = dynamic_cast<wxFilePickerCtrl*>(child)) {
             EXPECT_EQ(picker->GetPath(), "");
             if (picker->HasTextCtrl()) {
                 EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "");

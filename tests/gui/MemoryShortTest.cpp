@@ -33,17 +33,14 @@ TEST_F(WindowTest, ARunThatRunsShortHalfWayLeavesBothAreasEmptyAndSaysSo)
     frame->resultText->SetValue("earlier list\n");
     WriteBytes(dir.File("log.adi"), ManyLines());
     LogCapture log;
-    long shownWhenShort = 0;
     {
-        // Past the file itself and the first pieces shown.
-        const FailingAllocation shortOfMemory(kLarge, 10, [&] {
-            shownWhenShort = frame->sourceText->GetLastPosition();
-        });
+        // Once the first pieces are shown.
+        const FailingAllocation shortOfMemory(
+            kLarge, [this] { return frame->sourceText->GetLastPosition() > 0; });
         ChooseInDialog(frame->adifFilePicker, dir.File("log.adi"));
         Settle();
         ASSERT_TRUE(shortOfMemory.Happened());
     }
-    EXPECT_GT(shownWhenShort, 0) << "it ran short before anything was shown";
     EXPECT_EQ(Source(), "");
     EXPECT_EQ(Result(), "");
     ASSERT_EQ(log.Errors().size(), 1u) << log.All();
@@ -109,9 +106,10 @@ TEST_F(WindowTest, TheMapThatRunsShortWhileCountingKeepsItsCountAndCountsTheNext
     for (int i = 0; i < 200000; ++i)
         more += "FN31\n";
     LogCapture log;
+    frame->resultText->AppendText(more);
     {
+        // The map counts it a little later, a piece at a time.
         const FailingAllocation shortOfMemory(kLarge, 1);
-        frame->resultText->AppendText(more);
         ASSERT_TRUE(WaitFor([&] { return shortOfMemory.Happened(); }));
         ASSERT_TRUE(WaitFor([&] { return !log.Errors().empty(); }));
     }

@@ -130,4 +130,47 @@ std::string FixedResult(const std::string& bytes, std::int32_t start, std::int32
     return result;
 }
 
+std::string FromUtf16(const std::string& units, bool bigEndian, std::size_t& replaced)
+{
+    std::vector<unsigned> codes;
+    for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
+        const unsigned high = static_cast<unsigned char>(units[bigEndian ? i : i + 1]);
+        const unsigned low = static_cast<unsigned char>(units[bigEndian ? i + 1 : i]);
+        codes.push_back(high * 256 + low);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] < 256) {
+            text += static_cast<char>(codes[i]);
+            continue;
+        }
+        const bool pair = codes[i] >= 0xD800 && codes[i] < 0xDC00 && i + 1 < codes.size() &&
+                          codes[i + 1] >= 0xDC00 && codes[i + 1] < 0xE000;
+        if (pair)
+            ++i;
+        text += '?';
+        ++replaced;
+    }
+    if (units.size() % 2 == 1) {
+        text += '?';
+        ++replaced;
+    }
+    return text;
+}
+
+Shown ShownInSource(const std::string& bytes, bool rulers, std::size_t markChars)
+{
+    const std::vector<std::string> lines = Lines(bytes);
+    Shown shown;
+    shown.lines = lines.size();
+    for (const std::string& line : lines)
+        shown.chars += (line.size() > 10000 ? 10000 + markChars : line.size()) + 1;
+    if (rulers) {
+        const std::uint64_t blocks = (lines.size() + 9) / 10;
+        shown.lines += 2 * blocks;
+        shown.chars += 2 * blocks * 102;
+    }
+    return shown;
+}
+
 } // namespace reference

@@ -23,4 +23,19 @@ std::vector<std::string> FixedHits(const std::string& line, std::int32_t start,
 std::string FreeResult(const std::string& bytes, std::int32_t length);
 std::string FixedResult(const std::string& bytes, std::int32_t start, std::int32_t length);
 
+// The text of a UTF-16 file (after its byte-order mark) as one byte a
+// character, '?' for any beyond U+00FF (a pair of surrogates is one), and
+// how many were so replaced.
+std::string FromUtf16(const std::string& units, bool bigEndian, std::size_t& replaced);
+
+// How many characters and lines the Source area shows for a file: lines
+// beyond 10,000 characters shortened, with their mark counted at its most
+// (`markChars`), and the Fixed row's rulers where `rulers`.
+struct Shown
+{
+    std::uint64_t chars = 0;
+    std::uint64_t lines = 0;
+};
+Shown ShownInSource(const std::string& bytes, bool rulers, std::size_t markChars);
+
 } // namespace reference

@@ -25,6 +25,7 @@
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
 #include "support/PosixFiles.h"
+#include "support/Sanitizers.h"
 #include "support/TestFiles.h"
 
 using testing_support::CommandOutput;
@@ -210,6 +211,8 @@ TEST(ReadFileBytesPosixTest, AHugeSparseFileIsRefusedBeforeAnythingIsRead)
 // piece, which a memory limit just above that proves.
 TEST(ReadFileBytesPosixTest, AFileWithoutEndTakesNoMoreMemoryThanTheLimit)
 {
+    if (testing_support::kAddressSanitizer)
+        GTEST_SKIP() << testing_support::kNoAddressSpaceLimit;
     constexpr std::uint64_t kLimit = std::uint64_t{192} << 20;
     const int status = InChild([] {
         std::ifstream statm("/proc/self/statm");
