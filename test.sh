@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test: those of
-# the Linux build, and those of the Windows build under Wine. The window
-# tests run on a virtual display, so no screen is needed.
+# the Linux build, again under the sanitizers, and those of the Windows build
+# under Wine; then each fuzz target for a minute. The window tests run on a
+# virtual display, so no screen is needed.
 #
 # The first run on a machine also builds the toolkit for Windows (see
 # scripts/build-wx-windows.sh), which takes a while; later runs reuse it.
@@ -17,7 +18,13 @@ fi
 
 cmake -S . -B build-test -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
 cmake --build build-test -j"$(nproc)"
-builds=(build-test)
+# The unit and window tests once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: a bad memory access, undefined behaviour or a
+# leak of the program's own fails the test that caused it.
+cmake -S . -B build-sanitizers -DQUORLAN_SANITIZE=ON -DQUORLAN_BUILD_TESTS=ON \
+    -DQUORLAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-sanitizers -j"$(nproc)"
+builds=(build-test build-sanitizers)
 
 if [[ "$skip_windows" != 1 ]]; then
     wx=$(scripts/build-wx-windows.sh | tail -n 1)
@@ -33,4 +40,9 @@ fi
 export NO_AT_BRIDGE=1
 # Nor a session bus for GTK's settings store: they stay in memory.
 export GSETTINGS_BACKEND=memory
-xvfb-run -a -s "-screen 0 1280x1024x24" scripts/run-tests.sh "${builds[@]}"
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/run-tests.sh "${builds[@]}" || status=1
+
+# Each fuzz target for a minute from its corpus: a finding fails the run.
+tests/fuzz/run.sh --check 60 || status=1
+exit $status

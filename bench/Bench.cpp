@@ -18,6 +18,12 @@
 //   quorlan_bench quit FILE            an Adif run on FILE, then File > Quit
 //                                      (Alt+F4): how long until the process
 //                                      ends
+//   quorlan_bench save FILE MODE       an Adif run on FILE, then saving its
+//                                      Result area: MODE pieces is the
+//                                      program's own save, whole the same
+//                                      bytes made from the whole text copied
+//                                      out of the area first; how long, and
+//                                      how much memory the save took
 //   quorlan_bench rerun FILE SMALL     an Adif run on SMALL, then one on
 //                                      FILE, then one on SMALL again: how
 //                                      long the second run on SMALL takes
@@ -34,6 +40,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/filepicker.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -48,7 +55,9 @@
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"
+#include "io/ByteText.h"
 #include "io/FileBytes.h"
+#include "io/SafeSave.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
 #include "map/GridTally.h"
@@ -80,7 +89,9 @@ int Generate(const std::string& kind, double megabytes, const char* path)
 {
     const auto size = static_cast<std::size_t>(megabytes * 1024 * 1024);
     std::string bytes;
-    if (kind == "adif")
+    if (kind == "locators-one-line")
+        bytes = bench::MakeLocatorsOnOneLine(size);
+    else if (kind == "adif")
         bytes = bench::MakeAdifLog(size);
     else if (kind == "adif-one-line")
         bytes = bench::MakeAdifLog(size, false);
@@ -140,6 +151,15 @@ public:
     wxTextCtrl* Source() const { return sourceText; }
     wxTextCtrl* Result() const { return resultText; }
     wxTextCtrl* StartColumn() const { return startColumnText; }
+
+    // What the Save picker does once the user has chosen `path`.
+    void SaveTo(const wxString& path)
+    {
+        saveFilePicker->SetPath(path);
+        wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, saveFilePicker,
+                                    saveFilePicker->GetId(), path);
+        OnSaveFileChanged(chosen);
+    }
 
     // View > Grid Map, as the user chooses it.
     GridMapFrame* OpenMap()
@@ -488,6 +508,36 @@ int Quit(bool, const char* path)
     std::_Exit(0);
 }
 
+// Saving the Result area that an Adif run on FILE filled, once the toolkit
+// has laid it out: the program's own save (`whole` false), or the list made
+// whole from a copy of the area's text and saved, as saving once did. The
+// memory is what the save took beyond what the process held before it.
+int Save(const char* path, bool whole)
+{
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    ConfirmPickerDialog(frame->Picker(false), path);
+    MeasureAfterRun(frame);
+    const wxString target = wxString(path) + ".saved";
+    const bool reset = ResetPeak();
+    const long before = PeakSinceResetKilobytes();
+    const auto start = Clock::now();
+    if (whole)
+        quorlan::SaveFileSafely(target, quorlan::ResultFileBytes(frame->Result()->GetValue()));
+    else
+        frame->SaveTo(target);
+    const double saveMs = MillisecondsSince(start);
+    std::printf("save mode=%s result_chars=%ld saved_bytes=%llu save_ms=%.1f added_kb=%ld "
+                "peak_reset=%d\n",
+                whole ? "whole" : "pieces", frame->Result()->GetLastPosition(),
+                static_cast<unsigned long long>(wxFileName::GetSize(target).GetValue()), saveMs,
+                PeakSinceResetKilobytes() - before, reset ? 1 : 0);
+    wxRemoveFile(target);
+    frame->Destroy();
+    return 0;
+}
+
 // A run on SMALL in a fresh window, then one on FILE, then one on SMALL
 // again right after, while the toolkit still has FILE's text to lay out:
 // the second run on SMALL, from the pick until it is painted, beside the
@@ -565,6 +615,11 @@ int main(int argc, char** argv)
     if ((command == "map" || command == "quit") && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};
         return RunGui(4, args, command == "map" ? Map : Quit);
+    }
+    if (command == "save" && argc == 4) {
+        static const bool whole = std::strcmp(argv[3], "whole") == 0;
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, [](bool, const char* path) { return Save(path, whole); });
     }
     if (command == "rerun" && argc == 4) {
         static const char* small = argv[3];

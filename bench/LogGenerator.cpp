@@ -107,4 +107,13 @@ std::string MakeShortLinesWithoutHits(std::size_t bytes)
     return text;
 }
 
+std::string MakeLocatorsOnOneLine(std::size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + 5);
+    while (text.size() + 4 <= bytes)
+        text += "AA00";
+    return text + "\n";
+}
+
 } // namespace bench

@@ -18,4 +18,8 @@ std::string MakeRandomBytes(std::size_t bytes, std::uint32_t seed = 1);
 // Short lines with no locator in them, about `bytes` bytes.
 std::string MakeShortLinesWithoutHits(std::size_t bytes);
 
+// AA00 over and over on one line, about `bytes` bytes: every fourth byte
+// starts a locator of length 4, a list of a fourth as many lines.
+std::string MakeLocatorsOnOneLine(std::size_t bytes);
+
 } // namespace bench

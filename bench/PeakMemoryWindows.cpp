@@ -12,3 +12,14 @@ long PeakKilobytes()
         return 0;
     return static_cast<long>(counters.PeakWorkingSetSize / 1024);
 }
+
+bool ResetPeak()
+{
+    // Windows keeps the peak working set for the life of the process.
+    return false;
+}
+
+long PeakSinceResetKilobytes()
+{
+    return PeakKilobytes();
+}

@@ -181,6 +181,25 @@ printf "| %s MB | **%.0f** | %s | **%.0f** | %s |\n" "$large_mb" \
     "$(field again_ms "$rerun")" "$(ratio "$(field again_ms "$rerun")" "$(field first_ms "$rerun")")"
 rm -f "$work/large"
 
+# Saving a list of ten million locators (50 million characters): what the
+# save takes beyond what the window held before it, the program's own save
+# (the area read and written a piece at a time) beside the same bytes made
+# from a whole copy of the area's text (Linux, which lets the peak be
+# measured from the start of the save).
+"$bench" generate locators-one-line 38.15 "$work/locators"
+echo
+echo "== Saving a Result area of 10,000,000 locators (Linux)"
+echo "added: the peak memory of the save beyond what the process held before it."
+echo
+echo "| save | chars | ms | added MB |"
+echo "|---|---|---|---|"
+for mode in pieces whole; do
+    figures=$(run_bench linux save "$work/locators" "$mode")
+    printf "| %s | %s | %.0f | **%.0f** |\n" "$mode" "$(field result_chars "$figures")" \
+        "$(field save_ms "$figures")" "$(awk "BEGIN { print $(field added_kb "$figures") / 1024 }")"
+done
+rm -f "$work/locators"
+
 if [[ "$skip_windows" != 1 ]]; then
     echo
     echo "== The Windows build under Wine beside the Linux build"

@@ -10,7 +10,8 @@ for set in "$@"; do
     test)
         packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
                    desktop-file-utils appstream strace libgtk-3-dev acl util-linux
-                   python3-pyatspi at-spi2-core dbus-daemon libatk-adaptor)
+                   python3-pyatspi at-spi2-core dbus-daemon libatk-adaptor
+                   clang libclang-rt-dev)
         ;;
     windows)
         packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
