@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -12,6 +14,9 @@
 #include "extract/TextEncoding.h"
 #include "io/FileBytes.h"
 #include "ui/BusyRepaint.h"
+#include "ui/CountText.h"
+#include "ui/GUIFrame.h"
+#include "ui/RunInput.h"
 #include "ui/TextAreaTuning.h"
 
 namespace {
@@ -20,6 +25,8 @@ namespace {
 // milliseconds).
 constexpr std::uint64_t kCheckEveryBytes = std::uint64_t{1} << 20;
 constexpr long kShowEveryMs = 100;
+// How often a run looks at the input that waits for it.
+constexpr long kLookAtInputEveryMs = 50;
 
 // How much memory a run leaves for everything else.
 constexpr std::uint64_t kMemoryReserve = std::uint64_t{256} << 20;
@@ -44,9 +51,19 @@ wxString Count(std::uint64_t count)
 } // namespace
 
 long ExtractionRun::s_progressDelayMs = 1000;
+int ExtractionRun::s_underWay = 0;
+
+ExtractionRun::ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status)
+    : m_progress(status), m_source(source, "Source"), m_result(result, "Result"),
+      m_window(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(source)))
+{
+    ++s_underWay;
+}
 
 bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
 {
+    m_name = wxFileName(path).GetFullName();
+    m_end = End::NotLoaded;
     // The file itself must fit into memory before anything else.
     const std::uint64_t available = AvailableMemory();
     const std::uint64_t maxBytes = std::min(
@@ -60,6 +77,9 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
     const bool read = quorlan::ReadFileBytes(
         path, bytes, maxBytes, [&](std::string_view soFar, std::uint64_t size) {
             m_progress.Reading(soFar.size(), std::max<std::uint64_t>(size, soFar.size()));
+            LookAtInput();
+            if (m_end != End::NotLoaded)
+                return false; // stopped: nothing to say beyond the status bar
             // UTF-16 is counted once it is read as text.
             if (quorlan::EncodingOf(soFar) != quorlan::TextEncoding::Bytes)
                 return true;
@@ -83,6 +103,7 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
         const std::uint64_t left = AvailableMemory();
         if (needed <= left) {
             m_loaded = bytes.size();
+            m_end = End::Running;
             return true;
         }
         wxLogError(_("Cannot show \"%s\": its %s lines need about %s of memory, and %s are free."),
@@ -121,15 +142,78 @@ bool ExtractionRun::ReadAsText(const wxString& path, std::string& bytes)
 
 void ExtractionRun::Finish()
 {
-    if (!Stopped() && !(m_source.Flush() && m_result.Flush()))
-        AbandonBoth();
-    m_finished = true;
+    if (!Stopped() && m_source.Flush() && m_result.Flush())
+        m_end = End::Finished;
 }
 
 ExtractionRun::~ExtractionRun()
 {
-    if (!m_finished)
-        AbandonBoth();
+    if (m_end != End::Finished) {
+        // A window that closes needs its text no more: emptying large
+        // areas, or laying them out, would only keep it longer.
+        m_source.Abandon(m_end == End::Closing);
+        m_result.Abandon(m_end == End::Closing);
+    }
+    m_progress.EndWith(EndText());
+    --s_underWay;
+    // Whatever waits for the event loop's idle time (a message to show, a
+    // window to delete) is done now, not at the next key or click.
+    wxWakeUpIdle();
+}
+
+wxString ExtractionRun::EndText() const
+{
+    switch (m_end) {
+    case End::Finished:
+        return wxString::Format(_("%s in %s"), CountOf(m_hits, "locator", "locators"),
+                                CountOf(m_lines, "line", "lines"));
+    case End::NotLoaded:
+        return m_name.empty() ? wxString() : wxString::Format(_("Could not read \"%s\""), m_name);
+    case End::Closing:
+        return wxString();
+    case End::Running: // memory ran short part way
+    case End::StoppedByUser:
+        break;
+    }
+    return wxString::Format(_("Stopped reading \"%s\""), m_name);
+}
+
+void ExtractionRun::Reached(std::size_t offset)
+{
+    if (m_progress.Finding(offset, m_loaded))
+        LookAtInput();
+}
+
+void ExtractionRun::AppendRulers()
+{
+    Append(m_source, quorlan::kUnitsRuler);
+    Append(m_source, quorlan::kTensRuler);
+}
+
+void ExtractionRun::LookAtInput()
+{
+    // Often enough that Escape stops the run at once, seldom enough that
+    // looking costs nothing.
+    if (m_sinceInput.Time() < kLookAtInputEveryMs || !m_window)
+        return;
+    m_sinceInput.Start();
+    // The window manager's close request comes with the repaint.
+    RepaintWithoutInput();
+    switch (TakeRunRequest(m_window)) {
+    case RunRequest::Stop:
+        m_end = End::StoppedByUser;
+        break;
+    case RunRequest::Quit: {
+        wxCommandEvent quit(wxEVT_MENU, ID_MENU_QUIT);
+        quit.SetEventObject(m_window);
+        m_window->HandleWindowEvent(quit);
+        break;
+    }
+    case RunRequest::None:
+        break;
+    }
+    if (wxTheApp->IsScheduledForDestruction(m_window) || !m_window->IsShown())
+        m_end = End::Closing;
 }
 
 void ExtractionRun::Append(Area& area, std::string_view line)
@@ -165,24 +249,27 @@ wxString ExtractionRun::ShortenedLineMark(std::size_t length)
 
 ExtractionRun::Progress::~Progress()
 {
-    if (m_shownAt >= 0 && m_status->GetStatusText(0) == m_shownText)
-        m_status->SetStatusText(m_greeting, 0);
+    if (!m_endText.empty())
+        m_status->SetStatusText(m_endText, 0);
 }
 
 void ExtractionRun::Progress::Reading(std::uint64_t done, std::uint64_t total)
 {
-    static const wxString format = wxString::FromUTF8("Reading\xE2\x80\xA6 %d%%");
+    static const wxString format =
+        wxString::FromUTF8("Reading\xE2\x80\xA6 %d%% (Escape stops the run)");
     Show(format, done, total);
 }
 
-void ExtractionRun::Progress::Finding(std::uint64_t done, std::uint64_t total)
+bool ExtractionRun::Progress::Finding(std::uint64_t done, std::uint64_t total)
 {
     // Looking at the clock for every line would cost more than the line.
     if (done - m_checkedAt < kCheckEveryBytes && done != total)
-        return;
+        return false;
     m_checkedAt = done;
-    static const wxString format = wxString::FromUTF8("Finding locators\xE2\x80\xA6 %d%%");
+    static const wxString format =
+        wxString::FromUTF8("Finding locators\xE2\x80\xA6 %d%% (Escape stops the run)");
     Show(format, done, total);
+    return true;
 }
 
 void ExtractionRun::Progress::Show(const wxString& format, std::uint64_t done, std::uint64_t total)
@@ -190,12 +277,9 @@ void ExtractionRun::Progress::Show(const wxString& format, std::uint64_t done, s
     const long now = m_watch.Time();
     if (now < s_progressDelayMs || (m_shownAt >= 0 && now - m_shownAt < kShowEveryMs))
         return;
-    if (m_shownAt < 0)
-        m_greeting = m_status->GetStatusText(0);
     m_shownAt = now;
     const int percent = total ? static_cast<int>(done * 100 / total) : 100;
-    m_shownText = wxString::Format(wxGetTranslation(format), percent);
-    m_status->SetStatusText(m_shownText, 0);
+    m_status->SetStatusText(wxString::Format(wxGetTranslation(format), percent), 0);
     RepaintWithoutInput();
 }
 
@@ -210,7 +294,8 @@ ExtractionRun::Area::Area(wxTextCtrl* control, const char* name)
 
 ExtractionRun::Area::~Area()
 {
-    m_control->Thaw();
+    if (!m_closing)
+        m_control->Thaw();
 }
 
 bool ExtractionRun::Area::AppendLine(std::string_view line)
@@ -248,10 +333,12 @@ bool ExtractionRun::Area::Flush()
     return !m_stopped;
 }
 
-void ExtractionRun::Area::Abandon()
+void ExtractionRun::Area::Abandon(bool closing)
 {
     m_stopped = true;
+    m_closing = closing;
     m_pending.clear();
     m_pending.shrink_to_fit();
-    m_control->Clear();
+    if (!closing)
+        m_control->Clear();
 }

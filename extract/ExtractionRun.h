@@ -2,7 +2,11 @@
 // (Source first), then only appended to, in file order. The areas are frozen
 // for the run, and the busy cursor shows until it ends. A run that takes
 // longer than about a second shows how far it is in the status bar, which
-// is repainted meanwhile; the greeting is back when the run ends.
+// is repainted meanwhile; at its end the status bar says what it found.
+//
+// The window's input waits until the run is over, but for what speaks to
+// the run: Escape stops it (both areas are left empty), and closing the
+// window or quitting ends it where it is, so that the program ends at once.
 //
 // Appended text is gathered and handed to the toolkit in large pieces: each
 // call into a text area costs several microseconds whatever its size, which
@@ -23,6 +27,7 @@
 #include <wx/stopwatch.h>
 #include <wx/string.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "extract/SourceCount.h"
@@ -33,16 +38,20 @@ public:
     // Lines longer than this are shown up to here, then the mark.
     static constexpr std::size_t kShownLineLimit = quorlan::kShownLineLimit;
 
-    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status)
-        : m_progress(status), m_source(source, "Source"), m_result(result, "Result")
-    {}
+    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status);
 
-    // A run that did not Finish() (an exception left it, or it could not
-    // load its file) leaves both areas empty: half a list would be worse
-    // than none.
+    // A run that did not Finish() (it was stopped, an exception left it, or
+    // it could not load its file) leaves both areas empty: half a list would
+    // be worse than none. The status bar says how the run ended, and the
+    // window is woken to show whatever the run left to show (a message, say)
+    // without waiting for input.
     ~ExtractionRun();
     ExtractionRun(const ExtractionRun&) = delete;
     ExtractionRun& operator=(const ExtractionRun&) = delete;
+
+    // Whether a run holds the window now: what the window is given
+    // meanwhile (a file dropped on it, say) waits or is refused.
+    static bool UnderWay() { return s_underWay > 0; }
 
     // Reads the input file into `bytes` (a UTF-16 file as text, one byte a
     // character) and makes sure that the areas can take what the run will
@@ -51,19 +60,34 @@ public:
     // hold or memory can take, that is logged, the areas stay empty and the
     // run has nothing more to do.
     bool Load(const wxString& path, std::string& bytes, bool rulers);
-    // Whether the run had to stop part way (memory ran short); the areas are
-    // then empty again and the reason is logged.
-    bool Stopped() const { return m_source.Stopped() || m_result.Stopped(); }
-    // How far the run is through the loaded bytes.
-    void Reached(std::size_t offset) { m_progress.Finding(offset, m_loaded); }
+    // Whether the run is to stop part way: memory ran short (the reason is
+    // logged), the user stopped it, or the window is closing.
+    bool Stopped() const
+    {
+        return m_end != End::Running || m_source.Stopped() || m_result.Stopped();
+    }
+    // How far the run is through the loaded bytes; now and then it looks
+    // whether the user asks to stop.
+    void Reached(std::size_t offset);
+
+    // One line of the file, as prepared, and its line break.
+    void AppendSourceLine(std::string_view line)
+    {
+        ++m_lines;
+        Append(m_source, line);
+    }
+    // The Fixed row's two ruler lines.
+    void AppendRulers();
+    // One hit and its line break.
+    void AppendHit(std::string_view hit)
+    {
+        ++m_hits;
+        Append(m_result, hit);
+    }
     // Every line is done: what is left goes into the areas, or neither
     // keeps anything if one cannot take it.
     void Finish();
 
-    // One line of the file, as prepared, and its line break.
-    void AppendSourceLine(std::string_view line) { Append(m_source, line); }
-    // One hit and its line break.
-    void AppendHit(std::string_view hit) { Append(m_result, hit); }
 
     // Appends to `text` what an area shows for `line`: its bytes as
     // characters, shortened with the mark beyond kShownLineLimit, and a line
@@ -88,7 +112,11 @@ private:
         Progress& operator=(const Progress&) = delete;
 
         void Reading(std::uint64_t done, std::uint64_t total);
-        void Finding(std::uint64_t done, std::uint64_t total);
+        // True when it is time to look at the input again.
+        bool Finding(std::uint64_t done, std::uint64_t total);
+        // What the status bar says once the run is over (and its areas
+        // shown): how it ended; empty for nothing at all.
+        void EndWith(const wxString& text) { m_endText = text; }
 
     private:
         void Show(const wxString& format, std::uint64_t done, std::uint64_t total);
@@ -97,8 +125,21 @@ private:
         wxStopWatch m_watch;
         std::uint64_t m_checkedAt = 0;
         long m_shownAt = -1;
-        wxString m_shownText;
-        wxString m_greeting;
+        wxString m_endText;
+    };
+
+    // How the run ends.
+    enum class End
+    {
+        Running,
+        // Every line is done.
+        Finished,
+        // The file could not be read or shown.
+        NotLoaded,
+        // Escape.
+        StoppedByUser,
+        // The window is closing: nothing more is done to it.
+        Closing
     };
 
     // One area for the run: cleared and frozen from construction, then fed
@@ -118,8 +159,10 @@ private:
         // Hands what is gathered to the control; false as AppendLine.
         bool Flush();
         bool Stopped() const { return m_stopped; }
-        // Empties the area again, for a run that cannot be completed.
-        void Abandon();
+        // Empties the area again, for a run that cannot be completed; where
+        // the window is closing, it is left as it is, frozen, so that no
+        // more is done to it before the window goes.
+        void Abandon(bool closing = false);
 
     private:
         wxTextCtrl* m_control;
@@ -128,6 +171,7 @@ private:
         std::wstring m_pending;
         std::uint64_t m_chars = 0;
         bool m_stopped = false;
+        bool m_closing = false;
     };
 
     // Makes text of a UTF-16 file's bytes, saying so; true if it did. A
@@ -135,8 +179,14 @@ private:
     static bool ReadAsText(const wxString& path, std::string& bytes);
     void Append(Area& area, std::string_view line);
     void AbandonBoth();
+    // Looks at what the user asks of the run: Escape stops it, closing the
+    // window or quitting ends it.
+    void LookAtInput();
+    // What the status bar says of the run once it is over.
+    wxString EndText() const;
 
     static long s_progressDelayMs;
+    static int s_underWay;
 
     // Declared first, so that it is the last to go.
     wxBusyCursor m_busy;
@@ -146,6 +196,11 @@ private:
     // In this order: the Source area is cleared before the Result area.
     Area m_source;
     Area m_result;
+    wxTopLevelWindow* m_window;
+    wxString m_name;
     std::size_t m_loaded = 0;
-    bool m_finished = false;
+    std::uint64_t m_lines = 0;
+    std::uint64_t m_hits = 0;
+    End m_end = End::Running;
+    wxStopWatch m_sinceInput;
 };

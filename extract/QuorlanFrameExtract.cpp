@@ -2,6 +2,8 @@
 // the Save picker.
 #include <string>
 
+#include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
@@ -15,6 +17,7 @@
 #include "io/SafeSave.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
+#include "ui/CountText.h"
 
 bool QuorlanFrame::IsLocator(wxString& candidate) const
 {
@@ -59,10 +62,8 @@ void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
     std::size_t index = 0;
     for (std::string_view line; lines.Next(line) && !run.Stopped(); ++index) {
         run.AppendSourceLine(line);
-        if (index % 10 == 0) {
-            run.AppendSourceLine(quorlan::kUnitsRuler);
-            run.AppendSourceLine(quorlan::kTensRuler);
-        }
+        if (index % 10 == 0)
+            run.AppendRulers();
         const std::int32_t start = quorlan::ParseNumber(startColumnText->GetValue());
         const std::int32_t length = quorlan::ParseNumber(fixedLengthChoice->GetStringSelection());
         const std::string_view hit = quorlan::FixedColumnHit(line, start, length);
@@ -77,14 +78,20 @@ void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
 {
     wxBusyCursor busy;
     const wxString path = saveFilePicker->GetPath();
+    const wxString name = wxFileName(path).GetFullName();
     const NamedAction saving(wxString::Format(_("saving to \"%s\""), path));
     // Read from the area a piece at a time as it is written: a list of
     // millions of lines is never copied whole.
     AreaResultFile list(resultText);
-    if (!quorlan::SaveFileSafely(path, list))
-        return;
+    const bool saved = quorlan::SaveFileSafely(path, list);
+    statusBar->SetStatusText(saved ? wxString::Format(_("%s saved to \"%s\""),
+                                                      CountOf(list.Lines(), "line", "lines"), name)
+                                   : wxString::Format(_("Could not save to \"%s\""), name),
+                             0);
+    // What the save logged shows now, not at the next key or click.
+    wxWakeUpIdle();
     const std::size_t replaced = list.Replaced();
-    if (replaced == 0)
+    if (!saved || replaced == 0)
         return;
     wxLogWarning(wxPLURAL("%zu character of the result list is not a single byte and was "
                           "saved as \"?\".",

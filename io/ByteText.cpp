@@ -64,8 +64,10 @@ void ResultFileWriter::Add(std::string_view bytes, std::string& file)
         }
         file.append(bytes, start, i - start);
         start = i + 1;
-        if (!(c == '\n' && m_afterCr))
+        if (!(c == '\n' && m_afterCr)) {
             file.append("\r\n");
+            ++m_lines;
+        }
         m_afterCr = c == '\r';
     }
     file.append(bytes, start, std::string_view::npos);
@@ -74,6 +76,7 @@ void ResultFileWriter::Add(std::string_view bytes, std::string& file)
 void ResultFileWriter::End(std::string& file)
 {
     file.append("\r\n");
+    ++m_lines;
     m_afterCr = false;
 }
 

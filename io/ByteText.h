@@ -40,10 +40,13 @@ public:
     void Add(std::string_view bytes, std::string& file);
     // Appends what ends the file: the last line's CR LF.
     void End(std::string& file);
+    // How many lines (records) the file has so far.
+    std::uint64_t Lines() const { return m_lines; }
 
 private:
     // A CR was the last byte given: an LF right after it ends no line.
     bool m_afterCr = false;
+    std::uint64_t m_lines = 0;
 };
 
 // The number rule on a control's text.

@@ -44,8 +44,9 @@ public:
     bool Next(std::string_view& piece) override;
 
     // How many characters beyond one byte the last pass through the text
-    // wrote as '?'.
+    // wrote as '?', and how many lines it wrote.
     std::size_t Replaced() const { return m_replaced; }
+    std::uint64_t Lines() const { return m_writer.Lines(); }
 
 private:
     wxTextCtrl* m_area;

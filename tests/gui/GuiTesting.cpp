@@ -34,6 +34,15 @@ void Settle()
         PumpEvents(0);
 }
 
+bool RunLoopUntil(const std::function<bool()>& done, long milliseconds)
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    const wxStopWatch watch;
+    while (!done() && watch.Time() < milliseconds)
+        loop->DispatchTimeout(5);
+    return done();
+}
+
 void AimAt(wxWindow* window)
 {
     wxGetTopLevelParent(window)->Raise();

@@ -76,6 +76,12 @@ bool WaitFor(const std::function<bool()>& done, double seconds = 5.0);
 // Lets the toolkit process what is pending (a few rounds of the loop).
 void Settle();
 
+// Handles events as the program's own loop does, until `done` holds or
+// `milliseconds` pass: the toolkit's idle work (showing logged messages,
+// deleting closed windows) comes only when nothing more urgent is left,
+// where WaitFor does it at every round and would hide what waits for it.
+bool RunLoopUntil(const std::function<bool()>& done, long milliseconds);
+
 // Puts keyboard input into `window`: focuses it, and moves the pointer over
 // it (without a window manager the X server gives keys to the window under
 // the pointer).

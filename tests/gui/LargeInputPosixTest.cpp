@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+
+#include <wx/weakref.h>
 #include <memory>
 
 #include "extract/ExtractionRun.h"
 #include "gui/GuiTesting.h"
 #include "support/Sanitizers.h"
+#include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 
 using namespace testing_support;
@@ -161,6 +165,52 @@ TEST_F(WindowTest, SavingALongListTakesMemoryForAPieceOfIt)
     EXPECT_EQ(saved.size(), 60000002u);
     EXPECT_EQ(saved.substr(0, 12), "AA00\r\nAA00\r\n");
     EXPECT_EQ(saved.substr(saved.size() - 8), "AA00\r\n\r\n");
+}
+
+// What a long run leaves to show once it is over shows at once, though
+// nothing else happens: no key, no click, no other event. Here it is the
+// message of a file without end, typed into the Adif field, which is read
+// as far as the memory allows and refused; then the window quits.
+TEST_F(WindowTest, WhatALongRunLeavesToShowShowsWithoutWaitingForInput)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
+    // Sees when the messages logged are shown: at the flush, where the
+    // program's own log target shows its message box.
+    class ShownMessages : public wxLog
+    {
+    public:
+        void Flush() override
+        {
+            shown += m_pending;
+            m_pending = 0;
+        }
+        int shown = 0;
+
+    protected:
+        void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override
+        {
+            ++m_pending;
+        }
+
+    private:
+        int m_pending = 0;
+    };
+    auto* messages = new ShownMessages;
+    wxLog* previous = wxLog::SetActiveTarget(messages);
+    {
+        const AddressSpaceLimit limit(std::uint64_t{1} << 30);
+        ASSERT_TRUE(limit.IsSet());
+        frame->adifFilePicker->GetTextCtrl()->SetValue("/proc/self/pagemap");
+    }
+    const bool shown = RunLoopUntil([messages] { return messages->shown > 0; }, 3000);
+    wxLog::SetActiveTarget(previous);
+    delete messages;
+    EXPECT_TRUE(shown) << "the message waits for the next event";
+
+    wxWeakRef<ProbeFrame> window(frame.Get());
+    ChooseMenuItem(window.get(), ID_MENU_QUIT);
+    EXPECT_TRUE(RunLoopUntil([&] { return !window; }, 1000)) << "the window was not deleted";
 }
 
 } // namespace

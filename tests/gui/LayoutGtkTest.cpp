@@ -3,8 +3,6 @@
 // window until it is done. Quitting must not wait for that.
 #include <gtest/gtest.h>
 
-#include <wx/evtloop.h>
-#include <wx/stopwatch.h>
 
 #include "gui/GuiTesting.h"
 #include "tools/MenuCommand.h"
@@ -12,18 +10,6 @@
 using namespace testing_support;
 
 namespace {
-
-// Handles events as the program's own loop does: the toolkit's idle work,
-// which deletes closed windows, comes only when nothing more urgent is left
-// (the tests' WaitFor does it at every round, which would hide the fault).
-bool RunLoopUntil(const std::function<bool()>& done, long milliseconds)
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    const wxStopWatch watch;
-    while (!done() && watch.Time() < milliseconds)
-        loop->DispatchTimeout(5);
-    return done();
-}
 
 TEST(LayoutGtkTest, QuitEndsTheWindowWhileALargeTextIsStillLaidOut)
 {

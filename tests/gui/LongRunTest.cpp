@@ -2,7 +2,9 @@
 // it holds the window, and the areas once it is over.
 #include <gtest/gtest.h>
 
+#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "extract/ExtractionRun.h"
 #include "gui/GuiTesting.h"
@@ -23,9 +25,10 @@ std::string Repeated(const std::string& line, int count)
 bool IsProgress(const wxString& text)
 {
     wxString rest;
+    wxString percent;
     return (text.StartsWith(wxString::FromUTF8("Reading\xE2\x80\xA6 "), &rest) ||
             text.StartsWith(wxString::FromUTF8("Finding locators\xE2\x80\xA6 "), &rest)) &&
-           rest.EndsWith("%") && rest.BeforeLast('%').IsNumber();
+           rest.EndsWith("% (Escape stops the run)", &percent) && percent.IsNumber();
 }
 
 class LongRunTest : public WindowTest
@@ -46,10 +49,9 @@ protected:
         });
     }
 
-    const wxString kGreeting = "Quorlans from text files";
 };
 
-TEST_F(LongRunTest, TheStatusBarShowsHowFarTheRunIsAndTheGreetingReturns)
+TEST_F(LongRunTest, TheStatusBarShowsHowFarTheRunIsAndThenWhatItFound)
 {
     std::vector<wxString> painted;
     WatchStatusPaints([&](const wxString& text) { painted.push_back(text); });
@@ -60,7 +62,7 @@ TEST_F(LongRunTest, TheStatusBarShowsHowFarTheRunIsAndTheGreetingReturns)
     // showed one was made while the run held the window.
     const auto shown = std::count_if(painted.begin(), painted.end(), IsProgress);
     EXPECT_GE(shown, 1) << "the status bar was not repainted with the progress during the run";
-    EXPECT_EQ(frame->statusBar->GetStatusText(0), kGreeting);
+    EXPECT_EQ(frame->statusBar->GetStatusText(0), "100,000 locators in 100,000 lines");
     EXPECT_EQ(frame->resultText->GetNumberOfLines(), 100001);
 }
 
@@ -105,6 +107,78 @@ TEST_F(LongRunTest, TheAreasShowWhatTheyHoldOnceTheRunIsOver)
         EXPECT_FALSE(area->IsFrozen());
         EXPECT_TRUE(WaitFor([&] { return DarkPixels(area) > 200; }))
             << "the area does not show its text: " << DarkPixels(area) << " dark pixels";
+    }
+}
+
+// Escape stops a run at once: both areas are left empty, as after a file
+// that could not be read, the status bar says what was stopped, and the
+// next run works.
+TEST_F(LongRunTest, EscapeStopsTheRunAndLeavesBothAreasEmpty)
+{
+    frame->resultText->SetValue("earlier\n");
+    AimAt(frame->startColumnText);
+    wxStopWatch sinceEscape;
+    bool pressed = false;
+    wxUIActionSimulator user;
+    WatchStatusPaints([&](const wxString& text) {
+        if (!pressed && IsProgress(text)) {
+            pressed = true;
+            user.Char(WXK_ESCAPE);
+            sinceEscape.Start();
+        }
+    });
+    WriteBytes(dir.File("log.txt"), Repeated("<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <EOR>\n", 400000));
+    LogCapture log;
+    ChooseInDialog(frame->adifFilePicker, dir.File("log.txt"));
+    const long stoppedAfter = sinceEscape.Time();
+
+    ASSERT_TRUE(pressed) << "no progress was painted to press Escape at";
+    EXPECT_LT(stoppedAfter, 500) << "the run went on after Escape";
+    Settle();
+    EXPECT_EQ(Source(), "");
+    EXPECT_EQ(Result(), "");
+    EXPECT_EQ(frame->statusBar->GetStatusText(0), "Stopped reading \"log.txt\"");
+    EXPECT_EQ(log.All(), "") << "stopping is no failure";
+    EXPECT_EQ(frame->startColumnText->GetValue(), "1") << "Escape reached the field";
+
+    Pick(frame->adifFilePicker, "small.adi", "JO62\n");
+    EXPECT_EQ(Result(), "JO62\n");
+    EXPECT_EQ(frame->statusBar->GetStatusText(0), "1 locator in 1 line");
+}
+
+// Quitting while a run holds the window ends the window at once: by the Quit
+// accelerator typed during the run, or by the window manager's close
+// request, which comes during the run's repaint. Nothing is left of the run
+// to wait for.
+TEST_F(LongRunTest, QuittingDuringARunEndsTheWindowAtOnce)
+{
+    WriteBytes(dir.File("log.txt"), Repeated("<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <EOR>\n", 400000));
+    for (const char* how : {"Alt+F4", "close request"}) {
+        SCOPED_TRACE(how);
+        wxWeakRef<ProbeFrame> window(new ProbeFrame);
+        window->Show();
+        Settle();
+        AimAt(window->resultText);
+        bool asked = false;
+        wxStopWatch sinceAsked;
+        window->statusBar->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+            event.Skip();
+            if (asked || !IsProgress(window->statusBar->GetStatusText(0)))
+                return;
+            asked = true;
+            sinceAsked.Start();
+            if (std::string(how) == "Alt+F4")
+                wxUIActionSimulator().Char(WXK_F4, wxMOD_ALT);
+            else
+                window->Close();
+        });
+        ChooseInDialog(window->adifFilePicker, dir.File("log.txt"));
+        ASSERT_TRUE(asked) << "no progress was painted to quit at";
+        EXPECT_LT(sinceAsked.Time(), 500) << "the run went on";
+        EXPECT_TRUE(RunLoopUntil([&] { return !window; }, 1000)) << "the window is still there";
+        if (window)
+            window->Destroy();
+        WaitFor([&] { return !window; }, 60);
     }
 }
 

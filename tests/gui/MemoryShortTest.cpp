@@ -46,7 +46,7 @@ TEST_F(WindowTest, ARunThatRunsShortHalfWayLeavesBothAreasEmptyAndSaysSo)
     ASSERT_EQ(log.Errors().size(), 1u) << log.All();
     EXPECT_EQ(log.Errors()[0], "Could not finish reading \"" + dir.File("log.adi") +
                                    "\": there was not enough memory.");
-    EXPECT_EQ(frame->statusBar->GetStatusText(0), "Quorlans from text files");
+    EXPECT_EQ(frame->statusBar->GetStatusText(0), "Stopped reading \"log.adi\"");
 
     // The window goes on: the next run shows its file.
     Pick(frame->adifFilePicker, "small.adi", "<GRIDSQUARE:4>KN05\n");
