@@ -18,6 +18,8 @@ QuorlanFrame::QuorlanFrame(wxWindow* parent)
     UseProgramIcon(this);
     statusBar->SetStatusText(_("Quorlans from text files"), 0);
     statusBar->SetStatusText(BuildInfo(Short), 1);
+
+    FollowTheCaret();
 }
 
 void QuorlanFrame::OnCloseWindow(wxCloseEvent&)

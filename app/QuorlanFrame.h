@@ -16,6 +16,15 @@ protected:
     void OnSaveFileChanged(wxFileDirPickerEvent& event) override;
     void OnAdifFileChanged(wxFileDirPickerEvent& event) override;
     void OnMenuGridMap(wxCommandEvent& event) override;
+    void OnMenuUseColumn(wxCommandEvent& event) override;
+
+    // While the Source area has the keyboard, the status bar shows the
+    // caret's line and its column, numbered as the Start Column counts.
+    void FollowTheCaret();
+    void ShowCaretColumn();
+    void HideCaretColumn();
+    // The caret's column in the Source area (the first character is 0).
+    long CaretColumn() const;
 
     // Ends the program: the window goes at once, whatever its areas hold.
     void EndAtOnce();

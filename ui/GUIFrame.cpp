@@ -8,6 +8,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/SpokenStatusBar.h"
+#include "ui/TextAreaMenu.h"
 #include "ui/TextAreaTuning.h"
 #include "ui/TypedPathFilter.h"
 
@@ -61,6 +62,7 @@ template <typename Visit> void GUIFrame::VisitConnections(Visit&& visit)
     visit(saveFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnSaveFileChanged, wxID_ANY);
     visit(adifFilePicker, wxEVT_FILEPICKER_CHANGED, &GUIFrame::OnAdifFileChanged, wxID_ANY);
     visit(this, wxEVT_MENU, &GUIFrame::OnMenuGridMap, ID_MENU_GRID_MAP);
+    visit(this, wxEVT_MENU, &GUIFrame::OnMenuUseColumn, ID_MENU_USE_COLUMN);
 }
 
 GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -71,6 +73,11 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
 
     menuBar = new wxMenuBar(0);
     fileMenu = new wxMenu();
+    fileMenu->Append(new wxMenuItem(
+        fileMenu, ID_MENU_USE_COLUMN, "&Use Column\tCtrl+U",
+        "Read the Fixed file again from the column of the caret in the Source area",
+        wxITEM_NORMAL));
+    fileMenu->AppendSeparator();
     fileMenu->Append(new wxMenuItem(fileMenu, ID_MENU_QUIT, "&Quit\tAlt+F4", "Quit the application",
                                     wxITEM_NORMAL));
     menuBar->Append(fileMenu, "&File");
@@ -153,6 +160,7 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     // existing file, not at every keystroke.
     FilterTypedPaths(fixedFilePicker);
     FilterTypedPaths(adifFilePicker);
+    AddToContextMenu(sourceText, ID_MENU_USE_COLUMN, "&Use Column");
     NameForAssistiveTechnology();
 
     VisitConnections([this](wxEvtHandler* source, const auto& type, auto handler, int winid) {

@@ -17,7 +17,8 @@ enum
 {
     ID_MENU_QUIT = 1000,
     ID_MENU_ABOUT = 1001,
-    ID_MENU_GRID_MAP = 1002
+    ID_MENU_GRID_MAP = 1002,
+    ID_MENU_USE_COLUMN = 1003
 };
 
 class GUIFrame : public wxFrame
@@ -38,8 +39,10 @@ protected:
     virtual void OnFixedFileChanged(wxFileDirPickerEvent& event) { event.Skip(); }
     virtual void OnSaveFileChanged(wxFileDirPickerEvent& event) { event.Skip(); }
     virtual void OnAdifFileChanged(wxFileDirPickerEvent& event) { event.Skip(); }
-    // View > Grid Map: the one addition to the window as first laid out.
+    // Additions to the window as first laid out: View > Grid Map, and File >
+    // Use Column (also in the Source area's context menu).
     virtual void OnMenuGridMap(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnMenuUseColumn(wxCommandEvent& event) { event.Skip(); }
 
     // The status bar keeps a screen reader told of its texts.
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,

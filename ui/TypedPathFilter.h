@@ -14,4 +14,7 @@ bool TypedPathCountsAsPick(const wxString& typed, const wxString& current);
 // TypedPathCountsAsPick says so, and then once. Without this the toolkit
 // reports every keystroke as a new path. Choosing a file in the picker's
 // dialog is not affected: that reports every time, the same file included.
+// Enter in the field reports the path it holds again, changed or not, as
+// choosing the same file in the dialog does: the row reads it again with
+// its settings as they are then.
 void FilterTypedPaths(wxFilePickerCtrl* picker);

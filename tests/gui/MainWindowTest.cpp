@@ -75,17 +75,25 @@ TEST(MainWindowTest, MenusItemsIdsAndAccelerators)
         const char* help;
         int modifiers;
         int key;
+        // Its place in the menu: File has Use Column, a separator and Quit.
+        std::size_t position;
+        std::size_t items;
     };
     const Expected items[] = {
-        {frame->fileMenu, 1000, "&Quit\tAlt+F4", "Quit the application", wxACCEL_ALT, WXK_F4},
+        {frame->fileMenu, 1003, "&Use Column\tCtrl+U",
+         "Read the Fixed file again from the column of the caret in the Source area",
+         wxACCEL_CTRL, 'U', 0, 3},
+        {frame->fileMenu, 1000, "&Quit\tAlt+F4", "Quit the application", wxACCEL_ALT, WXK_F4, 2,
+         3},
         {frame->viewMenu, 1002, "Grid &Map\tCtrl+M", "Show the listed locators on a map",
-         wxACCEL_CTRL, 'M'},
+         wxACCEL_CTRL, 'M', 0, 1},
         {frame->helpMenu, 1001, "&About\tF1", "Show info about this application", wxACCEL_NORMAL,
-         WXK_F1},
+         WXK_F1, 0, 1},
     };
+    EXPECT_TRUE(frame->fileMenu->FindItemByPosition(1)->IsSeparator());
     for (const Expected& e : items) {
-        ASSERT_EQ(e.menu->GetMenuItemCount(), 1u);
-        const wxMenuItem* item = e.menu->FindItemByPosition(0);
+        ASSERT_EQ(e.menu->GetMenuItemCount(), e.items);
+        const wxMenuItem* item = e.menu->FindItemByPosition(e.position);
         EXPECT_EQ(item->GetId(), e.id);
         EXPECT_EQ(item->GetItemLabel(), e.label);
         EXPECT_EQ(item->GetHelp(), e.help);
@@ -99,6 +107,7 @@ TEST(MainWindowTest, MenusItemsIdsAndAccelerators)
     EXPECT_EQ(ID_MENU_QUIT, 1000);
     EXPECT_EQ(ID_MENU_ABOUT, 1001);
     EXPECT_EQ(ID_MENU_GRID_MAP, 1002);
+    EXPECT_EQ(ID_MENU_USE_COLUMN, 1003);
 }
 
 // Kind, window name and style of each control, in creation order.

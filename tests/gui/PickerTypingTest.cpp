@@ -135,6 +135,34 @@ TEST_P(PickerTypingTest, ADifferentExistingFileRunsTheRowAgain)
     EXPECT_EQ(frame->sourceText->GetValue().BeforeFirst('\n'), "AB12CD");
 }
 
+// Enter in the field reads the file again with the settings as they are
+// then, as choosing it again in the dialog does; in an empty field it does
+// nothing.
+TEST_P(PickerTypingTest, EnterReadsTheFileAgainWithTheSettingsAsTheyAreThen)
+{
+    WriteBytes(dir.File("log.txt"), "XJO62QM KN05\n");
+    wxTextCtrl* field = Picker()->GetTextCtrl();
+    FocusEnd(field);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    Settle();
+    EXPECT_EQ(Runs(), 0) << "Enter in an empty field ran the row";
+
+    ChooseInDialog(Picker(), dir.File("log.txt"));
+    Settle();
+    ASSERT_EQ(Runs(), 1);
+    ASSERT_EQ(frame->resultText->GetValue(), GetParam() ? "JO62\n" : "JO62\nKN05\n");
+
+    // Six characters from column 1 (Fixed), six at any place (Adif).
+    (GetParam() ? frame->fixedLengthChoice : frame->adifLengthChoice)->SetSelection(1);
+    FocusEnd(field);
+    sim.Char(WXK_RETURN);
+    Settle();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(frame->resultText->GetValue(), GetParam() ? "JO62QM\n" : "JO62QM\nKN05\n");
+    EXPECT_EQ(field->GetValue(), dir.File("log.txt"));
+}
+
 TEST_P(PickerTypingTest, TheDialogRunsTheRowEveryTimeTheSameFileIncluded)
 {
     WriteBytes(dir.File("log.adi"), "<gridsquare:4>jo62\n");
