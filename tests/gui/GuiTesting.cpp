@@ -1,6 +1,7 @@
 #include "gui/GuiTesting.h"
 
 #include "tools/EventPump.h"
+#include "tools/LoopRound.h"
 #include "tools/PickerDialog.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,9 @@ void Settle()
 
 bool RunLoopUntil(const std::function<bool()>& done, long milliseconds)
 {
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     const wxStopWatch watch;
     while (!done() && watch.Time() < milliseconds)
-        loop->DispatchTimeout(5);
+        RunOneLoopRound();
     return done();
 }
 
