@@ -4,6 +4,7 @@
 #include <wx/translation.h>
 
 #include "app/BuildInfo.h"
+#include "ui/DialogFolders.h"
 #include "ui/ProgramIcon.h"
 #include "ui/TextAreaTuning.h"
 #include "ui/WindowSize.h"
@@ -19,6 +20,10 @@ QuorlanFrame::QuorlanFrame(wxWindow* parent)
     statusBar->SetStatusText(_("Quorlans from text files"), 0);
     statusBar->SetStatusText(BuildInfo(Short), 1);
 
+    // Each dialog opens where it was last used; the fields start empty.
+    fixedFilePicker->SetInitialDirectory(RememberedFolder(kFixedDialog));
+    adifFilePicker->SetInitialDirectory(RememberedFolder(kAdifDialog));
+    saveFilePicker->SetInitialDirectory(RememberedFolder(kSaveDialog));
     FollowTheCaret();
 }
 

@@ -29,6 +29,11 @@ protected:
     // Ends the program: the window goes at once, whatever its areas hold.
     void EndAtOnce();
 
+    // The names its file dialogs' folders are remembered by.
+    static constexpr const char* kFixedDialog = "Fixed";
+    static constexpr const char* kAdifDialog = "Adif";
+    static constexpr const char* kSaveDialog = "Save";
+
     // The locator check. A four-character candidate is extended in place to
     // six (with "LL"); the caller discards the candidate afterwards.
     bool IsLocator(wxString& candidate) const;

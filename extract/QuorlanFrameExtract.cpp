@@ -18,6 +18,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
 #include "ui/CountText.h"
+#include "ui/DialogFolders.h"
 
 bool QuorlanFrame::IsLocator(wxString& candidate) const
 {
@@ -29,6 +30,7 @@ bool QuorlanFrame::IsLocator(wxString& candidate) const
 void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
 {
     const wxString path = adifFilePicker->GetPath();
+    RememberFolder(kAdifDialog, path);
     const NamedAction reading(wxString::Format(_("reading \"%s\""), path));
     ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
@@ -51,6 +53,7 @@ void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
 void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
 {
     const wxString path = fixedFilePicker->GetPath();
+    RememberFolder(kFixedDialog, path);
     const NamedAction reading(wxString::Format(_("reading \"%s\""), path));
     ExtractionRun run(sourceText, resultText, statusBar);
     std::string bytes;
@@ -79,6 +82,7 @@ void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
     wxBusyCursor busy;
     const wxString path = saveFilePicker->GetPath();
     const wxString name = wxFileName(path).GetFullName();
+    RememberFolder(kSaveDialog, path);
     const NamedAction saving(wxString::Format(_("saving to \"%s\""), path));
     // Read from the area a piece at a time as it is written: a list of
     // millions of lines is never copied whole.

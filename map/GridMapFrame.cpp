@@ -26,6 +26,7 @@
 #include "ui/Accessibility.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
+#include "ui/DialogFolders.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SpokenStatusBar.h"
 #include "ui/WindowSize.h"
@@ -98,14 +99,19 @@ bool MayReplace(wxWindow* parent, const wxString& path)
 // Where the user wants a file saved: chosen in a save dialog, given its
 // extension, and confirmed if it replaces a file. Empty if the user changed
 // their mind.
+// The dialog opens in the folder it was last used in, named `folders`.
 wxString ChooseTarget(wxWindow* parent, const wxString& title, const wxString& defaultName,
-                      const wxString& kinds, const std::vector<wxString>& extensions)
+                      const wxString& kinds, const std::vector<wxString>& extensions,
+                      const wxString& folders)
 {
-    wxFileDialog dialog(parent, title, wxEmptyString, defaultName, kinds, wxFD_SAVE);
+    wxFileDialog dialog(parent, title, RememberedFolder(folders), defaultName, kinds, wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     const wxString path = NameWithExtension(dialog, defaultName, extensions);
-    return MayReplace(parent, path) ? path : wxString();
+    if (!MayReplace(parent, path))
+        return wxString();
+    RememberFolder(folders, path);
+    return path;
 }
 
 } // namespace
@@ -443,7 +449,8 @@ void GridMapFrame::OnSaveButton(wxCommandEvent&)
 {
     const wxString path =
         ChooseTarget(this, _("Save the map as a picture"), "grid-map.png",
-                     _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"), {"png", "svg"});
+                     _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"), {"png", "svg"},
+                     "MapPicture");
     if (!path.empty())
         SavePicture(path);
 }
@@ -451,7 +458,8 @@ void GridMapFrame::OnSaveButton(wxCommandEvent&)
 void GridMapFrame::OnSaveListButton(wxCommandEvent&)
 {
     const wxString path = ChooseTarget(this, _("Save the list of worked squares"),
-                                       "worked-squares.csv", _("CSV table (*.csv)|*.csv"), {"csv"});
+                                       "worked-squares.csv", _("CSV table (*.csv)|*.csv"), {"csv"},
+                                       "MapList");
     if (!path.empty())
         SaveList(path);
 }
