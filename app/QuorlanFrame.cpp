@@ -25,6 +25,7 @@ QuorlanFrame::QuorlanFrame(wxWindow* parent)
     adifFilePicker->SetInitialDirectory(RememberedFolder(kAdifDialog));
     saveFilePicker->SetInitialDirectory(RememberedFolder(kSaveDialog));
     FollowTheCaret();
+    AcceptDroppedFilesInRows();
 }
 
 void QuorlanFrame::OnCloseWindow(wxCloseEvent&)

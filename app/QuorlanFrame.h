@@ -26,6 +26,14 @@ protected:
     // The caret's column in the Source area (the first character is 0).
     long CaretColumn() const;
 
+    // A file dropped on a row (its field or its Browse button) is read in
+    // that row; dropped anywhere else in the window, in the Adif row, which
+    // reads any text.
+    void AcceptDroppedFilesInRows();
+    // Reads `path` in `picker`'s row, as if chosen in its dialog; false,
+    // reading nothing, while a run holds the window.
+    bool ReadDropped(wxFilePickerCtrl* picker, const wxString& path);
+
     // Ends the program: the window goes at once, whatever its areas hold.
     void EndAtOnce();
 

@@ -19,6 +19,7 @@
 #include "ui/AreaText.h"
 #include "ui/CountText.h"
 #include "ui/DialogFolders.h"
+#include "ui/FileDrop.h"
 
 bool QuorlanFrame::IsLocator(wxString& candidate) const
 {
@@ -103,4 +104,35 @@ void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
                           "saved as \"?\".",
                           static_cast<unsigned>(replaced)),
                  replaced);
+}
+
+void QuorlanFrame::AcceptDroppedFilesInRows()
+{
+    const auto inRow = [this](wxFilePickerCtrl* picker) {
+        return [this, picker](const wxString& path) { return ReadDropped(picker, path); };
+    };
+    for (wxFilePickerCtrl* row : {fixedFilePicker, adifFilePicker}) {
+        AcceptDroppedFiles(row->GetTextCtrl(), inRow(row));
+        AcceptDroppedFiles(row->GetPickerCtrl(), inRow(row));
+    }
+    // Everything else: the panel stands for what takes no drop of its own;
+    // the text controls, which would take the file's name as text, and
+    // Save's button, which must not overwrite a dropped file, are the Adif
+    // row's.
+    const std::initializer_list<wxWindow*> others = {
+        this, mainPanel, resultText, sourceText, startColumnText, saveFilePicker->GetPickerCtrl()};
+    for (wxWindow* other : others)
+        AcceptDroppedFiles(other, inRow(adifFilePicker));
+}
+
+bool QuorlanFrame::ReadDropped(wxFilePickerCtrl* picker, const wxString& path)
+{
+    // A drop is handled while a run repaints the window: it waits for no
+    // run, and starts none inside another.
+    if (ExtractionRun::UnderWay())
+        return false;
+    picker->SetPath(path);
+    wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, picker, picker->GetId(), path);
+    picker->GetEventHandler()->ProcessEvent(chosen);
+    return true;
 }
