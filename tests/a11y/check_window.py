@@ -199,8 +199,8 @@ def main(program, scratch):
         if not wait_for(lambda: result_text() == "JO62\nKN05\n", 10):
             fail(f"the run's result did not show: {result_text()!r}")
         pump(0.5)
-        if "Quorlans from text files" not in status[0].name:
-            fail(f"after a run the status bar reads {status[0].name!r}")
+        if "2 locators in " not in status[0].name:
+            fail(f"after a run the status bar does not say what it found: {status[0].name!r}")
         print(f"status bar after a run: {status[0].name!r}")
 
         # A long run: its progress reaches the screen reader as it goes.
