@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Derives what the window must show for the real logs in this folder.
+"""Derives what the window must show for the real logs in this folder: the
+rows' Source and Result areas, and the grid map's list of worked squares
+when a log is opened in it.
 
 Deliberately independent of the program's code: lines are split with a
-regular expression, hits are found with regular expressions, and nothing is
-shared with the C++ sources. Run it from this folder; it rewrites the
-expected/ files, which the window tests compare against.
+regular expression, hits are found with regular expressions, logs are read
+field by field with regular expressions, and nothing is shared with the C++
+sources. Run it from this folder; it rewrites the expected/ files, which the
+tests compare against.
 """
 import os
 import re
@@ -69,6 +72,125 @@ def fixed(log, start, length):
     write(f"{log}.fixed{start}-{length}", [h for line in lines for h in fixed_hit(line, start, length)])
 
 
+# The grid map with a log: each contact's locators, band and confirmation.
+GRID = re.compile(rb"[A-R]{2}[0-9]{2}(?:[A-X]{2}(?:[0-9]{2}(?:[A-X]{2})?)?)?$")
+BANDS = [  # ADIF's bands, lowest first, their limits in MHz
+    ("2190m", .1357, .1378), ("630m", .472, .479), ("560m", .501, .504), ("160m", 1.8, 2.0),
+    ("80m", 3.5, 4.0), ("60m", 5.06, 5.45), ("40m", 7.0, 7.3), ("30m", 10.1, 10.15),
+    ("20m", 14.0, 14.35), ("17m", 18.068, 18.168), ("15m", 21.0, 21.45), ("12m", 24.89, 24.99),
+    ("10m", 28.0, 29.7), ("8m", 40.0, 45.0), ("6m", 50.0, 54.0), ("5m", 54.000001, 69.9),
+    ("4m", 70.0, 71.0), ("2m", 144.0, 148.0), ("1.25m", 222.0, 225.0), ("70cm", 420.0, 450.0),
+    ("33cm", 902.0, 928.0), ("23cm", 1240.0, 1300.0), ("13cm", 2300.0, 2450.0),
+    ("9cm", 3300.0, 3500.0), ("6cm", 5650.0, 5925.0), ("3cm", 10000.0, 10500.0),
+    ("1.25cm", 24000.0, 24250.0), ("6mm", 47000.0, 47200.0), ("4mm", 75500.0, 81000.0),
+    ("2.5mm", 119980.0, 123000.0), ("2mm", 134000.0, 149000.0), ("1mm", 241000.0, 250000.0),
+    ("submm", 300000.0, 7500000.0)]
+BAND_NAMES = [name for name, _, _ in BANDS]
+
+
+def grid_of(value):
+    value = value.strip(b" \t").upper()
+    return value[:6].decode() if len(value) in (4, 6, 8, 10) and GRID.match(value) else None
+
+
+def band_of(name, megahertz):
+    if name.strip().lower().decode() in BAND_NAMES:
+        return name.strip().lower().decode()
+    try:
+        mhz = float(megahertz.replace(b",", b"."))
+    except ValueError:
+        return None
+    return next((n for n, low, high in BANDS if low <= mhz <= high), None)
+
+
+TAG = re.compile(rb"<([^:<>\n]{1,64}):(\d{1,12})(?::[^>]{0,8})?>|<([^:<>\n]{1,64})>")
+
+
+def adif_contacts(data):
+    """(locators, band, confirmed) of each record, read tag by tag."""
+    at = 3 if data.startswith(b"\xef\xbb\xbf") else 0
+    header = data[at:].lstrip()[:1] != b"<"
+    fields, contacts = {}, []
+    while True:
+        at = data.find(b"<", at)
+        if at < 0:
+            break
+        tag = TAG.match(data, at)
+        if not tag:
+            at += 1
+            continue
+        if tag.group(3) is not None:
+            name = tag.group(3).upper()
+            at = tag.end()
+            if name == b"EOH":
+                header, fields = False, {}
+            elif name == b"EOR":
+                if fields and not header:
+                    contacts.append(contact_of(fields))
+                fields = {}
+            continue
+        value = data[tag.end():tag.end() + int(tag.group(2))]
+        at = tag.end() + int(tag.group(2))
+        if not header:
+            fields[tag.group(1).upper()] = value
+    return contacts
+
+
+def contact_of(fields):
+    squares = [g for g in (grid_of(v) for v in fields.get(b"VUCC_GRIDS", b"").split(b","))
+               if g and len(g) == 4]
+    if not squares and grid_of(fields.get(b"GRIDSQUARE", b"")):
+        squares = [grid_of(fields[b"GRIDSQUARE"])]
+    confirmed = any(fields.get(f, b"").upper() in (b"Y", b"V") for f in (b"QSL_RCVD", b"LOTW_QSL_RCVD"))
+    return squares, band_of(fields.get(b"BAND", b""), fields.get(b"FREQ", b"")), confirmed
+
+
+def cabrillo_contacts(data):
+    contacts = []
+    for line in re.split(rb"\r\n|\n|\r", data):
+        words = line.split()
+        if not words or words[0].upper() != b"QSO:":
+            continue
+        exchange = words[5:]
+        if len(exchange) % 2 and exchange[-1].isdigit():
+            exchange = exchange[:-1]
+        received = exchange[len(exchange) // 2 + 1:]
+        squares = [g for g in map(grid_of, received) if g][:1]
+        mhz = float(words[1]) if words[1].isdigit() else 0
+        contacts.append((squares, band_of(b"", str(mhz / 1000 if mhz >= 1000 else mhz).encode()), False))
+    return contacts
+
+
+def worked_squares(contacts, confirmed_only):
+    squares = {}
+    for locators, band, confirmed in contacts:
+        if confirmed_only and not confirmed:
+            continue
+        for locator in locators:
+            row = squares.setdefault(locator[:4], [0, 0, set(), set()])
+            row[0] += 1
+            row[1] += confirmed
+            if len(locator) == 6:
+                row[2].add(locator)
+            if band:
+                row[3].add(band)
+    lines = [b"square,contacts,confirmed,subsquares,bands"]
+    for square in sorted(squares):
+        contacts_, confirmed, subsquares, bands = squares[square]
+        bands = " ".join(sorted(bands, key=BAND_NAMES.index))
+        lines.append(f"{square},{contacts_},{confirmed},{len(subsquares)},{bands}".encode())
+    return b"".join(line + b"\r\n" for line in lines)
+
+
+def log_in_map(log, read):
+    contacts = read(open(log, "rb").read())
+    for confirmed_only, kind in ((False, "worked"), (True, "confirmed")):
+        with open(os.path.join("expected", f"{log}.{kind}.csv"), "wb") as out:
+            out.write(worked_squares(contacts, confirmed_only))
+    with open(os.path.join("expected", f"{log}.contacts"), "w") as out:
+        out.write(f"{len(contacts)} contacts, {sum(1 for c in contacts if not c[0])} without a locator\n")
+
+
 if __name__ == "__main__":
     os.makedirs("expected", exist_ok=True)
     adif("ki2d-clublog.adi")
@@ -76,3 +198,8 @@ if __name__ == "__main__":
     for start, length in ((42, 4), (59, 4), (43, 4), (42, 6)):
         fixed("2018-jan-vhf-arrl.cabrillo.txt", start, length)
     fixed("2020-arrl-june-vhf.cabrillo.txt", 38, 4)
+    for log in ("k0xm-logger32.adi", "r6yy-loghk.adi", "qrz.adi", "Log4OM.adi", "ki2d-clublog.adi",
+                "wo7r-mixw2.adi"):
+        log_in_map(log, adif_contacts)
+    for log in ("2018-jan-vhf-arrl.cabrillo.txt", "2020-arrl-june-vhf.cabrillo.txt"):
+        log_in_map(log, cabrillo_contacts)

@@ -1,0 +1,153 @@
+// Cabrillo: a contest log of "QSO:" lines, each the frequency, mode, date
+// and time, then the exchange: the sent half (the operator's call and
+// exchange) and the received half (the other station's), and perhaps a
+// transmitter number. In VHF contests the exchange is the grid, so the
+// received half's grid is the locator worked, the sent half's the
+// operator's own (a rover's changes as it moves).
+#include <vector>
+
+#include "extract/LineModel.h"
+#include "log/LogParsers.h"
+
+namespace quorlan {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool AllDigits(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// The band of a Cabrillo frequency: kHz on HF ("14025"), the band's MHz
+// from 50 MHz up ("50", "144", "222", "432", "902"), or GHz ("1.2G").
+Band BandOfCabrilloFrequency(std::string_view frequency)
+{
+    double value = 0;
+    if (!frequency.empty() && (frequency.back() == 'G' || frequency.back() == 'g')) {
+        if (!ParseDecimal(frequency.substr(0, frequency.size() - 1), value))
+            return kNoBand;
+        // "1.2G" stands for 1296 MHz, "2.3G" for 2304, "75G" for 76032...:
+        // the band that lies at that frequency or a little above it.
+        const double megahertz = value * 1000;
+        for (double step = 0; step <= 0.1; step += 0.005) {
+            const Band band = BandOfMegahertz(megahertz * (1 + step));
+            if (band != kNoBand)
+                return band;
+        }
+        return kNoBand;
+    }
+    if (!ParseDecimal(frequency, value))
+        return kNoBand;
+    return BandOfMegahertz(value >= 1000 ? value / 1000 : value);
+}
+
+class CabrilloParser : public LogReader::Parser
+{
+public:
+    CabrilloParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log), m_lines(bytes)
+    {
+    }
+
+    bool Step(std::size_t budget) override
+    {
+        const std::size_t until = m_at + budget;
+        for (std::string_view line; m_at < until;) {
+            if (!m_lines.Next(line)) {
+                m_at = m_bytes.size();
+                return true;
+            }
+            ++m_line;
+            m_at = m_lines.Position();
+            Read(line);
+        }
+        return false;
+    }
+
+private:
+    void Read(std::string_view line)
+    {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string_view::npos)
+            return;
+        line.remove_prefix(start);
+        if (StartsWithIgnoringCase(line, "GRID-LOCATOR:")) {
+            Grid own;
+            if (ParseGrid(line.substr(13), own))
+                m_log.own = own;
+            return;
+        }
+        if (!StartsWithIgnoringCase(line, "QSO:"))
+            return;
+        std::vector<std::string_view> words = Words(line.substr(4));
+        Contact contact;
+        contact.line = m_line;
+        if (words.size() < 4) {
+            AddContact(std::move(contact), nullptr, 0);
+            return;
+        }
+        contact.band = BandOfCabrilloFrequency(words[0]);
+        contact.mode = ModeOf(words[1]);
+        std::uint32_t value = 0;
+        const std::string_view date = words[2];
+        if (date.size() == 10 && date[4] == '-' && date[7] == '-' &&
+            DigitsOf(std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) +
+                         std::string(date.substr(8, 2)),
+                     8, value))
+            contact.date = value;
+        if (DigitsOf(words[3], 4, value))
+            contact.time = static_cast<std::uint16_t>(value);
+        // The exchange: the sent half and the received half, each as long,
+        // and a transmitter number after them.
+        std::vector<std::string_view> exchange(words.begin() + 4, words.end());
+        if (exchange.size() % 2 == 1 && AllDigits(exchange.back()))
+            exchange.pop_back();
+        const std::size_t half = exchange.size() / 2;
+        Grid grid;
+        for (std::size_t i = 1; i < half; ++i) {
+            if (ParseGrid(exchange[i], grid)) {
+                contact.ownGrid = OwnGrid(grid);
+                break;
+            }
+        }
+        std::size_t count = 0;
+        if (half < exchange.size()) {
+            contact.call = UpperCase(exchange[half]);
+            for (std::size_t i = half + 1; i < exchange.size() && count == 0; ++i)
+                count = ParseGrid(exchange[i], grid) ? 1 : 0;
+        }
+        AddContact(std::move(contact), &grid, count);
+    }
+
+    LineCursor m_lines;
+    std::uint64_t m_line = 0;
+};
+
+} // namespace
+
+std::unique_ptr<LogReader::Parser> MakeCabrilloParser(std::string_view bytes, ContactLog& log)
+{
+    return std::make_unique<CabrilloParser>(bytes, log);
+}
+
+} // namespace quorlan

@@ -1,0 +1,130 @@
+// EDI (REG1TEST), the IARU Region 1 contest format: header lines Key=Value
+// (PWWLo the operator's locator, PBand the band), then after
+// [QSORecords;N] one line a contact:
+// Date;Time;Call;Mode;SentRST;SentNr;RcvdRST;RcvdNr;RcvdExch;RcvdWWL;km;
+// NewExch;NewWWL;NewDXCC;Dupe.
+#include <vector>
+
+#include "extract/LineModel.h"
+#include "log/LogParsers.h"
+
+namespace quorlan {
+namespace {
+
+std::vector<std::string_view> Fields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t semicolon = line.find(';');
+        fields.push_back(line.substr(0, semicolon));
+        if (semicolon == std::string_view::npos)
+            return fields;
+        line.remove_prefix(semicolon + 1);
+    }
+}
+
+// "144 MHz", "1,3 GHz".
+Band BandOfEdi(std::string_view band)
+{
+    const std::size_t space = band.find(' ');
+    double value = 0;
+    if (space == std::string_view::npos || !ParseDecimal(band.substr(0, space), value))
+        return kNoBand;
+    const std::string unit = UpperCase(band.substr(space + 1));
+    if (unit == "GHZ")
+        value *= 1000;
+    else if (unit != "MHZ")
+        return kNoBand;
+    return BandOfMegahertz(value);
+}
+
+// The contest's mode codes.
+std::string_view ModeOfCode(std::string_view code)
+{
+    static const char* const kModes[] = {"",   "SSB", "CW",   "SSB", "CW",
+                                         "AM", "FM",  "RTTY", "SSTV", "ATV"};
+    std::uint32_t value = 0;
+    return DigitsOf(code, 1, value) ? kModes[value] : code;
+}
+
+class EdiParser : public LogReader::Parser
+{
+public:
+    EdiParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log), m_lines(bytes) {}
+
+    bool Step(std::size_t budget) override
+    {
+        const std::size_t until = m_at + budget;
+        for (std::string_view line; m_at < until;) {
+            if (!m_lines.Next(line)) {
+                m_at = m_bytes.size();
+                return true;
+            }
+            ++m_line;
+            m_at = m_lines.Position();
+            Read(line);
+        }
+        return false;
+    }
+
+private:
+    void Read(std::string_view line)
+    {
+        if (!line.empty() && line[0] == '[') {
+            m_inRecords = StartsWithIgnoringCase(line, "[QSORecords");
+            return;
+        }
+        if (!m_inRecords) {
+            if (StartsWithIgnoringCase(line, "PWWLo=")) {
+                Grid own;
+                if (ParseGrid(line.substr(6), own))
+                    m_log.own = own;
+            } else if (StartsWithIgnoringCase(line, "PBand=")) {
+                m_band = BandOfEdi(line.substr(6));
+            }
+            return;
+        }
+        if (line.find_first_not_of(" \t") == std::string_view::npos)
+            return;
+        const std::vector<std::string_view> fields = Fields(line);
+        Contact contact;
+        contact.line = m_line;
+        contact.band = m_band;
+        std::uint32_t value = 0;
+        if (DigitsOf(fields[0], 6, value))
+            contact.date = (value / 10000 < 70 ? 20000000 : 19000000) + value;
+        if (fields.size() > 1 && DigitsOf(fields[1], 4, value))
+            contact.time = static_cast<std::uint16_t>(value);
+        if (fields.size() > 2)
+            contact.call = UpperCase(fields[2]);
+        if (fields.size() > 3)
+            contact.mode = ModeOf(ModeOfCode(fields[3]));
+        std::int64_t km = 0;
+        bool haveKm = fields.size() > 10 && !fields[10].empty();
+        for (const char c : haveKm ? fields[10] : std::string_view()) {
+            haveKm = haveKm && c >= '0' && c <= '9' && km < 100000;
+            km = km * 10 + (c - '0');
+        }
+        if (haveKm)
+            contact.km = static_cast<std::int32_t>(km);
+        Grid grid;
+        const std::size_t count = fields.size() > 9 && ParseGrid(fields[9], grid) ? 1 : 0;
+        if (m_log.own.length > 0)
+            contact.ownGrid = OwnGrid(m_log.own);
+        AddContact(std::move(contact), &grid, count);
+    }
+
+    LineCursor m_lines;
+    std::uint64_t m_line = 0;
+    bool m_inRecords = false;
+    Band m_band = kNoBand;
+};
+
+} // namespace
+
+std::unique_ptr<LogReader::Parser> MakeEdiParser(std::string_view bytes, ContactLog& log)
+{
+    return std::make_unique<EdiParser>(bytes, log);
+}
+
+} // namespace quorlan

@@ -1,0 +1,99 @@
+// A log's contacts as the map counts them: by band, worked or confirmed,
+// each square's contacts, confirmed contacts, subsquares and bands.
+#include <gtest/gtest.h>
+
+#include "map/LogTally.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+const char* const kLog =
+    "<EOH>\n"
+    "<CALL:4>W1AA<BAND:2>6m<GRIDSQUARE:6>FN42ab<MY_GRIDSQUARE:4>FN31<LOTW_QSL_RCVD:1>Y<EOR>\n"
+    "<CALL:4>W1BB<BAND:2>6m<GRIDSQUARE:6>FN42ab<MY_GRIDSQUARE:4>FN31<EOR>\n"
+    "<CALL:4>W1CC<BAND:2>2m<GRIDSQUARE:6>FN42cd<MY_GRIDSQUARE:4>FN31<QSL_RCVD:1>Y<EOR>\n"
+    "<CALL:4>W1DD<BAND:2>2m<VUCC_GRIDS:9>FN42,FN43<MY_GRIDSQUARE:4>FN31<EOR>\n"
+    "<CALL:4>W1EE<BAND:3>20m<MY_GRIDSQUARE:4>FN31<EOR>\n"
+    "<CALL:4>W1FF<BAND:2>6m<GRIDSQUARE:4>EN61<MY_GRIDSQUARE:4>FN31<LOTW_QSL_RCVD:1>Y<EOR>\n";
+
+TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
+{
+    quorlan::LogTally tally(quorlan::ReadContactLog(kLog));
+    std::vector<std::string> bands;
+    for (const quorlan::Band band : tally.Bands())
+        bands.emplace_back(quorlan::BandName(band));
+    EXPECT_EQ(bands, (std::vector<std::string>{"20m", "6m", "2m"}));
+
+    const struct
+    {
+        const char* band;
+        bool confirmed;
+        std::uint64_t contacts;
+        std::uint64_t without;
+        const char* csv;
+        std::uint64_t fields;
+    } cases[] = {
+        {"", false, 6, 1,
+         "square,contacts,confirmed,subsquares,bands\r\n"
+         "EN61,1,1,0,6m\r\nFN42,4,2,2,6m 2m\r\nFN43,1,0,0,2m\r\n",
+         2},
+        {"6m", false, 3, 0,
+         "square,contacts,confirmed,subsquares,bands\r\nEN61,1,1,0,6m\r\nFN42,2,1,1,6m\r\n", 2},
+        {"", true, 3, 0,
+         "square,contacts,confirmed,subsquares,bands\r\n"
+         "EN61,1,1,0,6m\r\nFN42,2,2,2,6m 2m\r\n",
+         2},
+        {"2m", true, 1, 0, "square,contacts,confirmed,subsquares,bands\r\nFN42,1,1,1,2m\r\n", 1},
+        {"20m", false, 1, 1, "square,contacts,confirmed,subsquares,bands\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.band) + (c.confirmed ? " confirmed" : " worked"));
+        tally.Choose({*c.band ? quorlan::BandNamed(c.band) : quorlan::kNoBand, c.confirmed});
+        EXPECT_EQ(tally.Contacts(), c.contacts);
+        EXPECT_EQ(tally.WithoutLocator(), c.without);
+        EXPECT_EQ(quorlan::LogSquaresCsv(tally.Squares()), c.csv);
+        EXPECT_EQ(tally.Tally().fields, c.fields);
+        EXPECT_EQ(tally.Tally().locators, c.contacts - c.without);
+    }
+    // The operator's own square is no worked square.
+    tally.Choose({});
+    EXPECT_EQ(tally.Tally().squares[quorlan::SquareNumber("FN31")], 0u);
+    EXPECT_EQ(tally.Tally().squares[quorlan::SquareNumber("FN42")], 4u);
+    EXPECT_EQ(tally.Tally().mostInASquare, 4u);
+    EXPECT_EQ(tally.Log().own.View(), "FN31");
+    // The contacts behind a square, in log order.
+    EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")),
+              (std::vector<std::uint32_t>{0, 1, 2, 3}));
+    tally.Choose({quorlan::BandNamed("2m"), false});
+    EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")),
+              (std::vector<std::uint32_t>{2, 3}));
+    ASSERT_EQ(tally.FirstWithoutLocator().size(), 0u);
+    tally.Choose({quorlan::BandNamed("20m"), false});
+    EXPECT_EQ(tally.FirstWithoutLocator(), (std::vector<std::uint32_t>{4}));
+}
+
+// Real logs that nobody here wrote, beside what tests/data/derive_expected.py
+// reads in them on its own: the contacts, those without a locator, and the
+// list of worked squares, worked and confirmed, as Save List writes it.
+TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
+{
+    for (const char* name :
+         {"k0xm-logger32.adi", "r6yy-loghk.adi", "qrz.adi", "Log4OM.adi", "ki2d-clublog.adi",
+          "wo7r-mixw2.adi", "2018-jan-vhf-arrl.cabrillo.txt", "2020-arrl-june-vhf.cabrillo.txt"}) {
+        SCOPED_TRACE(name);
+        using testing_support::DataFile;
+        using testing_support::ReadBytes;
+        quorlan::LogTally tally(quorlan::ReadContactLog(ReadBytes(DataFile(name))));
+        EXPECT_TRUE(tally.Log().problems.empty());
+        EXPECT_EQ(std::to_string(tally.Contacts()) + " contacts, " +
+                      std::to_string(tally.WithoutLocator()) + " without a locator\n",
+                  ReadBytes(DataFile(std::string("expected/") + name + ".contacts")));
+        EXPECT_EQ(quorlan::LogSquaresCsv(tally.Squares()),
+                  ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
+        tally.Choose({quorlan::kNoBand, true});
+        EXPECT_EQ(quorlan::LogSquaresCsv(tally.Squares()),
+                  ReadBytes(DataFile(std::string("expected/") + name + ".confirmed.csv")));
+    }
+}
+
+} // namespace
