@@ -64,4 +64,50 @@ std::string LocatorAt(double longitude, double latitude, int length)
     return locator;
 }
 
+namespace {
+
+constexpr double kEarthRadiusKm = 6371.0;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+
+} // namespace
+
+double DistanceKm(double longitude1, double latitude1, double longitude2, double latitude2)
+{
+    const double phi1 = latitude1 * kRadiansPerDegree;
+    const double phi2 = latitude2 * kRadiansPerDegree;
+    const double dphi = phi2 - phi1;
+    const double dlambda = (longitude2 - longitude1) * kRadiansPerDegree;
+    const double a = std::sin(dphi / 2) * std::sin(dphi / 2) +
+                     std::cos(phi1) * std::cos(phi2) * std::sin(dlambda / 2) * std::sin(dlambda / 2);
+    return 2 * kEarthRadiusKm * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+}
+
+double BearingDegrees(double longitude1, double latitude1, double longitude2, double latitude2)
+{
+    const double phi1 = latitude1 * kRadiansPerDegree;
+    const double phi2 = latitude2 * kRadiansPerDegree;
+    const double dlambda = (longitude2 - longitude1) * kRadiansPerDegree;
+    const double y = std::sin(dlambda) * std::cos(phi2);
+    const double x =
+        std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dlambda);
+    const double degrees = std::atan2(y, x) / kRadiansPerDegree;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+double DistanceKm(std::string_view from, std::string_view to)
+{
+    const GeoRect a = LocatorArea(from);
+    const GeoRect b = LocatorArea(to);
+    return DistanceKm(a.CentreLongitude(), a.CentreLatitude(), b.CentreLongitude(),
+                      b.CentreLatitude());
+}
+
+double BearingDegrees(std::string_view from, std::string_view to)
+{
+    const GeoRect a = LocatorArea(from);
+    const GeoRect b = LocatorArea(to);
+    return BearingDegrees(a.CentreLongitude(), a.CentreLatitude(), b.CentreLongitude(),
+                          b.CentreLatitude());
+}
+
 } // namespace quorlan

@@ -41,4 +41,15 @@ std::string LocatorAt(double longitude, double latitude, int length);
 // A longitude brought into [-180, 180).
 double WrapLongitude(double longitude);
 
+// The distance along the globe between two points, in km, and the bearing
+// from the first to the second, in degrees from north: as contest software
+// reckons them, on a sphere of the earth's mean radius (6371 km).
+double DistanceKm(double longitude1, double latitude1, double longitude2, double latitude2);
+double BearingDegrees(double longitude1, double latitude1, double longitude2, double latitude2);
+
+// The same between the middles of two locators (4 or 6 characters, or a
+// square's or subsquare's locator).
+double DistanceKm(std::string_view from, std::string_view to);
+double BearingDegrees(std::string_view from, std::string_view to);
+
 } // namespace quorlan

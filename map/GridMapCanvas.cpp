@@ -70,7 +70,8 @@ void GridMapCanvas::OnPaint(wxPaintEvent&)
     ++m_paints;
     wxAutoBufferedPaintDC dc(this);
     static const quorlan::GridTally nothing;
-    DrawGridMap(dc, m_view, m_tally ? *m_tally : nothing, quorlan::Coastline::World());
+    DrawGridMap(dc, m_view, m_tally ? *m_tally : nothing, quorlan::Coastline::World(), false,
+                m_marks);
     const int line = std::max(2, FromDIP(2));
     if (m_selected >= 0) {
         // Outlined where it shows: X() takes the copy nearest the middle.
@@ -221,4 +222,10 @@ void GridMapCanvas::ShowWhatIsAt(wxPoint at)
     if (m_view.PixelsPerDegree() >= kSubsquaresFrom)
         text += wxString::Format(" (%s)", quorlan::LocatorAt(longitude, latitude, 6));
     frame->SetStatusText(text);
+}
+
+void GridMapCanvas::ShowMarks(const MapMarks& marks)
+{
+    m_marks = marks;
+    Refresh();
 }

@@ -8,6 +8,7 @@
 
 #include <wx/window.h>
 
+#include "map/GridMapDrawing.h"
 #include "map/GridTally.h"
 #include "map/MapView.h"
 
@@ -19,6 +20,9 @@ public:
     // Shows `tally` (kept by the caller while shown) where the map shows
     // now: an edit of the list changes the shading, not the view.
     void ShowTally(const quorlan::GridTally& tally);
+    // What it shows besides: the home, the legend's title.
+    void ShowMarks(const MapMarks& marks);
+    const MapMarks& Marks() const { return m_marks; }
     // Shows the whole list, with a margin (at least a square's neighbours).
     void FrameWholeList();
     // Shows `area` whole, with a margin.
@@ -54,6 +58,7 @@ private:
 
     quorlan::MapView m_view;
     const quorlan::GridTally* m_tally = nullptr;
+    MapMarks m_marks;
     // The square shown from the list, outlined; -1 for none.
     std::int64_t m_selected = -1;
     wxPoint m_dragFrom;

@@ -317,7 +317,7 @@ void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, i
 
 // The legend: a shade for each of a few counts, from one locator to the
 // most any square holds, in the lower left corner.
-void DrawLegend(wxDC& dc, const quorlan::GridTally& tally)
+void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& countsWhat)
 {
     const std::vector<std::uint32_t> counts = quorlan::LegendCounts(tally.mostInASquare);
     if (counts.empty())
@@ -326,7 +326,7 @@ void DrawLegend(wxDC& dc, const quorlan::GridTally& tally)
     const int gap = static_cast<int>(std::lround(6 * scale));
     const wxSize swatch(static_cast<int>(std::lround(24 * scale)),
                         static_cast<int>(std::lround(12 * scale)));
-    const wxString title = _("Locators in a square");
+    const wxString title = countsWhat.empty() ? _("Locators in a square") : countsWhat;
     const wxSize titleSize = dc.GetTextExtent(title);
     int column = swatch.x;
     for (const std::uint32_t count : counts)
@@ -363,10 +363,40 @@ void DrawLegend(wxDC& dc, const quorlan::GridTally& tally)
     }
 }
 
+// The home: a ring with a dot, where its locator's middle is.
+void DrawHome(wxDC& dc, const MapView& view, const std::string& home)
+{
+    const quorlan::GeoRect area = quorlan::LocatorArea(home);
+    const wxPoint at(static_cast<int>(std::lround(view.X(area.CentreLongitude()))),
+                     static_cast<int>(std::lround(view.Y(area.CentreLatitude()))));
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    const int radius = static_cast<int>(std::lround(7 * scale));
+    dc.SetPen(wxPen(wxColour(0xFF, 0xFF, 0xFF), static_cast<int>(std::lround(4 * scale))));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawCircle(at, radius);
+    dc.SetPen(wxPen(GridMapColours::Home(), static_cast<int>(std::lround(2 * scale))));
+    dc.DrawCircle(at, radius);
+    dc.SetBrush(wxBrush(GridMapColours::Home()));
+    dc.DrawCircle(at, std::max(2, radius / 3));
+}
+
+// Words in a box at the top left.
+void DrawCaption(wxDC& dc, const wxString& caption)
+{
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    const int gap = static_cast<int>(std::lround(6 * scale));
+    const wxSize size = dc.GetMultiLineTextExtent(caption);
+    dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
+    dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
+    dc.DrawRectangle(gap, gap, size.x + 2 * gap, size.y + 2 * gap);
+    dc.SetTextForeground(wxColour(0x30, 0x30, 0x30));
+    dc.DrawText(caption, 2 * gap, 2 * gap);
+}
+
 } // namespace
 
 void DrawGridMap(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
-                 const quorlan::Coastline& land, bool vector)
+                 const quorlan::Coastline& land, bool vector, const MapMarks& marks)
 {
     dc.SetBackground(wxBrush(GridMapColours::Sea()));
     dc.Clear();
@@ -389,5 +419,9 @@ void DrawGridMap(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
         DrawNames(dc, view, tally, 4, quorlan::kSquareWidth, quorlan::kSquareHeight);
     else if (scale * quorlan::kFieldWidth >= kFieldNamesFromPixels)
         DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight);
-    DrawLegend(dc, tally);
+    if (!marks.home.empty())
+        DrawHome(dc, view, marks.home);
+    DrawLegend(dc, tally, marks.countsWhat);
+    if (!marks.caption.empty())
+        DrawCaption(dc, marks.caption);
 }

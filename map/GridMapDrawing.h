@@ -2,6 +2,8 @@
 // drawing.
 #pragma once
 
+#include <string>
+
 #include <wx/colour.h>
 #include <wx/dc.h>
 
@@ -20,6 +22,20 @@ struct GridMapColours
     static wxColour Subsquare() { return wxColour(0x5B, 0x2C, 0x6F); }
     // The outline of the square chosen in the list.
     static wxColour Selected() { return wxColour(0x15, 0x65, 0xC0); }
+    // The operator's home.
+    static wxColour Home() { return wxColour(0x1B, 0x7A, 0x3A); }
+};
+
+// What the map shows besides the land, the grid and the list.
+struct MapMarks
+{
+    // The operator's home locator, marked where it lies; empty for none.
+    std::string home;
+    // What a square's count counts, for the legend's title; empty for
+    // "Locators in a square".
+    wxString countsWhat;
+    // Words at the top left, in a box: in a picture, what it shows.
+    wxString caption;
 };
 
 // From how near the squares' grid, the six-character locators and the
@@ -36,4 +52,5 @@ inline constexpr double kSquareNamesFrom = 30;
 // `vector`: for a drawing (SVG) rather than pixels, every square is a
 // rectangle of its own, however small.
 void DrawGridMap(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,
-                 const quorlan::Coastline& land, bool vector = false);
+                 const quorlan::Coastline& land, bool vector = false,
+                 const MapMarks& marks = MapMarks());

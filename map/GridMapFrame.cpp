@@ -26,6 +26,7 @@
 #include "ui/Accessibility.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
+#include "ui/CountText.h"
 #include "ui/DialogFolders.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SpokenStatusBar.h"
@@ -70,15 +71,10 @@ wxString NameWithExtension(const wxFileDialog& dialog, const wxString& defaultNa
     return name.GetFullPath();
 }
 
-// What the tables show of a worked square or field.
-std::array<wxString, 3> CellsOf(const quorlan::WorkedSquare& square)
-{
-    return {square.square, std::to_string(square.locators), std::to_string(square.subsquares)};
-}
-
+// What the table shows of a worked field.
 std::array<wxString, 3> CellsOf(const quorlan::WorkedField& field)
 {
-    return {field.field, std::to_string(field.squares), std::to_string(field.locators)};
+    return {field.field, CountText(field.squares), CountText(field.locators)};
 }
 
 // Asks before a file is replaced; true to go on. Asked here, of the final
@@ -162,9 +158,21 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     // Made in the order the keyboard goes through them.
     auto* panel = new wxPanel(this);
     m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
+    m_openLog = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Open &Log\xE2\x80\xA6"));
+    m_resultArea = new wxButton(panel, wxID_ANY, _("&Result Area"));
     m_skipped = new wxButton(panel, wxID_ANY, wxString::FromUTF8("S&kipped Lines\xE2\x80\xA6"));
     m_whole = new wxButton(panel, wxID_ANY, _("&Whole List"));
     m_save = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &Picture\xE2\x80\xA6"));
+    auto* bandLabel = new wxStaticText(panel, wxID_ANY, _("&Band:"));
+    m_band = new wxChoice(panel, wxID_ANY);
+    auto* whichLabel = new wxStaticText(panel, wxID_ANY, _("&Contacts:"));
+    const wxString which[] = {_("Worked"), _("Confirmed")};
+    m_which =
+        new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(which), which);
+    m_which->SetSelection(0);
+    auto* homeLabel = new wxStaticText(panel, wxID_ANY, _("&Home:"));
+    m_home = new wxTextCtrl(panel, wxID_ANY, RememberedHomeLocator(), wxDefaultPosition,
+                            FromDIP(wxSize(80, -1)));
     m_canvas = new GridMapCanvas(panel);
     auto* orderLabel = new wxStaticText(panel, wxID_ANY, _("&Order:"));
     const wxString orders[] = {_("By square"), _("By locators, most first")};
@@ -174,19 +182,34 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     auto* squaresLabel = new wxStaticText(panel, wxID_ANY, _("Worked &squares"));
     m_squaresTable = new TextTable(
         panel, {_("Square"), _("Locators"), _("Subsquares")},
-        [this](std::size_t row, unsigned column) { return CellsOf(m_squares[row])[column]; });
+        [this](std::size_t row, unsigned column) { return SquareCell(row, column); });
     auto* fieldsLabel = new wxStaticText(panel, wxID_ANY, _("Worked &fields"));
     m_fieldsTable = new TextTable(
         panel, {_("Field"), _("Squares"), _("Locators")},
-        [this](std::size_t row, unsigned column) { return CellsOf(m_fields[row])[column]; });
+        [this](std::size_t row, unsigned column) {
+            return row < m_fields.size() ? CellsOf(m_fields[row])[column] : wxString();
+        });
+    m_contactsLabel = new wxStaticText(panel, wxID_ANY, _("Con&tacts in the square"));
+    m_contactsTable = new TextTable(
+        panel, {_("Call"), _("Date"), _("Band"), _("Mode")},
+        [this](std::size_t row, unsigned column) { return ContactCell(row, column); });
     m_saveList = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &List\xE2\x80\xA6"));
 
     const int border = FromDIP(5);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(m_summary, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    top->Add(m_openLog, 0, wxALL, border);
+    top->Add(m_resultArea, 0, wxALL, border);
     top->Add(m_skipped, 0, wxALL, border);
     top->Add(m_whole, 0, wxALL, border);
     top->Add(m_save, 0, wxALL, border);
+    auto* choices = new wxBoxSizer(wxHORIZONTAL);
+    for (const auto& [label, control] : {std::pair<wxWindow*, wxWindow*>{bandLabel, m_band},
+                                         {whichLabel, m_which},
+                                         {homeLabel, m_home}}) {
+        choices->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, border);
+        choices->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3 * border);
+    }
     auto* orderRow = new wxBoxSizer(wxHORIZONTAL);
     orderRow->Add(orderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     orderRow->Add(m_order, 1);
@@ -196,13 +219,16 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     side->Add(m_squaresTable, 3, wxEXPAND | wxLEFT | wxRIGHT, border);
     side->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
     side->Add(m_fieldsTable, 2, wxEXPAND | wxALL, border);
+    side->Add(m_contactsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    side->Add(m_contactsTable, 2, wxEXPAND | wxALL, border);
     side->Add(m_saveList, 0, wxALL, border);
-    side->SetMinSize(FromDIP(wxSize(260, -1)));
+    side->SetMinSize(FromDIP(wxSize(300, -1)));
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(m_canvas, 1, wxEXPAND);
     body->Add(side, 0, wxEXPAND);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(top, 0, wxEXPAND);
+    column->Add(choices, 0, wxEXPAND | wxBOTTOM, border);
     column->Add(body, 1, wxEXPAND);
     panel->SetSizer(column);
     CreateStatusBar(1);
@@ -224,6 +250,29 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
         ShowSquares();
     });
     m_fieldsTable->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &GridMapFrame::OnFieldChosen, this);
+    // A row is chosen by a key or a click in the table; the first row that
+    // a table takes as it gets the keyboard is no choice of the user's, and
+    // moves nothing.
+    for (TextTable* table : {m_squaresTable, m_fieldsTable}) {
+        for (wxWindow* part : {static_cast<wxWindow*>(table), table->GetMainWindow()}) {
+            const auto choosing = [this](wxEvent& event) {
+                event.Skip();
+                m_userChoosing = true;
+                CallAfter([this] { m_userChoosing = false; });
+            };
+            part->Bind(wxEVT_KEY_DOWN, choosing);
+            part->Bind(wxEVT_LEFT_DOWN, choosing);
+        }
+    }
+    m_openLog->Bind(wxEVT_BUTTON, &GridMapFrame::OnOpenLogButton, this);
+    m_resultArea->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowResultArea(); });
+    m_band->Bind(wxEVT_CHOICE, &GridMapFrame::OnBandOrWhichChosen, this);
+    m_which->Bind(wxEVT_CHOICE, &GridMapFrame::OnBandOrWhichChosen, this);
+    m_home->Bind(wxEVT_TEXT, &GridMapFrame::OnHomeTyped, this);
+    // Ctrl+O opens a log, as in any program that opens files.
+    wxAcceleratorEntry openLog(wxACCEL_CTRL, 'O', m_openLog->GetId());
+    SetAcceleratorTable(wxAcceleratorTable(1, &openLog));
+    Bind(wxEVT_MENU, &GridMapFrame::OnOpenLogButton, this, m_openLog->GetId());
     Bind(wxEVT_CHAR_HOOK, &GridMapFrame::OnCharHook, this);
     Bind(wxEVT_TIMER, &GridMapFrame::OnReloadTimer, this, m_reload.GetId());
     Bind(wxEVT_TIMER, &GridMapFrame::OnWorkTimer, this, m_work.GetId());
@@ -238,6 +287,15 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     AddAccessibleLabel(m_squaresTable, squaresLabel);
     SetAccessibleName(m_fieldsTable, _("Worked fields"));
     AddAccessibleLabel(m_fieldsTable, fieldsLabel);
+    SetAccessibleName(m_contactsTable, _("Contacts in the square"));
+    AddAccessibleLabel(m_contactsTable, m_contactsLabel);
+    SetAccessibleName(m_band, _("Band"));
+    AddAccessibleLabel(m_band, bandLabel);
+    SetAccessibleName(m_which, _("Worked or confirmed contacts"));
+    AddAccessibleLabel(m_which, whichLabel);
+    SetAccessibleName(m_home, _("Home locator"));
+    AddAccessibleLabel(m_home, homeLabel);
+    ShowControlsOfMode();
     Layout();
 
     // Counted at once: the window opens on the list as it is.
@@ -267,7 +325,7 @@ const quorlan::MapView& GridMapFrame::View() const
 
 bool GridMapFrame::IsUpToDate() const
 {
-    return !m_reload.IsRunning() && !m_reader && !m_builder;
+    return !m_reload.IsRunning() && !m_reader && !m_builder && !m_logReader;
 }
 
 void GridMapFrame::FocusMap()
@@ -278,6 +336,9 @@ void GridMapFrame::FocusMap()
 void GridMapFrame::OnResultChanged(wxCommandEvent& event)
 {
     event.Skip();
+    // A log shown, or being read, shows no list of the Result area's.
+    if (m_log || m_logReader)
+        return;
     if (m_result && m_result->IsEmpty())
         m_frameNext = true;
     // Whatever was being counted is out of date.
@@ -304,6 +365,10 @@ void GridMapFrame::StartCounting()
 
 void GridMapFrame::OnWorkTimer(wxTimerEvent&)
 {
+    if (m_logReader) {
+        ReadLogPiece();
+        return;
+    }
     const NamedAction counting(_("counting the Result area's locators for the map"));
     try {
         CountAPiece();
@@ -348,12 +413,17 @@ void GridMapFrame::ShowCount(quorlan::GridTally tally)
     m_summary->SetLabel(GridSummary(m_tally));
     m_skipped->Enable(m_tally.skipped > 0);
     m_squares = quorlan::WorkedSquares(m_tally);
+    ShowTablesAndMap();
+}
+
+void GridMapFrame::ShowTablesAndMap()
+{
     ShowSquares();
-    m_fields = quorlan::WorkedFields(m_tally);
+    m_fields = quorlan::WorkedFields(Tally());
     m_fieldsTable->SetRowCount(m_fields.size());
-    m_saveList->Enable(!m_squares.empty());
-    m_canvas->ShowTally(m_tally);
-    if (m_frameNext && m_tally.locators > 0) {
+    m_canvas->ShowTally(Tally());
+    m_canvas->ShowMarks(Marks());
+    if (m_frameNext && Tally().locators > 0) {
         m_canvas->FrameWholeList();
         m_frameNext = false;
     }
@@ -362,10 +432,23 @@ void GridMapFrame::ShowCount(quorlan::GridTally tally)
 
 void GridMapFrame::ShowSquares()
 {
-    quorlan::SortWorkedSquares(m_squares, m_order->GetSelection() == 1
-                                              ? quorlan::SquareOrder::ByLocators
-                                              : quorlan::SquareOrder::ByName);
+    const bool byCount = m_order->GetSelection() == 1;
+    if (m_log) {
+        m_logSquares = m_log->Squares();
+        if (byCount) {
+            std::stable_sort(m_logSquares.begin(), m_logSquares.end(),
+                             [](const quorlan::LogSquare& a, const quorlan::LogSquare& b) {
+                                 return a.contacts > b.contacts;
+                             });
+        }
+        m_squaresTable->SetRowCount(m_logSquares.size());
+        m_saveList->Enable(!m_logSquares.empty());
+        return;
+    }
+    quorlan::SortWorkedSquares(m_squares, byCount ? quorlan::SquareOrder::ByLocators
+                                                  : quorlan::SquareOrder::ByName);
     m_squaresTable->SetRowCount(m_squares.size());
+    m_saveList->Enable(!m_squares.empty());
 }
 
 void GridMapFrame::OnOrderChosen(wxCommandEvent&)
@@ -376,15 +459,20 @@ void GridMapFrame::OnOrderChosen(wxCommandEvent&)
 void GridMapFrame::OnSquareChosen(wxDataViewEvent& event)
 {
     const long row = m_squaresTable->RowOf(event.GetItem());
-    if (row >= 0 && static_cast<std::size_t>(row) < m_squares.size())
-        m_canvas->ShowSquare(
-            quorlan::SquareNumber(m_squares[static_cast<std::size_t>(row)].square));
+    const std::size_t rows = m_log ? m_logSquares.size() : m_squares.size();
+    if (!m_userChoosing || row < 0 || static_cast<std::size_t>(row) >= rows)
+        return;
+    const std::string& square = m_log ? m_logSquares[static_cast<std::size_t>(row)].square
+                                       : m_squares[static_cast<std::size_t>(row)].square;
+    m_canvas->ShowSquare(quorlan::SquareNumber(square));
+    if (m_log)
+        ShowContactsOf(square);
 }
 
 void GridMapFrame::OnFieldChosen(wxDataViewEvent& event)
 {
     const long row = m_fieldsTable->RowOf(event.GetItem());
-    if (row >= 0 && static_cast<std::size_t>(row) < m_fields.size())
+    if (m_userChoosing && row >= 0 && static_cast<std::size_t>(row) < m_fields.size())
         m_canvas->FitTo(quorlan::LocatorArea(m_fields[static_cast<std::size_t>(row)].field));
 }
 
@@ -399,7 +487,10 @@ void GridMapFrame::OnCharHook(wxKeyEvent& event)
 
 void GridMapFrame::OnSkippedButton(wxCommandEvent&)
 {
-    wxMessageDialog lines(this, SkippedLinesText(m_tally), _("Skipped Lines"),
+    const bool log = m_log != nullptr;
+    wxMessageDialog lines(this,
+                          log ? ContactsWithoutLocatorText(*m_log) : SkippedLinesText(m_tally),
+                          log ? _("Contacts without a Locator") : _("Skipped Lines"),
                           wxOK | wxICON_INFORMATION);
     lines.ShowModal();
 }
@@ -407,6 +498,11 @@ void GridMapFrame::OnSkippedButton(wxCommandEvent&)
 bool GridMapFrame::SavePicture(const wxString& path)
 {
     const quorlan::MapView& view = m_canvas->View();
+    // A picture stands alone: it says what it shows.
+    MapMarks marks = Marks();
+    marks.caption = m_summary->GetLabel();
+    if (m_log)
+        marks.caption = wxFileName(m_logPath).GetFullName() + "\n" + marks.caption;
     const quorlan::Coastline& land = quorlan::Coastline::World();
     std::string bytes;
     if (wxFileName(path).GetExt().Lower() == "svg") {
@@ -415,7 +511,7 @@ bool GridMapFrame::SavePicture(const wxString& path)
         const wxString drawing = wxFileName::CreateTempFileName("quorlan-map");
         {
             wxSVGFileDC dc(drawing, view.Width(), view.Height(), 72, _("Grid Map"));
-            DrawGridMap(dc, view, m_tally, land, true);
+            DrawGridMap(dc, view, Tally(), land, true, marks);
         }
         const bool read = quorlan::ReadFileBytes(drawing, bytes);
         wxRemoveFile(drawing);
@@ -427,7 +523,7 @@ bool GridMapFrame::SavePicture(const wxString& path)
         wxBitmap picture(view.Width(), view.Height(), 24);
         {
             wxMemoryDC dc(picture);
-            DrawGridMap(dc, view, m_tally, land);
+            DrawGridMap(dc, view, Tally(), land, false, marks);
         }
         wxMemoryOutputStream png;
         if (!picture.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG)) {
@@ -442,7 +538,8 @@ bool GridMapFrame::SavePicture(const wxString& path)
 
 bool GridMapFrame::SaveList(const wxString& path)
 {
-    return quorlan::SaveFileSafely(path, quorlan::WorkedSquaresCsv(m_squares));
+    return quorlan::SaveFileSafely(path, m_log ? quorlan::LogSquaresCsv(m_logSquares)
+                                               : quorlan::WorkedSquaresCsv(m_squares));
 }
 
 void GridMapFrame::OnSaveButton(wxCommandEvent&)

@@ -3,6 +3,11 @@
 // follows the Result area: a new list (after a run) is shown whole, an edit
 // changes the shading and the lists but leaves the view where the user put
 // it.
+//
+// Or it shows a log of contacts (Open Log…), read by its fields: each
+// contact's worked locators, by band, worked or confirmed, the contacts
+// behind each square, and the distance from home; Result Area goes back.
+// GridMapLog.cpp holds what the window does with a log.
 #pragma once
 
 #include <memory>
@@ -18,7 +23,10 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "log/ContactLog.h"
+#include "map/GridMapDrawing.h"
 #include "map/GridTally.h"
+#include "map/LogTally.h"
 #include "map/MapView.h"
 
 class AreaTextReader;
@@ -47,8 +55,17 @@ public:
     // Writes the list of worked squares, as shown, as CSV.
     bool SaveList(const wxString& path);
 
+    // Reads the log of contacts at `path` and shows it, a piece at a time,
+    // in place of the Result area's list; false, with a message, where it
+    // cannot be read or is no log that the map reads.
+    bool OpenLog(const wxString& path);
+    // Shows the Result area's list again.
+    void ShowResultArea();
+    // The log shown, or none.
+    const quorlan::LogTally* LogShown() const { return m_log.get(); }
+
     // What the window shows, for the tests.
-    const quorlan::GridTally& Tally() const { return m_tally; }
+    const quorlan::GridTally& Tally() const { return m_log ? m_log->Tally() : m_tally; }
     const quorlan::MapView& View() const;
     // Whether what the map shows is the Result area as it is: no edit is
     // still waiting to be counted.
@@ -61,7 +78,13 @@ public:
     wxChoice* OrderChoice() const { return m_order; }
     TextTable* SquaresTable() const { return m_squaresTable; }
     TextTable* FieldsTable() const { return m_fieldsTable; }
+    TextTable* ContactsTable() const { return m_contactsTable; }
     GridMapCanvas* Canvas() const { return m_canvas; }
+    wxButton* OpenLogButton() const { return m_openLog; }
+    wxButton* ResultAreaButton() const { return m_resultArea; }
+    wxChoice* BandChoice() const { return m_band; }
+    wxChoice* WhichChoice() const { return m_which; }
+    wxTextCtrl* HomeField() const { return m_home; }
 
 protected:
     // The status bar keeps a screen reader told of its texts.
@@ -79,6 +102,9 @@ private:
     void OnSquareChosen(wxDataViewEvent& event);
     void OnFieldChosen(wxDataViewEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnOpenLogButton(wxCommandEvent& event);
+    void OnBandOrWhichChosen(wxCommandEvent& event);
+    void OnHomeTyped(wxCommandEvent& event);
 
     // Starts counting the Result area again, a piece at a time.
     void StartCounting();
@@ -88,6 +114,28 @@ private:
     // Shows a new count: the summary, the lists and the map.
     void ShowCount(quorlan::GridTally tally);
     void ShowSquares();
+    // What the lists and the map show beside the count.
+    void ShowTablesAndMap();
+
+    // The log's part (GridMapLog.cpp): reads a piece of it, shows what it
+    // holds for the band and the contacts chosen, and the contacts behind
+    // the square chosen.
+    void ReadLogPiece();
+    void ShowLogRead(quorlan::ContactLog log);
+    void ShowLogChoice();
+    void ShowContactsOf(const std::string& square);
+    // The controls, the column headings and the buttons' words of what is
+    // shown: the Result area's list or a log.
+    void ShowControlsOfMode();
+    void SetColumns();
+    // The text of a cell of the worked squares.
+    wxString SquareCell(std::size_t row, unsigned column) const;
+    wxString ContactCell(std::size_t row, unsigned column) const;
+    // The summary line of the log as chosen; what the map's legend says;
+    // the home locator, when valid.
+    wxString LogSummary() const;
+    std::string Home() const;
+    MapMarks Marks() const;
 
     wxWeakRef<wxTextCtrl> m_result;
     quorlan::GridTally m_tally;
@@ -102,6 +150,25 @@ private:
     TextTable* m_squaresTable;
     TextTable* m_fieldsTable;
     wxButton* m_saveList;
+    wxButton* m_openLog;
+    wxButton* m_resultArea;
+    wxChoice* m_band;
+    wxChoice* m_which;
+    wxTextCtrl* m_home;
+    wxStaticText* m_contactsLabel;
+    TextTable* m_contactsTable;
+    // The log shown, and while it is read, its reader.
+    std::unique_ptr<quorlan::LogReader> m_logReader;
+    std::unique_ptr<quorlan::LogTally> m_log;
+    wxString m_logPath;
+    std::vector<quorlan::LogSquare> m_logSquares;
+    std::vector<std::uint32_t> m_shownContacts;
+    // The bands of the band choice after "All bands".
+    std::vector<quorlan::Band> m_bands;
+    // A list chosen from changes the map only when the user chooses, with
+    // a key or a click: the first row that a table takes as it gets the
+    // keyboard is no choice.
+    bool m_userChoosing = false;
     // Edits come a key at a time and runs in many pieces: the list is read
     // again once they pause, then counted a piece at a time between events.
     wxTimer m_reload;
@@ -120,3 +187,8 @@ wxString GridSummary(const quorlan::GridTally& tally);
 // The skipped lines, for the user to find and mend: the first few with
 // their line numbers, then how many more there are.
 wxString SkippedLinesText(const quorlan::GridTally& tally);
+// A log's contacts without a locator, as chosen: the first few by call,
+// date and band, then how many more there are.
+wxString ContactsWithoutLocatorText(const quorlan::LogTally& log);
+// The home locator the user typed last, kept between runs.
+wxString RememberedHomeLocator();

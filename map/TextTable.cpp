@@ -5,6 +5,8 @@ class TextTable::Rows : public wxDataViewVirtualListModel
 public:
     Rows(unsigned columns, CellText cell) : m_columns(columns), m_cell(std::move(cell)) {}
 
+    void SetColumnCount(unsigned columns) { m_columns = columns; }
+
     unsigned GetColumnCount() const override { return m_columns; }
     wxString GetColumnType(unsigned) const override { return "string"; }
 
@@ -31,10 +33,25 @@ TextTable::TextTable(wxWindow* parent, const std::vector<wxString>& columns, Cel
       m_rows(new Rows(static_cast<unsigned>(columns.size()), std::move(cell)))
 {
     AssociateModel(m_rows.get());
+    SetColumns(NameAndNumbers(columns));
+}
+
+std::vector<TextTable::Column> TextTable::NameAndNumbers(const std::vector<wxString>& headings)
+{
+    std::vector<Column> columns;
+    for (const wxString& heading : headings)
+        columns.push_back({heading, !columns.empty()});
+    return columns;
+}
+
+void TextTable::SetColumns(const std::vector<Column>& columns)
+{
+    ClearColumns();
+    m_rows->SetColumnCount(static_cast<unsigned>(columns.size()));
     for (unsigned i = 0; i < columns.size(); ++i) {
-        // Text on the left, numbers on the right.
-        AppendTextColumn(columns[i], i, wxDATAVIEW_CELL_INERT, parent->FromDIP(i == 0 ? 70 : 80),
-                         i == 0 ? wxALIGN_LEFT : wxALIGN_RIGHT);
+        AppendTextColumn(columns[i].heading, i, wxDATAVIEW_CELL_INERT,
+                         GetParent()->FromDIP(columns[i].numbers ? 70 : 80),
+                         columns[i].numbers ? wxALIGN_RIGHT : wxALIGN_LEFT);
     }
 }
 

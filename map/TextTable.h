@@ -19,11 +19,23 @@ class TextTable : public wxDataViewCtrl
 public:
     // The text of a cell.
     using CellText = std::function<wxString(std::size_t row, unsigned column)>;
+    // A column: its heading, and whether it holds numbers (set to the
+    // right) or words.
+    struct Column
+    {
+        wxString heading;
+        bool numbers = false;
+    };
+    // The first column words, the others numbers.
+    static std::vector<Column> NameAndNumbers(const std::vector<wxString>& headings);
 
     TextTable(wxWindow* parent, const std::vector<wxString>& columns, CellText cell);
 
     // The table has `rows` rows now, none of them selected.
     void SetRowCount(std::size_t rows);
+    // The table's columns are these now (the cells are asked for anew).
+    void SetColumns(const std::vector<Column>& columns);
+    unsigned ColumnsShown() const { return GetColumnCount(); }
     std::size_t RowCount() const;
     // The row of an item of the table's events, and the selected row (-1
     // for none).
