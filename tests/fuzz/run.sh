@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds each fuzz target with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it from its corpus in
+# Builds each fuzz target (the rules, reading text, reading logs) with clang's
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, and runs it
+# from its corpus in
 # tests/fuzz/corpus/TARGET (which the test suite also replays without the
 # fuzzing engine).
 #
@@ -25,8 +26,9 @@ command -v clang++ >/dev/null || { echo "needs clang (apt-get install clang libc
 declare -A sources=(
     [extraction]="extract/Locator.cpp extract/LineModel.cpp extract/Scan.cpp tests/fuzz/ExtractionFuzzer.cpp"
     [text]="extract/TextEncoding.cpp extract/SourceCount.cpp extract/LineModel.cpp extract/Locator.cpp tests/fuzz/TextFuzzer.cpp"
+    [log]="log/Adif.cpp log/Bands.cpp log/Cabrillo.cpp log/ContactLog.cpp log/Edi.cpp log/GridField.cpp log/WsjtxLog.cpp map/LogTally.cpp map/GridTally.cpp map/GridGeometry.cpp extract/LineModel.cpp extract/Locator.cpp tests/fuzz/LogFuzzer.cpp"
 )
-declare -A longest=([extraction]=2048 [text]=24000)
+declare -A longest=([extraction]=2048 [text]=24000 [log]=4096)
 
 status=0
 for target in $(printf '%s\n' "${!sources[@]}" | sort); do
