@@ -2,6 +2,7 @@
 // "<"), then records of fields <NAME:LENGTH> or <NAME:LENGTH:TYPE> and their
 // data, each record ended by <EOR>. Names are in any case; the length counts
 // bytes.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -46,13 +47,14 @@ public:
 
     bool Step(std::size_t budget) override
     {
-        const std::size_t until = m_at + budget;
-        while (m_at < m_bytes.size() && m_at < until) {
+        // A step looks no further than its budget for the next tag, so that
+        // a long header or a long stretch of text is read in steps too.
+        const std::size_t until = std::min(m_bytes.size(), m_at + budget);
+        while (m_at < until) {
             const char* start = m_bytes.data() + m_at;
-            const auto* open = static_cast<const char*>(
-                std::memchr(start, '<', m_bytes.size() - m_at));
+            const auto* open = static_cast<const char*>(std::memchr(start, '<', until - m_at));
             const std::size_t tag =
-                open ? static_cast<std::size_t>(open - m_bytes.data()) : m_bytes.size();
+                open ? static_cast<std::size_t>(open - m_bytes.data()) : until;
             CountLines(m_at, tag);
             m_at = tag;
             if (open)

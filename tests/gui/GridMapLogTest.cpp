@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include "gui/GuiTesting.h"
+#include "support/Platform.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
 #include "map/TextTable.h"
@@ -229,6 +230,41 @@ TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
     EXPECT_EQ(map->LogShown(), nullptr);
     EXPECT_EQ(map->Tally().locators, 2u);
     EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("RR73")], 0u);
+}
+
+TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
+{
+    frame->resultText->SetValue("JO62\nKN05\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    // Nothing read: said, and the map keeps what it showed.
+    WriteBytes(dir.File("binary.adi"), std::string("\x7F" "ELF\x02\x01\x01\0\0\0<\x01", 12));
+    std::vector<std::string> paths = UnreadablePaths(dir);
+    paths.push_back(dir.File("binary.adi"));
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->OpenLogButton()); }, path));
+        Settle();
+        EXPECT_EQ(log.Errors().size(), 1u) << log.All();
+        EXPECT_EQ(map->LogShown(), nullptr);
+        EXPECT_EQ(map->Tally().locators, 2u);
+    }
+
+    // A log cut off inside a record: what was read is shown, and the rest
+    // said to be missing.
+    const std::string whole = kLog;
+    WriteBytes(dir.File("cut.adi"), whole.substr(0, whole.find("<CALL:5>DL1FF")) +
+                                        "<CALL:5>DL1FF<COMMENT:400>the file ends here");
+    LogCapture log;
+    OpenLog(map, dir.File("cut.adi"));
+    ASSERT_NE(map->LogShown(), nullptr);
+    EXPECT_EQ(map->LogShown()->Contacts(), 6u);
+    EXPECT_TRUE(map->Summary()->GetLabel().StartsWith("6 contacts, 2 distinct squares"))
+        << map->Summary()->GetLabel();
+    ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
+    EXPECT_TRUE(log.Warnings()[0].Contains("could not be read whole")) << log.Warnings()[0];
+    EXPECT_TRUE(log.Warnings()[0].Contains("COMMENT")) << log.Warnings()[0];
 }
 
 TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)

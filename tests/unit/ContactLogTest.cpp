@@ -191,6 +191,31 @@ INSTANTIATE_TEST_SUITE_P(
                 LogFormat::Unknown, V{}, "", 0},
         LogCase{"nothing", "", LogFormat::Unknown, V{}, "", 0}));
 
+// A header of many megabytes (a logger's notes, say) or a long stretch of
+// text without a tag is read a step at a time like the records, so that
+// the window reading it answers in between.
+TEST(ContactLogReaderTest, AHugeHeaderIsReadAStepAtATime)
+{
+    constexpr std::size_t kStep = std::size_t{1} << 20;
+    std::string bytes = "Exported by hand\n";
+    for (std::string line(79, 'x'); bytes.size() < 8 * kStep;)
+        bytes += line + "\n";
+    const std::size_t headerLines = 1 + (bytes.size() - 17) / 80;
+    bytes += "<EOH>\n<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\n";
+
+    quorlan::LogReader reader(bytes);
+    std::size_t steps = 0;
+    for (std::size_t before = 0; !reader.Step(kStep); before = reader.Done()) {
+        ++steps;
+        EXPECT_LE(reader.Done() - before, kStep + 64) << "a step read on far past its budget";
+    }
+    EXPECT_GE(steps, 7u);
+    const ContactLog log = reader.Finish();
+    EXPECT_EQ(Contacts(log), std::vector<std::string>{"W1AW 0 - - - FN31"});
+    ASSERT_EQ(log.contacts.size(), 1u);
+    EXPECT_EQ(log.contacts[0].line, headerLines + 2);
+}
+
 TEST(GridFieldTest, OnlyWholeLocatorsOfFourToTenCharacters)
 {
     const std::pair<const char*, const char*> cases[] = {
