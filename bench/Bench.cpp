@@ -1,7 +1,9 @@
 // Measures the extraction rows against floors, in figures and ratios.
 //
-//   quorlan_bench generate KIND MEGABYTES FILE   KIND: adif, adif-one-line,
-//                                                random, short-lines
+//   quorlan_bench generate KIND MEGABYTES FILE   KIND: adif, contact-log,
+//                                                adif-one-line, random,
+//                                                short-lines,
+//                                                locators-one-line
 //   quorlan_bench scan FILE [LENGTH]   the free scan alone beside a pass that
 //                                      only reads every byte, in one run
 //   quorlan_bench window ROW FILE      ROW: fixed or adif; one run of the row
@@ -11,6 +13,10 @@
 //   quorlan_bench map FILE             an Adif run on FILE, then the grid map of
 //                                      its result: opening it to its first
 //                                      paint, and repainting it
+//   quorlan_bench map-log FILE         a log of contacts in the map window
+//                                      beside the free scan of the same
+//                                      file: read and shown, and changes of
+//                                      band and of Worked/Confirmed
 //   quorlan_bench map-typing LINES     the map of LINES six-character locators
 //                                      while the user types into the list
 //   quorlan_bench appends ROW PIECE    the cost of each append of PIECE
@@ -39,6 +45,7 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/filepicker.h>
@@ -93,6 +100,8 @@ int Generate(const std::string& kind, double megabytes, const char* path)
         bytes = bench::MakeLocatorsOnOneLine(size);
     else if (kind == "adif")
         bytes = bench::MakeAdifLog(size);
+    else if (kind == "contact-log")
+        bytes = bench::MakeContactLog(size);
     else if (kind == "adif-one-line")
         bytes = bench::MakeAdifLog(size, false);
     else if (kind == "random")
@@ -482,6 +491,96 @@ int MapTyping(bool, const char* linesArg)
     return 0;
 }
 
+// Sends the choice of entry `index`, as the user makes it, and waits until
+// the map shows it: how long that took.
+double ChooseAndShow(GridMapFrame* map, wxChoice* choice, int index)
+{
+    const auto start = Clock::now();
+    choice->SetSelection(index);
+    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+    chosen.SetEventObject(choice);
+    chosen.SetInt(index);
+    choice->HandleWindowEvent(chosen);
+    map->Canvas()->Update();
+    map->Update();
+    return MillisecondsSince(start);
+}
+
+// A log of contacts in the map window, beside the free scan of the same
+// file (an Adif run of the row, and the scan alone in memory): from Open
+// Log's file until the log is shown and painted, the longest the window
+// was held meanwhile (the longest gap between the beats of a 5 ms timer),
+// and the slowest change of band and of Worked/Confirmed.
+int MapLog(bool, const char* path)
+{
+    std::string bytes = Load(path);
+    const auto scanStart = Clock::now();
+    quorlan::UpperCaseInPlace(bytes);
+    quorlan::LineCursor lines(bytes);
+    std::size_t hits = 0;
+    for (std::string_view line; lines.Next(line);)
+        quorlan::ScanFree(line, 4, [&hits](std::string_view) { ++hits; });
+    const double scanMs = MillisecondsSince(scanStart);
+    std::string().swap(bytes);
+
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    const auto runStart = StartOfRun(frame->Picker(false));
+    ConfirmPickerDialog(frame->Picker(false), path);
+    frame->Update();
+    const double runMs = MillisecondsSince(*runStart);
+    MeasureAfterRun(frame);
+    GridMapFrame* map = nullptr;
+    OpenMapToFirstPaint(frame, map);
+    Settle();
+
+    wxTimer beat;
+    auto last = Clock::now();
+    double longest = 0;
+    beat.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    beat.Start(5);
+    PumpFor(50);
+    const long paintsBefore = map->Canvas()->PaintCount();
+    longest = 0;
+    last = Clock::now();
+    const auto readStart = Clock::now();
+    map->OpenLog(path); // what Open Log does with the file chosen
+    PumpUntil([map, paintsBefore] {
+        return map->LogShown() && map->IsUpToDate() && map->Canvas()->PaintCount() > paintsBefore;
+    });
+    const double readMs = MillisecondsSince(readStart);
+    beat.Stop();
+    if (!map->LogShown()) {
+        std::fprintf(stderr, "the log was not shown\n");
+        return 1;
+    }
+
+    double bandMs = 0;
+    double whichMs = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (unsigned band = 0; band < map->BandChoice()->GetCount(); ++band)
+            bandMs =
+                std::max(bandMs, ChooseAndShow(map, map->BandChoice(), static_cast<int>(band)));
+        for (int which : {1, 0})
+            whichMs = std::max(whichMs, ChooseAndShow(map, map->WhichChoice(), which));
+    }
+    ChooseAndShow(map, map->BandChoice(), 0); // the counts printed are of all bands
+    std::printf("map_log contacts=%llu squares=%llu bands=%u scan_ms=%.1f run_ms=%.1f "
+                "read_shown_ms=%.1f longest_block_ms=%.1f band_change_max_ms=%.1f "
+                "which_change_max_ms=%.1f peak_kb=%ld\n",
+                static_cast<unsigned long long>(map->LogShown()->Contacts()),
+                static_cast<unsigned long long>(map->Tally().distinctSquares),
+                map->BandChoice()->GetCount() - 1, scanMs, runMs, readMs, longest, bandMs, whichMs,
+                PeakKilobytes());
+    frame->Destroy();
+    return 0;
+}
+
 // File > Quit (Alt+F4) once an Adif run on FILE has shown its result, while
 // the toolkit still has the text to lay out: from the command until the
 // program's event loop has ended and the toolkit is cleaned up, after which
@@ -611,6 +710,10 @@ int main(int argc, char** argv)
     if (command == "map-typing" && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};
         return RunGui(4, args, MapTyping);
+    }
+    if (command == "map-log" && argc == 3) {
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, MapLog);
     }
     if ((command == "map" || command == "quit") && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};

@@ -36,14 +36,14 @@ void Field(std::string& out, const char* name, const std::string& value)
     out += value;
 }
 
-} // namespace
-
-std::string MakeAdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed)
+std::string AdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed, bool asExported)
 {
     Random random(seed);
     std::string log =
         "Generated ADIF log for benchmarks\n<ADIF_VER:5>3.1.4 <PROGRAMID:7>QUORLAN <EOH>\n";
-    static const char* const kBands[] = {"160M", "80M", "40M", "20M", "15M", "10M", "2M"};
+    static const char* const kBands[] = {"160M", "80M", "40M", "20M", "15M", "10M",
+                                         "2M",   "6M",  "30M", "17M", "70CM"};
+    const std::uint32_t bands = asExported ? 11 : 7;
     static const char* const kModes[] = {"SSB", "CW", "FT8", "FT4", "RTTY"};
     static const char* const kComments[] = {"TNX QSO 73",    "nice signal",      "QSL via bureau",
                                             "first contact", "portable station", "CQ WW"};
@@ -74,15 +74,31 @@ std::string MakeAdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed)
         Field(log, "CALL", call);
         Field(log, "QSO_DATE", date);
         Field(log, "TIME_ON", time);
-        Field(log, "BAND", kBands[random.Below(7)]);
+        Field(log, "BAND", kBands[random.Below(bands)]);
         Field(log, "MODE", kModes[random.Below(5)]);
         Field(log, "RST_SENT", "59");
         Field(log, "COMMENT", kComments[random.Below(6)]);
         Field(log, "GRIDSQUARE", grid);
+        if (asExported) {
+            Field(log, "MY_GRIDSQUARE", "JO62QM");
+            Field(log, "LOTW_QSL_RCVD", random.Below(3) ? "N" : "Y");
+        }
         log += "<EOR>";
         log += lineBreaks ? "\n" : " ";
     }
     return log;
+}
+
+} // namespace
+
+std::string MakeAdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed)
+{
+    return AdifLog(bytes, lineBreaks, seed, false);
+}
+
+std::string MakeContactLog(std::size_t bytes, std::uint32_t seed)
+{
+    return AdifLog(bytes, true, seed, true);
 }
 
 std::string MakeRandomBytes(std::size_t bytes, std::uint32_t seed)

@@ -12,6 +12,11 @@ namespace bench {
 // `lineBreaks` false writes every record on one line, as some exports do.
 std::string MakeAdifLog(std::size_t bytes, bool lineBreaks = true, std::uint32_t seed = 1);
 
+// The same log as a logging program exports it: each record also carries
+// the operator's own locator (MY_GRIDSQUARE) and whether the contact is
+// confirmed (LOTW_QSL_RCVD), on 11 bands.
+std::string MakeContactLog(std::size_t bytes, std::uint32_t seed = 1);
+
 // `bytes` bytes of noise.
 std::string MakeRandomBytes(std::size_t bytes, std::uint32_t seed = 1);
 

@@ -200,6 +200,31 @@ for mode in pieces whole; do
 done
 rm -f "$work/locators"
 
+# A log of contacts in the map window beside the free scan of the same file.
+"$bench" generate contact-log 100 "$work/contacts"
+echo
+echo "== A 100 MB ADIF log of contacts read into the map (Linux; best of $ROUNDS)"
+echo "read: from Open Log's file until the log is shown and painted (goal: at most 3 s), beside"
+echo "the free scan of the same bytes in memory and an Adif run of the row on the file; held:"
+echo "the longest the window answered nothing meanwhile; band, which: the slowest change of band"
+echo "and of Worked/Confirmed until the map is painted again (goal: at most 100 ms)."
+echo
+echo "| contacts | squares | scan ms | Adif run ms | read ms | held ms | band ms | which ms | peak MB |"
+echo "|---|---|---|---|---|---|---|---|---|"
+best=
+for ((round = 0; round < ROUNDS; round++)); do
+    figures=$(run_bench linux map-log "$work/contacts")
+    if [[ -z "$best" ]] || awk -v a="$(field read_shown_ms "$figures")" -v b="$(field read_shown_ms "$best")" 'BEGIN { exit !(a < b) }'; then
+        best=$figures
+    fi
+done
+printf "| %s | %s | %.0f | %.0f | **%.0f** | %.0f | **%.0f** | **%.0f** | %.0f |\n" \
+    "$(field contacts "$best")" "$(field squares "$best")" "$(field scan_ms "$best")" \
+    "$(field run_ms "$best")" "$(field read_shown_ms "$best")" "$(field longest_block_ms "$best")" \
+    "$(field band_change_max_ms "$best")" "$(field which_change_max_ms "$best")" \
+    "$(awk "BEGIN { print $(field peak_kb "$best") / 1024 }")"
+rm -f "$work/contacts"
+
 if [[ "$skip_windows" != 1 ]]; then
     echo
     echo "== The Windows build under Wine beside the Linux build"

@@ -24,36 +24,61 @@ std::uint32_t NameOrder(std::uint32_t square)
 LogTally::LogTally(ContactLog log) : m_log(std::move(log))
 {
     std::vector<bool> banded(BandCount(), false);
+    m_kinds.reserve(m_log.contacts.size());
+    m_named.reserve(m_log.grids.size());
     for (std::uint32_t i = 0; i < m_log.contacts.size(); ++i) {
         const Contact& contact = m_log.contacts[i];
         if (contact.band != kNoBand)
             banded[contact.band] = true;
+        m_kinds.push_back({contact.band, contact.confirmed, contact.grids > 0});
         for (std::uint8_t g = 0; g < contact.grids; ++g) {
             const Grid& grid = m_log.GridsOf(contact)[g];
             const std::uint16_t subsquare =
-                grid.length == 6 ? static_cast<std::uint16_t>((grid.text[4] - 'A') * kSubsquaresPerSquare +
-                                                              (grid.text[5] - 'A'))
-                                 : kNoSubsquare;
-            m_named.push_back({SquareOfGrid(grid), subsquare, i});
+                grid.length == 6
+                    ? static_cast<std::uint16_t>((grid.text[4] - 'A') * kSubsquaresPerSquare +
+                                                 (grid.text[5] - 'A'))
+                    : kNoSubsquare;
+            m_named.push_back({SquareOfGrid(grid), subsquare, i, contact.band, contact.confirmed});
         }
     }
     for (std::size_t band = 0; band < banded.size(); ++band) {
         if (banded[band])
             m_bands.push_back(static_cast<Band>(band));
     }
-    // By name, so that one pass gives the list of worked squares in order.
-    std::sort(m_named.begin(), m_named.end(), [](const Named& a, const Named& b) {
-        return a.square != b.square         ? NameOrder(a.square) < NameOrder(b.square)
-               : a.subsquare != b.subsquare ? a.subsquare < b.subsquare
-                                            : a.contact < b.contact;
-    });
+    SortNamed();
     Choose(LogChoice());
 }
 
-bool LogTally::IsChosen(const Contact& contact) const
+// By the squares' names, then subsquare (four-character locators last),
+// then contact, so that one pass gives the list of worked squares in order:
+// two counting sorts, subsquare first, each keeping the order it is given,
+// as the locators come in the contacts' order. Linear in the contacts,
+// where comparing them would hold the window for long on a big log.
+void LogTally::SortNamed()
 {
-    return (m_choice.band == kNoBand || contact.band == m_choice.band) &&
-           (!m_choice.confirmedOnly || contact.confirmed);
+    const auto sortBy = [this](std::size_t keys, auto keyOf) {
+        std::vector<std::uint32_t> starts(keys + 1, 0);
+        for (const Named& named : m_named)
+            ++starts[keyOf(named) + 1];
+        for (std::size_t key = 1; key <= keys; ++key)
+            starts[key] += starts[key - 1];
+        std::vector<Named> sorted(m_named.size());
+        for (const Named& named : m_named)
+            sorted[starts[keyOf(named)]++] = named;
+        m_named.swap(sorted);
+    };
+    constexpr std::size_t kSubsquares = kSubsquaresPerSquare * kSubsquaresPerSquare;
+    sortBy(kSubsquares + 1, [](const Named& named) -> std::size_t {
+        return named.subsquare == kNoSubsquare ? kSubsquares : named.subsquare;
+    });
+    sortBy(std::size_t{kSquareColumns} * kSquareRows,
+           [](const Named& named) -> std::size_t { return NameOrder(named.square); });
+}
+
+bool LogTally::IsChosen(Band band, bool confirmed) const
+{
+    return (m_choice.band == kNoBand || band == m_choice.band) &&
+           (!m_choice.confirmedOnly || confirmed);
 }
 
 void LogTally::Choose(LogChoice choice)
@@ -64,12 +89,12 @@ void LogTally::Choose(LogChoice choice)
     m_contacts = 0;
     m_withoutLocator = 0;
     m_firstWithout.clear();
-    for (std::uint32_t i = 0; i < m_log.contacts.size(); ++i) {
-        const Contact& contact = m_log.contacts[i];
-        if (!IsChosen(contact))
+    for (std::uint32_t i = 0; i < m_kinds.size(); ++i) {
+        const Kind& kind = m_kinds[i];
+        if (!IsChosen(kind.band, kind.confirmed))
             continue;
         ++m_contacts;
-        if (contact.grids > 0)
+        if (kind.located)
             continue;
         ++m_withoutLocator;
         if (m_firstWithout.size() < kWithoutLocatorKept)
@@ -86,13 +111,12 @@ void LogTally::Choose(LogChoice choice)
         std::vector<SubsquareCount>& subsquares = m_tally.subsquares[square];
         for (; at < m_named.size() && m_named[at].square == square; ++at) {
             const Named& named = m_named[at];
-            const Contact& contact = m_log.contacts[named.contact];
-            if (!IsChosen(contact))
+            if (!IsChosen(named.band, named.confirmed))
                 continue;
             ++row.contacts;
-            row.confirmed += contact.confirmed ? 1 : 0;
-            if (contact.band != kNoBand)
-                row.bands |= std::uint64_t{1} << contact.band;
+            row.confirmed += named.confirmed ? 1 : 0;
+            if (named.band != kNoBand)
+                row.bands |= std::uint64_t{1} << named.band;
             if (named.subsquare == kNoSubsquare)
                 continue;
             if (subsquares.empty() || subsquares.back().index != named.subsquare) {
@@ -108,7 +132,8 @@ void LogTally::Choose(LogChoice choice)
         m_tally.squares[square] = row.contacts;
         m_tally.mostInASquare = std::max(m_tally.mostInASquare, row.contacts);
         ++m_tally.distinctSquares;
-        bool& field = fieldSeen[static_cast<std::size_t>((row.square[0] - 'A') * 18 + (row.square[1] - 'A'))];
+        bool& field =
+            fieldSeen[static_cast<std::size_t>((row.square[0] - 'A') * 18 + (row.square[1] - 'A'))];
         if (!field) {
             field = true;
             ++m_tally.fields;
@@ -120,12 +145,11 @@ void LogTally::Choose(LogChoice choice)
 std::vector<std::uint32_t> LogTally::ContactsIn(std::uint32_t square) const
 {
     std::vector<std::uint32_t> contacts;
-    const auto first = std::lower_bound(m_named.begin(), m_named.end(), NameOrder(square),
-                                        [](const Named& named, std::uint32_t order) {
-                                            return NameOrder(named.square) < order;
-                                        });
+    const auto first = std::lower_bound(
+        m_named.begin(), m_named.end(), NameOrder(square),
+        [](const Named& named, std::uint32_t order) { return NameOrder(named.square) < order; });
     for (auto it = first; it != m_named.end() && it->square == square; ++it) {
-        if (IsChosen(m_log.contacts[it->contact]))
+        if (IsChosen(it->band, it->confirmed))
             contacts.push_back(it->contact);
     }
     std::sort(contacts.begin(), contacts.end());

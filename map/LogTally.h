@@ -63,20 +63,32 @@ public:
 
 private:
     // One locator a contact names: its square, its subsquare (kNoSubsquare
-    // for a four-character one) and the contact.
+    // for a four-character one), the contact, and what a choice asks of the
+    // contact, so that choosing reads these alone, one after another.
     struct Named
     {
         std::uint16_t square;
         std::uint16_t subsquare;
         std::uint32_t contact;
+        Band band;
+        bool confirmed;
     };
     static constexpr std::uint16_t kNoSubsquare = 0xFFFF;
+    // What a choice asks of each contact, kept beside the contacts for the
+    // same reason.
+    struct Kind
+    {
+        Band band;
+        bool confirmed;
+        bool located;
+    };
 
-    bool IsChosen(const Contact& contact) const;
+    bool IsChosen(Band band, bool confirmed) const;
+    void SortNamed();
 
     ContactLog m_log;
     std::vector<Band> m_bands;
-    // Sorted by the squares' names, then subsquare, then contact.
+    std::vector<Kind> m_kinds;
     std::vector<Named> m_named;
     LogChoice m_choice;
     GridTally m_tally;
