@@ -15,8 +15,8 @@
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
 #include "map/TextTable.h"
-#include "ui/AreaText.h"
 #include "ui/ActionGuard.h"
+#include "ui/AreaText.h"
 #include "ui/CountText.h"
 #include "ui/DialogFolders.h"
 
@@ -54,10 +54,11 @@ wxString ContactsWithoutLocatorText(const quorlan::LogTally& log)
     text += "\n";
     for (const std::uint32_t index : log.FirstWithoutLocator()) {
         const quorlan::Contact& contact = log.Log().contacts[index];
-        text += "\n" + wxString::Format(_("%s, %s, %s (line %s)"),
-                                        contact.call.empty() ? _("no call") : wxString(contact.call),
-                                        DateText(contact.date), BandText(contact.band),
-                                        std::to_string(contact.line));
+        text +=
+            "\n" + wxString::Format(_("%s, %s, %s (line %s)"),
+                                    contact.call.empty() ? _("no call") : wxString(contact.call),
+                                    DateText(contact.date), BandText(contact.band),
+                                    std::to_string(contact.line));
     }
     const std::uint64_t more = log.WithoutLocator() - log.FirstWithoutLocator().size();
     if (more > 0)
@@ -104,9 +105,10 @@ void GridMapFrame::ReadLogPiece()
                 return;
             }
         }
-        SetStatusText(wxString::Format(
-            wxString::FromUTF8("Reading the log\xE2\x80\xA6 %d%%"),
-            static_cast<int>(m_logReader->Done() * 100 / std::max<std::size_t>(1, m_logReader->Total()))));
+        SetStatusText(
+            wxString::Format(wxString::FromUTF8("Reading the log\xE2\x80\xA6 %d%%"),
+                             static_cast<int>(m_logReader->Done() * 100 /
+                                              std::max<std::size_t>(1, m_logReader->Total()))));
         m_work.StartOnce(1);
     } catch (...) {
         // Memory ran short: the log is not shown, and the map goes back to
@@ -126,6 +128,7 @@ void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
     }
     const wxString own(log.own.View().data(), wxConvISO8859_1, log.own.View().size());
     m_log = std::make_unique<quorlan::LogTally>(std::move(log));
+    m_canvas->ShowTally(Tally()); // never the log this one replaces
     // The log's own locator is home; without one, the one typed before.
     if (!own.empty())
         m_home->ChangeValue(own);
@@ -139,7 +142,8 @@ void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
     m_band->SetSelection(0);
     m_which->SetSelection(0);
     m_frameNext = true;
-    SetTitle(_("Grid Map") + wxString::FromUTF8(" \xE2\x80\x94 ") + wxFileName(m_logPath).GetFullName());
+    SetTitle(_("Grid Map") + wxString::FromUTF8(" \xE2\x80\x94 ") +
+             wxFileName(m_logPath).GetFullName());
     SetStatusText(_("Wheel or + and - to zoom, drag or the arrow keys to move, Home for the "
                     "whole list, Escape to close"));
     ShowControlsOfMode();
@@ -169,7 +173,10 @@ void GridMapFrame::ShowResultArea()
 {
     m_work.Stop();
     m_logReader.reset();
+    // The map may be painted before the Result area is counted again: it
+    // shows the area's last count meanwhile, never the log that is gone.
     m_log.reset();
+    m_canvas->ShowTally(Tally());
     m_logSquares.clear();
     m_shownContacts.clear();
     m_logPath.clear();
@@ -183,7 +190,9 @@ void GridMapFrame::ShowResultArea()
 void GridMapFrame::OnOpenLogButton(wxCommandEvent&)
 {
     wxFileDialog dialog(this, _("Open a log of contacts"), RememberedFolder("Log"), wxEmptyString,
-                        _("Logs (*.adi;*.adif;*.log;*.cbr;*.edi;*.txt)|*.adi;*.adif;*.log;*.cbr;*.edi;*.txt;*.ADI;*.LOG;*.CBR;*.EDI;*.TXT|All files|") +
+                        _("Logs "
+                          "(*.adi;*.adif;*.log;*.cbr;*.edi;*.txt)|*.adi;*.adif;*.log;*.cbr;*.edi;*."
+                          "txt;*.ADI;*.LOG;*.CBR;*.EDI;*.TXT|All files|") +
                             wxString(wxFileSelectorDefaultWildcardStr),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(1);
@@ -280,9 +289,10 @@ wxString GridMapFrame::SquareCell(std::size_t row, unsigned column) const
     }
     const std::string home = Home();
     if (!home.empty()) {
-        cells.push_back(CountText(static_cast<std::uint64_t>(
-            std::lround(quorlan::DistanceKm(home, square)))));
-        cells.push_back(wxString::Format("%ld%s", std::lround(quorlan::BearingDegrees(home, square)),
+        cells.push_back(
+            CountText(static_cast<std::uint64_t>(std::lround(quorlan::DistanceKm(home, square)))));
+        cells.push_back(wxString::Format("%ld%s",
+                                         std::lround(quorlan::BearingDegrees(home, square)),
                                          wxString::FromUTF8("\xC2\xB0")));
     }
     return column < cells.size() ? cells[column] : wxString();

@@ -9,10 +9,10 @@
 #include <wx/uiaction.h>
 
 #include "gui/GuiTesting.h"
-#include "support/Platform.h"
 #include "map/GridMapCanvas.h"
 #include "map/GridMapFrame.h"
 #include "map/TextTable.h"
+#include "support/Platform.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 
@@ -76,8 +76,8 @@ protected:
     std::string SavedList(GridMapFrame* map)
     {
         const std::string path = dir.File("list.csv");
-        EXPECT_TRUE(AnswerFileDialog([map] { Click(map->SaveListButton()); }, path,
-                                     {}, [](wxDialog&) { return wxID_YES; }));
+        EXPECT_TRUE(AnswerFileDialog([map] { Click(map->SaveListButton()); }, path, {},
+                                     [](wxDialog&) { return wxID_YES; }));
         return ReadBytes(path);
     }
 
@@ -126,8 +126,7 @@ TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
     EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
                               "FN42,2,1,1,2m\r\nFN43,1,0,0,2m\r\n");
     Choose(map->WhichChoice(), 1); // confirmed
-    EXPECT_EQ(SavedList(map),
-              "square,contacts,confirmed,subsquares,bands\r\nFN42,1,1,1,2m\r\n");
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\nFN42,1,1,1,2m\r\n");
     Choose(map->BandChoice(), 0);
     EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
                               "FN42,2,2,2,6m 2m\r\nJO62,1,1,1,20m\r\n");
@@ -151,9 +150,10 @@ TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
     user.Char(WXK_UP);
     Settle();
     ASSERT_EQ(squares->SelectedRow(), 0) << "the arrow keys chose no row";
-    EXPECT_EQ(Rows(map->ContactsTable()),
-              (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8", "W1BB | 2024-06-02 | 6m | CW",
-                                     "W1CC | 2024-06-03 | 2m | SSB", "W1DD | 2024-06-04 | 2m | FM"}));
+    EXPECT_EQ(
+        Rows(map->ContactsTable()),
+        (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8", "W1BB | 2024-06-02 | 6m | CW",
+                               "W1CC | 2024-06-03 | 2m | SSB", "W1DD | 2024-06-04 | 2m | FM"}));
     const quorlan::GeoRect fn42 = quorlan::LocatorArea("FN42");
     EXPECT_NEAR(map->View().CentreLongitude(), fn42.CentreLongitude(), 1e-9);
 }
@@ -238,7 +238,9 @@ TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
     GridMapFrame* map = OpenMap();
     ASSERT_NE(map, nullptr);
     // Nothing read: said, and the map keeps what it showed.
-    WriteBytes(dir.File("binary.adi"), std::string("\x7F" "ELF\x02\x01\x01\0\0\0<\x01", 12));
+    WriteBytes(dir.File("binary.adi"), std::string("\x7F"
+                                                   "ELF\x02\x01\x01\0\0\0<\x01",
+                                                   12));
     std::vector<std::string> paths = UnreadablePaths(dir);
     paths.push_back(dir.File("binary.adi"));
     for (const std::string& path : paths) {
@@ -291,6 +293,9 @@ TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
     EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("AA00")], 0u);
 
     Click(map->ResultAreaButton());
+    // The map may be painted at once, before the Result area is counted.
+    map->Canvas()->Refresh();
+    map->Canvas()->Update();
     ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));
     Settle();
     EXPECT_EQ(map->LogShown(), nullptr);
@@ -322,7 +327,8 @@ TEST_F(GridMapLogTest, RealLogsListTheSquaresTheirContactsName)
         SCOPED_TRACE(name);
         OpenLog(map, DataFile(name));
         Choose(map->WhichChoice(), 0);
-        EXPECT_EQ(SavedList(map), ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
+        EXPECT_EQ(SavedList(map),
+                  ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
         Choose(map->WhichChoice(), 1);
         EXPECT_EQ(SavedList(map),
                   ReadBytes(DataFile(std::string("expected/") + name + ".confirmed.csv")));

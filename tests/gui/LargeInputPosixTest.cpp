@@ -3,14 +3,15 @@
 // goes on working.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
 
-#include <wx/weakref.h>
 #include <memory>
+#include <wx/weakref.h>
 
 #include "extract/ExtractionRun.h"
 #include "gui/GuiTesting.h"
@@ -28,6 +29,10 @@ class AddressSpaceLimit
 public:
     explicit AddressSpaceLimit(std::uint64_t bytes)
     {
+        // The toolkit's threads share the memory pool they find from now
+        // on: a pool of a thread's own would take 64 MB of the room given
+        // at random, as the thread happens to start before or after.
+        ::mallopt(M_ARENA_MAX, 1);
         ::getrlimit(RLIMIT_AS, &m_saved);
         std::ifstream statm("/proc/self/statm");
         std::uint64_t pages = 0;
@@ -118,10 +123,13 @@ TEST_F(WindowTest, AUtf16FileAsLargeAsMemoryAllowsIsReadAsText)
 {
     if (kAddressSanitizer)
         GTEST_SKIP() << kNoAddressSpaceLimit;
-    // The byte-order mark, then 700 MB of NUL characters on one line, made
-    // without taking room on the disk.
+    // The byte-order mark, then 700 MiB of NUL characters on one line, made
+    // without taking room on the disk: what the limit below leaves for
+    // reading is some 50 MB more than this, and far less than the file and a
+    // second copy of its text would need.
+    constexpr std::size_t kFileBytes = std::size_t{700} << 20;
     WriteBytes(dir.File("utf16.txt"), "\xFF\xFE");
-    ASSERT_EQ(::truncate(dir.File("utf16.txt").c_str(), off_t{700} << 20), 0);
+    ASSERT_EQ(::truncate(dir.File("utf16.txt").c_str(), static_cast<off_t>(kFileBytes)), 0);
     LogCapture log;
     {
         const AddressSpaceLimit limit(std::uint64_t{1} << 30);
@@ -132,10 +140,9 @@ TEST_F(WindowTest, AUtf16FileAsLargeAsMemoryAllowsIsReadAsText)
     EXPECT_TRUE(log.Errors().empty()) << log.All();
     EXPECT_EQ(log.Messages().size(), 1u) << log.All();
     const wxString shortened = wxString(ExtractionRun::kShownLineLimit, wxUniChar(0x2400)) +
-                               ExtractionRun::ShortenedLineMark((std::size_t{700} << 19) - 1) +
-                               "\n";
-    EXPECT_TRUE(Source() == shortened) << "the Source area holds " << Source().length()
-                                       << " characters";
+                               ExtractionRun::ShortenedLineMark((kFileBytes - 2) / 2) + "\n";
+    EXPECT_TRUE(Source() == shortened)
+        << "the Source area holds " << Source().length() << " characters";
     EXPECT_EQ(Result(), "");
 }
 
@@ -152,12 +159,11 @@ TEST_F(WindowTest, SavingALongListTakesMemoryForAPieceOfIt)
 
     LogCapture log;
     std::unique_ptr<AddressSpaceLimit> limit;
-    ASSERT_TRUE(ConfirmPickerDialog(frame->saveFilePicker, dir.File("saved.txt"),
-                                    [&limit](wxFileDialog&) {
-                                        // What a run leaves for everything else.
-                                        limit = std::make_unique<AddressSpaceLimit>(
-                                            std::uint64_t{256} << 20);
-                                    }));
+    ASSERT_TRUE(
+        ConfirmPickerDialog(frame->saveFilePicker, dir.File("saved.txt"), [&limit](wxFileDialog&) {
+            // What a run leaves for everything else.
+            limit = std::make_unique<AddressSpaceLimit>(std::uint64_t{256} << 20);
+        }));
     limit.reset();
     Settle();
     EXPECT_EQ(log.All(), "");
