@@ -545,7 +545,7 @@ int MapLog(bool, const char* path)
     });
     beat.Start(5);
     PumpFor(50);
-    const long paintsBefore = map->Canvas()->PaintCount();
+    const unsigned paintsBefore = map->Canvas()->PaintCount();
     longest = 0;
     last = Clock::now();
     const auto readStart = Clock::now();

@@ -180,13 +180,12 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
         new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders), orders);
     m_order->SetSelection(0);
     auto* squaresLabel = new wxStaticText(panel, wxID_ANY, _("Worked &squares"));
-    m_squaresTable = new TextTable(
-        panel, {_("Square"), _("Locators"), _("Subsquares")},
-        [this](std::size_t row, unsigned column) { return SquareCell(row, column); });
+    m_squaresTable =
+        new TextTable(panel, {_("Square"), _("Locators"), _("Subsquares")},
+                      [this](std::size_t row, unsigned column) { return SquareCell(row, column); });
     auto* fieldsLabel = new wxStaticText(panel, wxID_ANY, _("Worked &fields"));
     m_fieldsTable = new TextTable(
-        panel, {_("Field"), _("Squares"), _("Locators")},
-        [this](std::size_t row, unsigned column) {
+        panel, {_("Field"), _("Squares"), _("Locators")}, [this](std::size_t row, unsigned column) {
             return row < m_fields.size() ? CellsOf(m_fields[row])[column] : wxString();
         });
     m_contactsLabel = new wxStaticText(panel, wxID_ANY, _("Con&tacts in the square"));
@@ -197,7 +196,6 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
 
     const int border = FromDIP(5);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(m_summary, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
     top->Add(m_openLog, 0, wxALL, border);
     top->Add(m_resultArea, 0, wxALL, border);
     top->Add(m_skipped, 0, wxALL, border);
@@ -227,6 +225,9 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     body->Add(m_canvas, 1, wxEXPAND);
     body->Add(side, 0, wxEXPAND);
     auto* column = new wxBoxSizer(wxVERTICAL);
+    // The summary has a line of its own: a log's, with the contacts without
+    // a locator and the farthest one, is as wide as the window.
+    column->Add(m_summary, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
     column->Add(top, 0, wxEXPAND);
     column->Add(choices, 0, wxEXPAND | wxBOTTOM, border);
     column->Add(body, 1, wxEXPAND);
@@ -427,7 +428,16 @@ void GridMapFrame::ShowTablesAndMap()
         m_canvas->FrameWholeList();
         m_frameNext = false;
     }
+    LayOutControls();
+}
+
+void GridMapFrame::LayOutControls()
+{
+    // The frame only sizes its panel, and a panel whose size stays the same
+    // is not laid out again: a control just shown would stay where it was
+    // made, over the others.
     Layout();
+    m_summary->GetParent()->Layout();
 }
 
 void GridMapFrame::ShowSquares()
@@ -463,7 +473,7 @@ void GridMapFrame::OnSquareChosen(wxDataViewEvent& event)
     if (!m_userChoosing || row < 0 || static_cast<std::size_t>(row) >= rows)
         return;
     const std::string& square = m_log ? m_logSquares[static_cast<std::size_t>(row)].square
-                                       : m_squares[static_cast<std::size_t>(row)].square;
+                                      : m_squares[static_cast<std::size_t>(row)].square;
     m_canvas->ShowSquare(quorlan::SquareNumber(square));
     if (m_log)
         ShowContactsOf(square);
@@ -488,10 +498,9 @@ void GridMapFrame::OnCharHook(wxKeyEvent& event)
 void GridMapFrame::OnSkippedButton(wxCommandEvent&)
 {
     const bool log = m_log != nullptr;
-    wxMessageDialog lines(this,
-                          log ? ContactsWithoutLocatorText(*m_log) : SkippedLinesText(m_tally),
-                          log ? _("Contacts without a Locator") : _("Skipped Lines"),
-                          wxOK | wxICON_INFORMATION);
+    wxMessageDialog lines(
+        this, log ? ContactsWithoutLocatorText(*m_log) : SkippedLinesText(m_tally),
+        log ? _("Contacts without a Locator") : _("Skipped Lines"), wxOK | wxICON_INFORMATION);
     lines.ShowModal();
 }
 
@@ -544,19 +553,18 @@ bool GridMapFrame::SaveList(const wxString& path)
 
 void GridMapFrame::OnSaveButton(wxCommandEvent&)
 {
-    const wxString path =
-        ChooseTarget(this, _("Save the map as a picture"), "grid-map.png",
-                     _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"), {"png", "svg"},
-                     "MapPicture");
+    const wxString path = ChooseTarget(this, _("Save the map as a picture"), "grid-map.png",
+                                       _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"),
+                                       {"png", "svg"}, "MapPicture");
     if (!path.empty())
         SavePicture(path);
 }
 
 void GridMapFrame::OnSaveListButton(wxCommandEvent&)
 {
-    const wxString path = ChooseTarget(this, _("Save the list of worked squares"),
-                                       "worked-squares.csv", _("CSV table (*.csv)|*.csv"), {"csv"},
-                                       "MapList");
+    const wxString path =
+        ChooseTarget(this, _("Save the list of worked squares"), "worked-squares.csv",
+                     _("CSV table (*.csv)|*.csv"), {"csv"}, "MapList");
     if (!path.empty())
         SaveList(path);
 }

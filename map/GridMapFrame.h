@@ -116,6 +116,9 @@ private:
     void ShowSquares();
     // What the lists and the map show beside the count.
     void ShowTablesAndMap();
+    // Every control where it belongs, after some were shown, hidden or
+    // given new words.
+    void LayOutControls();
 
     // The log's part (GridMapLog.cpp): reads a piece of it, shows what it
     // holds for the band and the contacts chosen, and the contacts behind

@@ -223,7 +223,7 @@ void GridMapFrame::OnHomeTyped(wxCommandEvent&)
         m_summary->SetLabel(LogSummary());
     m_squaresTable->SetRowCount(m_log ? m_logSquares.size() : m_squares.size());
     m_canvas->ShowMarks(Marks());
-    Layout();
+    LayOutControls();
 }
 
 void GridMapFrame::ShowControlsOfMode()
@@ -247,7 +247,7 @@ void GridMapFrame::ShowControlsOfMode()
         m_band->SetSelection(0);
     }
     SetColumns();
-    Layout();
+    LayOutControls();
 }
 
 void GridMapFrame::SetColumns()

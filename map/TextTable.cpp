@@ -77,6 +77,15 @@ long TextTable::SelectedRow() const
     return RowOf(GetSelection());
 }
 
+void TextTable::ChooseRow(std::size_t row)
+{
+    const wxDataViewItem item = m_rows->GetItem(static_cast<unsigned>(row));
+    Select(item);
+    EnsureVisible(item);
+    wxDataViewEvent chosen(wxEVT_DATAVIEW_SELECTION_CHANGED, this, item);
+    ProcessWindowEvent(chosen);
+}
+
 wxString TextTable::CellShown(std::size_t row, unsigned column) const
 {
     return row < RowCount() ? m_rows->Cell(row, column) : wxString();

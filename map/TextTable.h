@@ -41,6 +41,8 @@ public:
     // for none).
     long RowOf(const wxDataViewItem& item) const;
     long SelectedRow() const;
+    // Chooses `row` as a click on it does: selected, in sight, and told.
+    void ChooseRow(std::size_t row);
     // What a cell shows.
     wxString CellShown(std::size_t row, unsigned column) const;
 

@@ -19,26 +19,35 @@ capture() { # PICTURE TITLE PROGRAM ARGS...
     echo "wrote $picture"
 }
 if [[ "${1:-}" == --on-display ]]; then
-    contest=tests/data/2018-jan-vhf-arrl.cabrillo.txt
-    adif=tests/data/ki2d-clublog.adi
-    # A larger real log for the map, where the shared logs are at hand.
-    big=../shared/data/ham2k_ham-js-libs__k0xm-logger32.adi
-    [[ -f "$big" ]] || big=$adif
+    # The logs are shown from a folder such as a user keeps them in, not
+    # from this repository: /home/ham/Logs, and C:\Logs under Wine.
+    logs=${SCREENSHOT_LOGS:-/home/ham/Logs}
+    win_logs=$PWD/build-win-test/wine/drive_c/Logs
+    mkdir -p "$logs" "$win_logs"
+    cp tests/data/2018-jan-vhf-arrl.cabrillo.txt tests/data/ki2d-clublog.adi \
+        tests/data/k0xm-logger32.adi "$logs/"
+    cp tests/data/ki2d-clublog.adi "$win_logs/"
+    contest=$logs/2018-jan-vhf-arrl.cabrillo.txt
+    adif=$logs/ki2d-clublog.adi
     capture docs/window-fixed.png Quorlan build-test/tools/quorlan_screenshots fixed "$contest" 42
     capture docs/window-adif.png Quorlan build-test/tools/quorlan_screenshots adif "$adif" 1
-    capture docs/grid-map.png "Grid Map" build-test/tools/quorlan_screenshots map "$big" 0
+    # The map reading a log by its fields, its most worked square chosen.
+    capture docs/grid-map.png "Grid Map.*" build-test/tools/quorlan_screenshots log \
+        "$logs/k0xm-logger32.adi" JI55
     capture docs/window-adif-windows.png Quorlan scripts/wine-run.sh "$PWD/build-win-test/wine" \
-        build-win-test/tools/quorlan_screenshots.exe adif "Z:$PWD/$adif" 1
+        build-win-test/tools/quorlan_screenshots.exe adif 'C:\Logs\ki2d-clublog.adi' 1
     WINEPREFIX=$PWD/build-win-test/wine wineserver --kill
     # The Windows build at 150 % and 200 % display scaling, in a prefix of
     # its own with that DPI.
     dpi_prefix=$PWD/build-win-test/wine-dpi
+    mkdir -p "$dpi_prefix/drive_c/Logs"
+    cp tests/data/ki2d-clublog.adi "$dpi_prefix/drive_c/Logs/"
     for dpi in 144 192; do
         scripts/wine-run.sh "$dpi_prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
             /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
         WINEPREFIX=$dpi_prefix wineserver --wait
         capture "docs/windows-${dpi}dpi.png" Quorlan scripts/wine-run.sh "$dpi_prefix" \
-            build-win-test/tools/quorlan_screenshots.exe adif "Z:$PWD/$adif" 1
+            build-win-test/tools/quorlan_screenshots.exe adif 'C:\Logs\ki2d-clublog.adi' 1
         WINEPREFIX=$dpi_prefix wineserver --kill
     done
     exit 0

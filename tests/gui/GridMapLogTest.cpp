@@ -140,6 +140,11 @@ TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
     TextTable* squares = map->SquaresTable();
+    // The list of contacts, shown for a log, takes its place below the
+    // squares, not over the summary.
+    const wxRect contactsAt = map->ContactsTable()->GetRect();
+    EXPECT_GE(contactsAt.GetTop(), squares->GetRect().GetBottom()) << "at " << contactsAt.GetTop();
+    EXPECT_FALSE(contactsAt.Intersects(map->Summary()->GetRect()));
     ASSERT_EQ(squares->RowCount(), 3u);
     EXPECT_EQ(squares->CellShown(0, 0), "FN42");
     // Chosen with the keyboard: the list takes it, then Down.
