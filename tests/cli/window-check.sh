@@ -9,7 +9,7 @@ window_out=$(mktemp -d)
 trap 'rm -rf "$window_out"' EXIT
 
 # Seldom, and for no cause found in the program (the same start succeeds
-# hundreds of times in a row), the toolkit cannot open the virtual display
+# a hundred and more times in a row), the toolkit cannot open the virtual display
 # ("Unable to initialize GTK+"): that start is made once more, and said so.
 # Any other failure stands.
 display_refused() {
