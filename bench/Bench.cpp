@@ -82,6 +82,35 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The beats of a 5 ms timer: a gap between two longer than that is time the
+// window answered nothing. The longest since Restart() (or since made).
+class HeldWatch
+{
+public:
+    HeldWatch()
+    {
+        m_beat.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            const auto now = Clock::now();
+            m_longest = std::max(m_longest,
+                                 std::chrono::duration<double, std::milli>(now - m_last).count());
+            m_last = now;
+        });
+        m_beat.Start(5);
+    }
+    void Restart()
+    {
+        m_longest = 0;
+        m_last = Clock::now();
+    }
+    void Stop() { m_beat.Stop(); }
+    double Longest() const { return m_longest; }
+
+private:
+    wxTimer m_beat;
+    Clock::time_point m_last = Clock::now();
+    double m_longest = 0;
+};
+
 std::string Load(const char* path)
 {
     std::string bytes;
@@ -214,6 +243,16 @@ AfterRun MeasureAfterRun(wxWindow* frame)
     start = Clock::now();
     Settle();
     return {paintMs, MillisecondsSince(start)};
+}
+
+// An Adif run on `path` as the user picks it: from the pick until the
+// window has painted the result.
+double TimedAdifRun(BenchFrame* frame, const char* path)
+{
+    const auto start = StartOfRun(frame->Picker(false));
+    ConfirmPickerDialog(frame->Picker(false), path);
+    frame->Update();
+    return MillisecondsSince(*start);
 }
 
 void Report(const char* what, double runMs, AfterRun after, std::size_t sourceChars,
@@ -393,10 +432,7 @@ int Map(bool, const char* path)
     auto* frame = new BenchFrame;
     frame->Show();
     Settle();
-    const auto runStart = StartOfRun(frame->Picker(false));
-    ConfirmPickerDialog(frame->Picker(false), path);
-    frame->Update();
-    const double runMs = MillisecondsSince(*runStart);
+    const double runMs = TimedAdifRun(frame, path);
     Settle();
 
     GridMapFrame* map = nullptr;
@@ -441,20 +477,11 @@ int MapTyping(bool, const char* linesArg)
     frame->Result()->ChangeValue(wxString::FromAscii(list.data(), list.size()));
     Settle();
 
-    // The beats: a gap longer than their period is time the window was held.
-    wxTimer beat;
-    auto last = Clock::now();
-    double longest = 0;
-    beat.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        const auto now = Clock::now();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    });
-    beat.Start(5);
+    HeldWatch held;
     // Typing, and pausing as the map counts the list again.
     const auto type = [&] {
         PumpFor(200);
-        longest = 0;
+        held.Restart();
         for (int round = 0; round < 4; ++round) {
             for (const char* key = "JO62QM\nKN05\nFN31PR\n"; *key; ++key) {
                 frame->Result()->SetInsertionPointEnd();
@@ -463,7 +490,7 @@ int MapTyping(bool, const char* linesArg)
             }
             PumpFor(500);
         }
-        return longest;
+        return held.Longest();
     };
     // The same typing without the map: what the text area itself holds.
     const double withoutMapMs = type();
@@ -476,7 +503,7 @@ int MapTyping(bool, const char* linesArg)
     PumpUntil([map] { return map->IsUpToDate(); });
     const double countedMs = MillisecondsSince(lastKey);
     PumpFor(100);
-    beat.Stop();
+    held.Stop();
 
     ShowSubsquaresOf(map);
     const double subsquareMs = SlowestRepaint(map);
@@ -485,7 +512,7 @@ int MapTyping(bool, const char* linesArg)
     std::printf("map_typing lines=%ld open_ms=%.1f longest_block_ms=%.1f "
                 "without_map_block_ms=%.1f counted_after_ms=%.1f repaint_subsquare_ms=%.1f "
                 "repaint_whole_ms=%.1f locators=%llu\n",
-                lines, openMs, longest, withoutMapMs, countedMs, subsquareMs, wholeMs,
+                lines, openMs, held.Longest(), withoutMapMs, countedMs, subsquareMs, wholeMs,
                 static_cast<unsigned long long>(map->Tally().locators));
     frame->Destroy();
     return 0;
@@ -526,35 +553,23 @@ int MapLog(bool, const char* path)
     auto* frame = new BenchFrame;
     frame->Show();
     Settle();
-    const auto runStart = StartOfRun(frame->Picker(false));
-    ConfirmPickerDialog(frame->Picker(false), path);
-    frame->Update();
-    const double runMs = MillisecondsSince(*runStart);
+    const double runMs = TimedAdifRun(frame, path);
     MeasureAfterRun(frame);
     GridMapFrame* map = nullptr;
     OpenMapToFirstPaint(frame, map);
     Settle();
 
-    wxTimer beat;
-    auto last = Clock::now();
-    double longest = 0;
-    beat.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        const auto now = Clock::now();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    });
-    beat.Start(5);
+    HeldWatch held;
     PumpFor(50);
     const unsigned paintsBefore = map->Canvas()->PaintCount();
-    longest = 0;
-    last = Clock::now();
+    held.Restart();
     const auto readStart = Clock::now();
     map->OpenLog(path); // what Open Log does with the file chosen
     PumpUntil([map, paintsBefore] {
         return map->LogShown() && map->IsUpToDate() && map->Canvas()->PaintCount() > paintsBefore;
     });
     const double readMs = MillisecondsSince(readStart);
-    beat.Stop();
+    held.Stop();
     if (!map->LogShown()) {
         std::fprintf(stderr, "the log was not shown\n");
         return 1;
@@ -575,8 +590,8 @@ int MapLog(bool, const char* path)
                 "which_change_max_ms=%.1f peak_kb=%ld\n",
                 static_cast<unsigned long long>(map->LogShown()->Contacts()),
                 static_cast<unsigned long long>(map->Tally().distinctSquares),
-                map->BandChoice()->GetCount() - 1, scanMs, runMs, readMs, longest, bandMs, whichMs,
-                PeakKilobytes());
+                map->BandChoice()->GetCount() - 1, scanMs, runMs, readMs, held.Longest(), bandMs,
+                whichMs, PeakKilobytes());
     frame->Destroy();
     return 0;
 }
@@ -646,15 +661,9 @@ int Rerun(const char* path, const char* small)
     auto* frame = new BenchFrame;
     frame->Show();
     Settle();
-    const auto runOnce = [frame](const char* file) {
-        const auto start = StartOfRun(frame->Picker(false));
-        ConfirmPickerDialog(frame->Picker(false), file);
-        frame->Update();
-        return MillisecondsSince(*start);
-    };
-    const double firstMs = runOnce(small);
-    const double bigMs = runOnce(path);
-    const double againMs = runOnce(small);
+    const double firstMs = TimedAdifRun(frame, small);
+    const double bigMs = TimedAdifRun(frame, path);
+    const double againMs = TimedAdifRun(frame, small);
     std::printf("rerun first_ms=%.1f big_ms=%.1f again_ms=%.1f\n", firstMs, bigMs, againMs);
     frame->Destroy();
     return 0;

@@ -53,8 +53,7 @@ public:
         while (m_at < until) {
             const char* start = m_bytes.data() + m_at;
             const auto* open = static_cast<const char*>(std::memchr(start, '<', until - m_at));
-            const std::size_t tag =
-                open ? static_cast<std::size_t>(open - m_bytes.data()) : until;
+            const std::size_t tag = open ? static_cast<std::size_t>(open - m_bytes.data()) : until;
             CountLines(m_at, tag);
             m_at = tag;
             if (open)
@@ -78,8 +77,8 @@ private:
     {
         std::size_t i = m_at + 1;
         m_name.clear();
-        while (i < m_bytes.size() && m_name.size() < 64 && m_bytes[i] != ':' &&
-               m_bytes[i] != '>' && m_bytes[i] != '<' && m_bytes[i] != '\n') {
+        while (i < m_bytes.size() && m_name.size() < 64 && m_bytes[i] != ':' && m_bytes[i] != '>' &&
+               m_bytes[i] != '<' && m_bytes[i] != '\n') {
             m_name.push_back(static_cast<char>(
                 m_bytes[i] >= 'a' && m_bytes[i] <= 'z' ? m_bytes[i] - 'a' + 'A' : m_bytes[i]));
             ++i;
@@ -122,8 +121,8 @@ private:
         const std::size_t data = i + 1;
         const std::size_t left = m_bytes.size() - data;
         if (length > left) {
-            Problem("The log ends inside its " + m_name + " field (line " +
-                    std::to_string(m_line) + "): the last record is cut short.");
+            Problem("The log ends inside its " + m_name + " field (line " + std::to_string(m_line) +
+                    "): the last record is cut short.");
             length = left;
         }
         const std::string_view value = m_bytes.substr(data, static_cast<std::size_t>(length));

@@ -6,7 +6,6 @@
 // operator's own (a rover's changes as it moves).
 #include <vector>
 
-#include "extract/LineModel.h"
 #include "log/LogParsers.h"
 
 namespace quorlan {
@@ -62,30 +61,13 @@ Band BandOfCabrilloFrequency(std::string_view frequency)
     return BandOfMegahertz(value >= 1000 ? value / 1000 : value);
 }
 
-class CabrilloParser : public LogReader::Parser
+class CabrilloParser : public LineParser
 {
 public:
-    CabrilloParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log), m_lines(bytes)
-    {
-    }
-
-    bool Step(std::size_t budget) override
-    {
-        const std::size_t until = m_at + budget;
-        for (std::string_view line; m_at < until;) {
-            if (!m_lines.Next(line)) {
-                m_at = m_bytes.size();
-                return true;
-            }
-            ++m_line;
-            m_at = m_lines.Position();
-            Read(line);
-        }
-        return false;
-    }
+    using LineParser::LineParser;
 
 private:
-    void Read(std::string_view line)
+    void ReadLine(std::string_view line) override
     {
         const std::size_t start = line.find_first_not_of(" \t");
         if (start == std::string_view::npos)
@@ -138,9 +120,6 @@ private:
         }
         AddContact(std::move(contact), &grid, count);
     }
-
-    LineCursor m_lines;
-    std::uint64_t m_line = 0;
 };
 
 } // namespace

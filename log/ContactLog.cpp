@@ -64,8 +64,8 @@ const char* LogFormatName(LogFormat format)
 
 std::uint64_t ContactLog::WithoutLocator() const
 {
-    return static_cast<std::uint64_t>(std::count_if(
-        contacts.begin(), contacts.end(), [](const Contact& c) { return c.grids == 0; }));
+    return static_cast<std::uint64_t>(std::count_if(contacts.begin(), contacts.end(),
+                                                    [](const Contact& c) { return c.grids == 0; }));
 }
 
 LogFormat DetectLogFormat(std::string_view bytes)
@@ -138,10 +138,11 @@ void LogReader::Parser::Finish()
     if (m_log.own.length > 0 || m_owns.empty())
         return;
     // The one given most often, the first of those given as often.
-    const auto most = std::max_element(m_owns.begin(), m_owns.end(), [](const auto& a, const auto& b) {
-        return a.second.first < b.second.first ||
-               (a.second.first == b.second.first && a.second.second > b.second.second);
-    });
+    const auto most =
+        std::max_element(m_owns.begin(), m_owns.end(), [](const auto& a, const auto& b) {
+            return a.second.first < b.second.first ||
+                   (a.second.first == b.second.first && a.second.second > b.second.second);
+        });
     m_log.own = m_log.grids[most->second.second];
 }
 

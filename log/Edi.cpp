@@ -5,7 +5,6 @@
 // NewExch;NewWWL;NewDXCC;Dupe.
 #include <vector>
 
-#include "extract/LineModel.h"
 #include "log/LogParsers.h"
 
 namespace quorlan {
@@ -41,34 +40,19 @@ Band BandOfEdi(std::string_view band)
 // The contest's mode codes.
 std::string_view ModeOfCode(std::string_view code)
 {
-    static const char* const kModes[] = {"",   "SSB", "CW",   "SSB", "CW",
+    static const char* const kModes[] = {"",   "SSB", "CW",   "SSB",  "CW",
                                          "AM", "FM",  "RTTY", "SSTV", "ATV"};
     std::uint32_t value = 0;
     return DigitsOf(code, 1, value) ? kModes[value] : code;
 }
 
-class EdiParser : public LogReader::Parser
+class EdiParser : public LineParser
 {
 public:
-    EdiParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log), m_lines(bytes) {}
-
-    bool Step(std::size_t budget) override
-    {
-        const std::size_t until = m_at + budget;
-        for (std::string_view line; m_at < until;) {
-            if (!m_lines.Next(line)) {
-                m_at = m_bytes.size();
-                return true;
-            }
-            ++m_line;
-            m_at = m_lines.Position();
-            Read(line);
-        }
-        return false;
-    }
+    using LineParser::LineParser;
 
 private:
-    void Read(std::string_view line)
+    void ReadLine(std::string_view line) override
     {
         if (!line.empty() && line[0] == '[') {
             m_inRecords = StartsWithIgnoringCase(line, "[QSORecords");
@@ -114,8 +98,6 @@ private:
         AddContact(std::move(contact), &grid, count);
     }
 
-    LineCursor m_lines;
-    std::uint64_t m_line = 0;
     bool m_inRecords = false;
     Band m_band = kNoBand;
 };

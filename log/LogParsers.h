@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "extract/LineModel.h"
 #include "log/ContactLog.h"
 
 namespace quorlan {
@@ -44,6 +45,38 @@ protected:
 private:
     std::unordered_map<std::string, std::uint16_t> m_modes;
     std::map<std::string, std::pair<std::uint64_t, std::uint32_t>> m_owns;
+};
+
+// The reader of a format of one record a line (Cabrillo, EDI, wsjtx.log):
+// takes the lines one by one, counting them, and hands each to ReadLine.
+class LineParser : public LogReader::Parser
+{
+public:
+    LineParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log), m_lines(bytes) {}
+
+    bool Step(std::size_t budget) override
+    {
+        const std::size_t until = m_at + budget;
+        for (std::string_view line; m_at < until;) {
+            if (!m_lines.Next(line)) {
+                m_at = m_bytes.size();
+                return true;
+            }
+            ++m_line;
+            m_at = m_lines.Position();
+            ReadLine(line);
+        }
+        return false;
+    }
+
+protected:
+    virtual void ReadLine(std::string_view line) = 0;
+
+    // The number of the line being read, from 1.
+    std::uint64_t m_line = 0;
+
+private:
+    LineCursor m_lines;
 };
 
 std::unique_ptr<LogReader::Parser> MakeAdifParser(std::string_view bytes, ContactLog& log);

@@ -3,34 +3,18 @@
 // what else the program keeps.
 #include <vector>
 
-#include "extract/LineModel.h"
 #include "log/LogParsers.h"
 
 namespace quorlan {
 namespace {
 
-class WsjtxLogParser : public LogReader::Parser
+class WsjtxLogParser : public LineParser
 {
 public:
-    WsjtxLogParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log), m_lines(bytes) {}
-
-    bool Step(std::size_t budget) override
-    {
-        const std::size_t until = m_at + budget;
-        for (std::string_view line; m_at < until;) {
-            if (!m_lines.Next(line)) {
-                m_at = m_bytes.size();
-                return true;
-            }
-            ++m_line;
-            m_at = m_lines.Position();
-            Read(line);
-        }
-        return false;
-    }
+    using LineParser::LineParser;
 
 private:
-    void Read(std::string_view line)
+    void ReadLine(std::string_view line) override
     {
         if (line.find_first_not_of(" \t") == std::string_view::npos)
             return;
@@ -66,9 +50,6 @@ private:
         const std::size_t count = fields.size() > 5 && ParseGrid(fields[5], grid) ? 1 : 0;
         AddContact(std::move(contact), &grid, count);
     }
-
-    LineCursor m_lines;
-    std::uint64_t m_line = 0;
 };
 
 } // namespace

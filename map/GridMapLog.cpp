@@ -337,15 +337,12 @@ MapMarks GridMapFrame::Marks() const
 wxString GridMapFrame::LogSummary() const
 {
     const quorlan::GridTally& tally = m_log->Tally();
-    const auto count = [](std::uint64_t n, const char* one, const char* many) {
-        return CountOf(n, one, many);
-    };
-    wxString summary = count(m_log->Contacts(), "contact", "contacts") + ", " +
-                       count(tally.distinctSquares, "distinct square", "distinct squares") + " " +
-                       wxString::Format(_("in %s"), count(tally.fields, "field", "fields"));
+    wxString summary = CountOf(m_log->Contacts(), "contact", "contacts") + ", " +
+                       CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " " +
+                       wxString::Format(_("in %s"), CountOf(tally.fields, "field", "fields"));
     if (m_log->WithoutLocator() > 0) {
-        summary += "; " + count(m_log->WithoutLocator(), "contact has no locator",
-                                "contacts have no locator");
+        summary += "; " + CountOf(m_log->WithoutLocator(), "contact has no locator",
+                                  "contacts have no locator");
     }
     // The farthest contact from home: among the squares nearly as far as
     // the farthest square, the contact whose own locator lies farthest.
