@@ -74,8 +74,8 @@ bool GridMapFrame::OpenLog(const wxString& path)
     std::string bytes;
     if (!quorlan::ReadFileBytes(path, bytes))
         return false;
-    const quorlan::LogFormat format = quorlan::DetectLogFormat(bytes);
-    if (format == quorlan::LogFormat::Unknown) {
+    auto reader = std::make_unique<quorlan::LogReader>(std::move(bytes));
+    if (reader->Format() == quorlan::LogFormat::Unknown) {
         wxLogError(_("\"%s\" is not a log of contacts that the map reads: it reads ADIF (.adi), "
                      "Cabrillo, EDI (.edi) and WSJT-X's own log (wsjtx.log)."),
                    path);
@@ -87,7 +87,7 @@ bool GridMapFrame::OpenLog(const wxString& path)
     m_reader.reset();
     m_builder.reset();
     m_logPath = path;
-    m_logReader = std::make_unique<quorlan::LogReader>(std::move(bytes));
+    m_logReader = std::move(reader);
     m_work.StartOnce(1);
     return true;
 }
