@@ -7,11 +7,11 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include "io/ByteText.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/SourceCount.h"
 #include "extract/TextEncoding.h"
+#include "io/ByteText.h"
 #include "io/FileBytes.h"
 #include "ui/BusyRepaint.h"
 #include "ui/CountText.h"

@@ -88,7 +88,6 @@ public:
     // keeps anything if one cannot take it.
     void Finish();
 
-
     // Appends to `text` what an area shows for `line`: its bytes as
     // characters, shortened with the mark beyond kShownLineLimit, and a line
     // break.

@@ -63,7 +63,7 @@ void QuorlanFrame::OnMenuUseColumn(wxCommandEvent&)
     // Read again as choosing the same file again in its dialog would.
     if (fixedFilePicker->GetPath().empty())
         return;
-    wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, fixedFilePicker,
-                                fixedFilePicker->GetId(), fixedFilePicker->GetPath());
+    wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, fixedFilePicker, fixedFilePicker->GetId(),
+                                fixedFilePicker->GetPath());
     fixedFilePicker->GetEventHandler()->ProcessEvent(chosen);
 }

@@ -9,11 +9,11 @@
 #include <wx/utils.h>
 
 #include "app/QuorlanFrame.h"
-#include "io/ByteText.h"
 #include "extract/ExtractionRun.h"
 #include "extract/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"
+#include "io/ByteText.h"
 #include "io/SafeSave.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"

@@ -77,8 +77,9 @@ double DistanceKm(double longitude1, double latitude1, double longitude2, double
     const double phi2 = latitude2 * kRadiansPerDegree;
     const double dphi = phi2 - phi1;
     const double dlambda = (longitude2 - longitude1) * kRadiansPerDegree;
-    const double a = std::sin(dphi / 2) * std::sin(dphi / 2) +
-                     std::cos(phi1) * std::cos(phi2) * std::sin(dlambda / 2) * std::sin(dlambda / 2);
+    const double a = std::sin(dphi / 2) * std::sin(dphi / 2) + std::cos(phi1) * std::cos(phi2) *
+                                                                   std::sin(dlambda / 2) *
+                                                                   std::sin(dlambda / 2);
     return 2 * kEarthRadiusKm * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 

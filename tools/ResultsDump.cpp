@@ -49,9 +49,8 @@ void WriteInputs(const wxString& folder)
     // UTF-16 in both byte orders, with characters beyond one byte (the euro
     // sign, one beyond U+FFFF) and half a unit at the end; and without its
     // byte-order mark.
-    const std::string units =
-        Bytes("<\0g\0r\0i\0d\0:\0\x36\0>\0j\0o\0\x36\0\x32\0q\0m\0\r\0\n\0"
-              "\xAC\x20 \0\x3D\xD8\x00\xDEK\0N\0\x30\0\x35\0\n\0");
+    const std::string units = Bytes("<\0g\0r\0i\0d\0:\0\x36\0>\0j\0o\0\x36\0\x32\0q\0m\0\r\0\n\0"
+                                    "\xAC\x20 \0\x3D\xD8\x00\xDEK\0N\0\x30\0\x35\0\n\0");
     std::string bigEndian;
     for (std::size_t i = 0; i + 1 < units.size(); i += 2)
         bigEndian += std::string{units[i + 1], units[i]};

@@ -73,10 +73,10 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
 
     menuBar = new wxMenuBar(0);
     fileMenu = new wxMenu();
-    fileMenu->Append(new wxMenuItem(
-        fileMenu, ID_MENU_USE_COLUMN, "&Use Column\tCtrl+U",
-        "Read the Fixed file again from the column of the caret in the Source area",
-        wxITEM_NORMAL));
+    fileMenu->Append(
+        new wxMenuItem(fileMenu, ID_MENU_USE_COLUMN, "&Use Column\tCtrl+U",
+                       "Read the Fixed file again from the column of the caret in the Source area",
+                       wxITEM_NORMAL));
     fileMenu->AppendSeparator();
     fileMenu->Append(new wxMenuItem(fileMenu, ID_MENU_QUIT, "&Quit\tAlt+F4", "Quit the application",
                                     wxITEM_NORMAL));

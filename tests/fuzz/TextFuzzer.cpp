@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 4) {
     case 0:
     case 1:
-        CheckUtf16(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), data[0] % 4 == 1);
+        CheckUtf16(std::string(reinterpret_cast<const char*>(data) + 1, size - 1),
+                   data[0] % 4 == 1);
         break;
     default:
         CheckCount(rest, data[0] % 4 == 3, data + 1);

@@ -1,8 +1,8 @@
 // The Adif row: every locator at any position of any line.
 #include <gtest/gtest.h>
 
-#include "io/ByteText.h"
 #include "gui/GuiTesting.h"
+#include "io/ByteText.h"
 #include "support/Platform.h"
 
 using namespace testing_support;

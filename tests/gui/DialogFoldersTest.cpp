@@ -104,8 +104,7 @@ TEST_F(DialogFoldersTest, EachDialogOpensWhereItWasLastUsedAlsoAfterAStart)
         Settle();
         GridMapFrame* map = GridMapFrame::Of(frame.Get());
         ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->SaveButton()); },
-                                     pictures + "/map.png"));
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->SaveButton()); }, pictures + "/map.png"));
         map->Close();
     }
     UseStore();

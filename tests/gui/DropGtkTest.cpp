@@ -36,13 +36,13 @@ protected:
         const wxPoint to = target->ClientToScreen(at);
         // Pressed, moved a little to start the drag, moved over the target
         // and let go there, while this program goes on handling events.
-        const long drag = wxExecute(
-            wxString::Format("xdotool mousemove %d %d sleep 0.3 mousedown 1 sleep 0.3 "
-                             "mousemove %d %d sleep 0.3 mousemove %d %d sleep 0.5 "
-                             "mousemove %d %d sleep 0.5 mouseup 1",
-                             from.x + 40, from.y + 40, from.x + 20, from.y + 50, to.x, to.y,
-                             to.x + 2, to.y + 1),
-            wxEXEC_ASYNC);
+        const long drag =
+            wxExecute(wxString::Format("xdotool mousemove %d %d sleep 0.3 mousedown 1 sleep 0.3 "
+                                       "mousemove %d %d sleep 0.3 mousemove %d %d sleep 0.5 "
+                                       "mousemove %d %d sleep 0.5 mouseup 1",
+                                       from.x + 40, from.y + 40, from.x + 20, from.y + 50, to.x,
+                                       to.y, to.x + 2, to.y + 1),
+                      wxEXEC_ASYNC);
         ASSERT_NE(drag, 0);
         // The program to drag from ends once its file is dropped.
         WaitFor([source] { return !wxProcess::Exists(static_cast<int>(source)); }, 10);

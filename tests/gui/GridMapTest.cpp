@@ -486,7 +486,8 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
 // character too.
 TEST_F(GridMapTest, TextBeyondAsciiInTheResultAreaIsSkippedLineByLine)
 {
-    frame->resultText->SetValue(wxString::FromUTF8("jo62\nJO62\xE2\x82\xAC\n\xC3\x84" "B12\n"
+    frame->resultText->SetValue(wxString::FromUTF8("jo62\nJO62\xE2\x82\xAC\n\xC3\x84"
+                                                   "B12\n"
                                                    "\xF0\x9F\x93\xA1KN05\nKN05\n"));
     GridMapFrame* map = OpenMap();
     ASSERT_NE(map, nullptr);
@@ -494,7 +495,9 @@ TEST_F(GridMapTest, TextBeyondAsciiInTheResultAreaIsSkippedLineByLine)
     EXPECT_EQ(map->Tally().skipped, 3u);
     const wxString skipped = SkippedLinesText(map->Tally());
     EXPECT_TRUE(skipped.Contains("Line 2: \"JO62?\"")) << skipped;
-    EXPECT_TRUE(skipped.Contains(wxString::FromUTF8("Line 3: \"\xC3\x84" "B12\""))) << skipped;
+    EXPECT_TRUE(skipped.Contains(wxString::FromUTF8("Line 3: \"\xC3\x84"
+                                                    "B12\"")))
+        << skipped;
     EXPECT_TRUE(skipped.Contains("Line 4: \"?KN05\"")) << skipped;
 }
 

@@ -3,7 +3,6 @@
 // window until it is done. Quitting must not wait for that.
 #include <gtest/gtest.h>
 
-
 #include "gui/GuiTesting.h"
 #include "tools/MenuCommand.h"
 

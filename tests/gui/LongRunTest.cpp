@@ -48,7 +48,6 @@ protected:
             event.Skip();
         });
     }
-
 };
 
 TEST_F(LongRunTest, TheStatusBarShowsHowFarTheRunIsAndThenWhatItFound)

@@ -81,10 +81,9 @@ TEST(MainWindowTest, MenusItemsIdsAndAccelerators)
     };
     const Expected items[] = {
         {frame->fileMenu, 1003, "&Use Column\tCtrl+U",
-         "Read the Fixed file again from the column of the caret in the Source area",
-         wxACCEL_CTRL, 'U', 0, 3},
-        {frame->fileMenu, 1000, "&Quit\tAlt+F4", "Quit the application", wxACCEL_ALT, WXK_F4, 2,
-         3},
+         "Read the Fixed file again from the column of the caret in the Source area", wxACCEL_CTRL,
+         'U', 0, 3},
+        {frame->fileMenu, 1000, "&Quit\tAlt+F4", "Quit the application", wxACCEL_ALT, WXK_F4, 2, 3},
         {frame->viewMenu, 1002, "Grid &Map\tCtrl+M", "Show the listed locators on a map",
          wxACCEL_CTRL, 'M', 0, 1},
         {frame->helpMenu, 1001, "&About\tF1", "Show info about this application", wxACCEL_NORMAL,

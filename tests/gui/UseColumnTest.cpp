@@ -19,7 +19,8 @@ protected:
     // A real contest log in the Fixed row, read at the start column 1.
     void PickContestLog()
     {
-        Pick(frame->fixedFilePicker, "log.txt", ReadBytes(DataFile("2018-jan-vhf-arrl.cabrillo.txt")));
+        Pick(frame->fixedFilePicker, "log.txt",
+             ReadBytes(DataFile("2018-jan-vhf-arrl.cabrillo.txt")));
         ASSERT_EQ(Result(), "");
     }
 
@@ -65,7 +66,8 @@ TEST_F(UseColumnTest, CtrlUReadsTheFixedFileAgainAtTheCaretsColumn)
     Settle();
     EXPECT_EQ(frame->startColumnText->GetValue(), "42");
     EXPECT_EQ(frame->fixedRuns, 2);
-    EXPECT_EQ(Result(), Latin1(ReadBytes(DataFile("expected/2018-jan-vhf-arrl.cabrillo.txt.fixed42-4"))));
+    EXPECT_EQ(Result(),
+              Latin1(ReadBytes(DataFile("expected/2018-jan-vhf-arrl.cabrillo.txt.fixed42-4"))));
 }
 
 TEST_F(UseColumnTest, TheSourceAreasContextMenuUsesTheColumnToo)
@@ -75,7 +77,8 @@ TEST_F(UseColumnTest, TheSourceAreasContextMenuUsesTheColumnToo)
     // A click of the right button leaves the caret where it is.
     ChooseLastInContextMenu(frame->sourceText, wxPoint(20, 20));
     EXPECT_EQ(frame->startColumnText->GetValue(), "59");
-    EXPECT_EQ(Result(), Latin1(ReadBytes(DataFile("expected/2018-jan-vhf-arrl.cabrillo.txt.fixed59-4"))));
+    EXPECT_EQ(Result(),
+              Latin1(ReadBytes(DataFile("expected/2018-jan-vhf-arrl.cabrillo.txt.fixed59-4"))));
 }
 
 } // namespace

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "<call:5>K1ABC<gridsquare:4>fn42<band:2>6m<mode:3>FT8<qso_date:8>20200101<eor>\n",
                 LogFormat::Adif, V{"K1ABC 20200101 - 6m FT8 FN42"}, "", 0},
         LogCase{"types, names in any case, a length that counts bytes",
-                "<EOH><Call:5:S>DL1AB <QTH:9>Montr\xC3\xA9" "al<GridSquare:6:G>jo62qm"
+                "<EOH><Call:5:S>DL1AB <QTH:9>Montr\xC3\xA9"
+                "al<GridSquare:6:G>jo62qm"
                 "<FREQ:6>14.074<Mode:3>FT8<QSL_RCVD:1>V<EOR>",
                 LogFormat::Adif, V{"DL1AB 0 - 20m FT8 JO62QM confirmed"}, "", 0},
         LogCase{"a contact on a grid line: every square of VUCC_GRIDS",
@@ -176,20 +177,23 @@ INSTANTIATE_TEST_SUITE_P(
         "WSJT-X's own log: the sixth field is the grid, the band from the frequency",
         "2023-06-01,12:00:15,2023-06-01,12:01:00,K1ABC,FN42,14.074123,FT8,-10,-12,,,,\n"
         "2023-06-01,12:05:00,2023-06-01,12:06:00,DL1XYZ,,50.313000,FT8,-05,-08,,,,\n",
-        LogFormat::WsjtxLog,
-        V{"K1ABC 20230601 1200 20m FT8 FN42", "DL1XYZ 20230601 1205 6m FT8 -"}, "", 0}));
+        LogFormat::WsjtxLog, V{"K1ABC 20230601 1200 20m FT8 FN42", "DL1XYZ 20230601 1205 6m FT8 -"},
+        "", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotALog, ContactLogTest,
-    testing::Values(
-        LogCase{"a decoder's record of all it heard",
-                "230601_120000    14.074 Rx FT8    -12  0.2 1234 CQ K1ABC FN42\n"
-                "230601_120015    14.074 Rx FT8    -10  0.1 1500 K1ABC DL1XYZ RR73\n",
-                LogFormat::Unknown, V{}, "", 0},
-        LogCase{"free text", "QTH JO62QM, 73 de DL1ABC\n", LogFormat::Unknown, V{}, "", 0},
-        LogCase{"bytes that are no text", std::string("\x7F" "ELF\x02\x01\x01\0\0\0<\x01", 12),
-                LogFormat::Unknown, V{}, "", 0},
-        LogCase{"nothing", "", LogFormat::Unknown, V{}, "", 0}));
+    testing::Values(LogCase{"a decoder's record of all it heard",
+                            "230601_120000    14.074 Rx FT8    -12  0.2 1234 CQ K1ABC FN42\n"
+                            "230601_120015    14.074 Rx FT8    -10  0.1 1500 K1ABC DL1XYZ RR73\n",
+                            LogFormat::Unknown, V{}, "", 0},
+                    LogCase{"free text", "QTH JO62QM, 73 de DL1ABC\n", LogFormat::Unknown, V{}, "",
+                            0},
+                    LogCase{"bytes that are no text",
+                            std::string("\x7F"
+                                        "ELF\x02\x01\x01\0\0\0<\x01",
+                                        12),
+                            LogFormat::Unknown, V{}, "", 0},
+                    LogCase{"nothing", "", LogFormat::Unknown, V{}, "", 0}));
 
 // A header of many megabytes (a logger's notes, say) or a long stretch of
 // text without a tag is read a step at a time like the records, so that
@@ -219,11 +223,10 @@ TEST(ContactLogReaderTest, AHugeHeaderIsReadAStepAtATime)
 TEST(GridFieldTest, OnlyWholeLocatorsOfFourToTenCharacters)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"JO62", "JO62"},        {"jo62qm", "JO62QM"}, {"EN34px", "EN34PX"},
-        {"IO83WJ16", "IO83WJ"},  {" FN42 ", "FN42"},   {"AR09AX09", "AR09AX"},
-        {"IO", ""},              {"JO62Q", ""},        {"JS62", ""},
-        {"JO62QY", ""},          {"J062", ""},         {"", ""},
-        {"JO62QM1", ""},         {"JO62QMAA", ""},     {"JO62QM12YY", ""},
+        {"JO62", "JO62"},   {"jo62qm", "JO62QM"},   {"EN34px", "EN34PX"}, {"IO83WJ16", "IO83WJ"},
+        {" FN42 ", "FN42"}, {"AR09AX09", "AR09AX"}, {"IO", ""},           {"JO62Q", ""},
+        {"JS62", ""},       {"JO62QY", ""},         {"J062", ""},         {"", ""},
+        {"JO62QM1", ""},    {"JO62QMAA", ""},       {"JO62QM12YY", ""},
     };
     for (const auto& [field, locator] : cases) {
         quorlan::Grid grid;
@@ -238,7 +241,7 @@ TEST(BandsTest, NamesAndFrequenciesInFrequencyOrder)
     EXPECT_EQ(quorlan::BandName(quorlan::BandNamed("70CM")), "70cm");
     EXPECT_EQ(quorlan::BandNamed("21m"), quorlan::kNoBand);
     const std::pair<double, const char*> cases[] = {
-        {1.84, "160m"}, {14.074, "20m"}, {50.313, "6m"},  {144.174, "2m"},
+        {1.84, "160m"},  {14.074, "20m"},  {50.313, "6m"},   {144.174, "2m"},
         {432.1, "70cm"}, {1296.2, "23cm"}, {10368.1, "3cm"}, {15.0, ""},
     };
     for (const auto& [megahertz, band] : cases)

@@ -67,12 +67,11 @@ TEST(FaultyCallsTest, AReadErrorInTheMiddleOfAFileReadsNothingAndSaysWhy)
 {
     ScratchDir dir;
     WriteBytes(dir.File("midway.adi"), std::string(10000, 'A'));
-    const Outcome outcome =
-        RunWithFault("read-midway", QUORLAN_READ, {dir.File("midway.adi")});
+    const Outcome outcome = RunWithFault("read-midway", QUORLAN_READ, {dir.File("midway.adi")});
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(outcome.printed, "0\n") << "part of the file was kept";
-    EXPECT_TRUE(Says(outcome, "Cannot read \"" + dir.File("midway.adi") + "\": " +
-                                  std::strerror(EIO)))
+    EXPECT_TRUE(
+        Says(outcome, "Cannot read \"" + dir.File("midway.adi") + "\": " + std::strerror(EIO)))
         << outcome.reported;
 }
 

@@ -65,8 +65,7 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
     EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")),
               (std::vector<std::uint32_t>{0, 1, 2, 3}));
     tally.Choose({quorlan::BandNamed("2m"), false});
-    EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")),
-              (std::vector<std::uint32_t>{2, 3}));
+    EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")), (std::vector<std::uint32_t>{2, 3}));
     ASSERT_EQ(tally.FirstWithoutLocator().size(), 0u);
     tally.Choose({quorlan::BandNamed("20m"), false});
     EXPECT_EQ(tally.FirstWithoutLocator(), (std::vector<std::uint32_t>{4}));
