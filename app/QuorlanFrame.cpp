@@ -1,9 +1,11 @@
 #include "app/QuorlanFrame.h"
 
+#include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/translation.h>
 
 #include "app/BuildInfo.h"
+#include "mapwindow/GridMapFrame.h"
 #include "ui/DialogFolders.h"
 #include "ui/ProgramIcon.h"
 #include "ui/TextAreaTuning.h"
@@ -52,4 +54,21 @@ void QuorlanFrame::EndAtOnce()
 void QuorlanFrame::OnMenuAbout(wxCommandEvent&)
 {
     wxMessageBox(BuildInfo(Long), _("Welcome to..."), wxOK | wxCENTRE, nullptr, -1, -1);
+}
+
+void QuorlanFrame::OnMenuGridMap(wxCommandEvent&)
+{
+    // One map at a time: choosing it again brings it to the front. One that
+    // was closed may still wait to be deleted.
+    GridMapFrame* map = GridMapFrame::Of(this);
+    if (map && !wxTheApp->IsScheduledForDestruction(map)) {
+        map->Raise();
+        map->FocusMap();
+        return;
+    }
+    map = new GridMapFrame(this, resultText);
+    map->Show();
+    // The keyboard on the map at once: + and the arrow keys work from the
+    // start.
+    map->FocusMap();
 }

@@ -41,8 +41,4 @@ protected:
     static constexpr const char* kFixedDialog = "Fixed";
     static constexpr const char* kAdifDialog = "Adif";
     static constexpr const char* kSaveDialog = "Save";
-
-    // The locator check. A four-character candidate is extended in place to
-    // six (with "LL"); the caller discards the candidate afterwards.
-    bool IsLocator(wxString& candidate) const;
 };

@@ -22,18 +22,6 @@ bool IsLocatorText(std::string_view candidate) noexcept;
 std::string_view CutCandidate(std::string_view line, std::int32_t start,
                               std::int32_t length) noexcept;
 
-// Leading white space, an optional sign, decimal digits; the leading number
-// clamped to the signed 32-bit range, 0 when there is none. Trailing text is
-// ignored: "12abc" reads as 12, "abc" and "" as 0.
-std::int32_t ParseNumber(std::string_view text) noexcept;
-
-// a-z become A-Z; every other byte stays as it is, whatever the locale.
-void UpperCaseInPlace(char* bytes, std::size_t size) noexcept;
-inline void UpperCaseInPlace(std::string& bytes) noexcept
-{
-    UpperCaseInPlace(bytes.data(), bytes.size());
-}
-
 // The two lines shown under the first line of every block of ten in the
 // Fixed row: units digits of the 0-based column, then the tens digits.
 // Each is 101 characters long, columns 0 to 100, without a line break.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "extract/LineModel.h"
+#include "text/LineModel.h"
 #include "extract/Locator.h"
 
 namespace quorlan {

@@ -1,6 +1,6 @@
 #include "io/ByteText.h"
 
-#include "extract/Locator.h"
+#include "text/Numbers.h"
 
 namespace quorlan {
 

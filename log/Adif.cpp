@@ -79,8 +79,7 @@ private:
         m_name.clear();
         while (i < m_bytes.size() && m_name.size() < 64 && m_bytes[i] != ':' && m_bytes[i] != '>' &&
                m_bytes[i] != '<' && m_bytes[i] != '\n') {
-            m_name.push_back(static_cast<char>(
-                m_bytes[i] >= 'a' && m_bytes[i] <= 'z' ? m_bytes[i] - 'a' + 'A' : m_bytes[i]));
+            m_name.push_back(AsciiUpper(m_bytes[i]));
             ++i;
         }
         if (i >= m_bytes.size() || m_name.empty()) {
@@ -140,7 +139,7 @@ private:
         }
         const std::string& name = m_name;
         if (name == "CALL")
-            m_record.call = UpperCase(value);
+            m_record.call = UpperCased(value);
         else if (name == "QSO_DATE")
             m_record.date = value;
         else if (name == "TIME_ON")

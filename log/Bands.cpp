@@ -1,6 +1,8 @@
 #include "log/Bands.h"
 
-#include "log/LogParsers.h"
+#include <iterator>
+
+#include "text/Ascii.h"
 
 namespace quorlan {
 namespace {
@@ -41,13 +43,9 @@ std::string_view BandName(Band band)
 
 Band BandNamed(std::string_view name)
 {
-    while (!name.empty() && name.front() == ' ')
-        name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
+    name = Trimmed(name);
     for (std::size_t i = 0; i < std::size(kBands); ++i) {
-        const std::string_view band = kBands[i].name;
-        if (name.size() == band.size() && StartsWithIgnoringCase(name, band))
+        if (EqualsIgnoringCase(name, kBands[i].name))
             return static_cast<Band>(i);
     }
     return kNoBand;
@@ -60,29 +58,6 @@ Band BandOfMegahertz(double megahertz)
             return static_cast<Band>(i);
     }
     return kNoBand;
-}
-
-bool ParseDecimal(std::string_view text, double& value)
-{
-    value = 0;
-    bool digits = false;
-    double scale = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            digits = true;
-            if (scale == 0) {
-                value = value * 10 + (c - '0');
-            } else {
-                value += (c - '0') * scale;
-                scale /= 10;
-            }
-        } else if ((c == '.' || c == ',') && scale == 0) {
-            scale = 0.1;
-        } else {
-            return false;
-        }
-    }
-    return digits;
 }
 
 } // namespace quorlan

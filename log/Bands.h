@@ -22,8 +22,4 @@ Band BandNamed(std::string_view name);
 // The band a frequency in MHz lies in; kNoBand outside every band.
 Band BandOfMegahertz(double megahertz);
 
-// A decimal number as logs write it: digits with a point or, as EDI logs
-// write it, a comma ("1,3"); false for anything else.
-bool ParseDecimal(std::string_view text, double& value);
-
 } // namespace quorlan

@@ -11,31 +11,10 @@
 namespace quorlan {
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (i > start)
-            words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 bool AllDigits(std::string_view text)
 {
-    if (text.empty())
-        return false;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
+    std::uint32_t value = 0;
+    return ParseDigits(text, value);
 }
 
 // The band of a Cabrillo frequency: kHz on HF ("14025"), the band's MHz
@@ -69,10 +48,7 @@ public:
 private:
     void ReadLine(std::string_view line) override
     {
-        const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string_view::npos)
-            return;
-        line.remove_prefix(start);
+        line = Trimmed(line);
         if (StartsWithIgnoringCase(line, "GRID-LOCATOR:")) {
             Grid own;
             if (ParseGrid(line.substr(13), own))
@@ -91,11 +67,7 @@ private:
         contact.band = BandOfCabrilloFrequency(words[0]);
         contact.mode = ModeOf(words[1]);
         std::uint32_t value = 0;
-        const std::string_view date = words[2];
-        if (date.size() == 10 && date[4] == '-' && date[7] == '-' &&
-            DigitsOf(std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) +
-                         std::string(date.substr(8, 2)),
-                     8, value))
+        if (ParseIsoDate(words[2], value))
             contact.date = value;
         if (DigitsOf(words[3], 4, value))
             contact.time = static_cast<std::uint16_t>(value);
@@ -114,7 +86,7 @@ private:
         }
         std::size_t count = 0;
         if (half < exchange.size()) {
-            contact.call = UpperCase(exchange[half]);
+            contact.call = UpperCased(exchange[half]);
             for (std::size_t i = half + 1; i < exchange.size() && count == 0; ++i)
                 count = ParseGrid(exchange[i], grid) ? 1 : 0;
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "extract/LineModel.h"
+#include "text/LineModel.h"
 #include "log/LogParsers.h"
 
 namespace quorlan {
@@ -14,19 +14,11 @@ std::string_view FirstLine(std::string_view bytes)
 {
     LineCursor lines(bytes.substr(AfterByteOrderMark(bytes)));
     for (std::string_view line; lines.Next(line);) {
-        const std::size_t start = line.find_first_not_of(" \t");
-        if (start != std::string_view::npos)
-            return line.substr(start);
+        const std::string_view trimmed = Trimmed(line);
+        if (!trimmed.empty())
+            return line.substr(static_cast<std::size_t>(trimmed.data() - line.data()));
     }
     return {};
-}
-
-bool HoldsIgnoringCase(std::string_view bytes, std::string_view what)
-{
-    return std::search(bytes.begin(), bytes.end(), what.begin(), what.end(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) ==
-                      std::toupper(static_cast<unsigned char>(b));
-           }) != bytes.end();
 }
 
 // WSJT-X's own log: "2023-06-01,12:00:00,2023-06-01,12:01:00,K1ABC,...".
@@ -78,8 +70,8 @@ LogFormat DetectLogFormat(std::string_view bytes)
     if (LooksLikeWsjtxLog(first))
         return LogFormat::WsjtxLog;
     // ADIF: a header ended by <EOH>, or records from the first byte on.
-    if (HoldsIgnoringCase(bytes, "<EOH>") ||
-        (StartsWithIgnoringCase(first, "<") && HoldsIgnoringCase(bytes, "<EOR>")))
+    if (ContainsIgnoringCase(bytes, "<EOH>") ||
+        (StartsWithIgnoringCase(first, "<") && ContainsIgnoringCase(bytes, "<EOR>")))
         return LogFormat::Adif;
     return LogFormat::Unknown;
 }
@@ -169,44 +161,11 @@ std::uint16_t LogReader::Parser::ModeOf(std::string_view mode)
 {
     if (mode.empty())
         return 0;
-    const std::string name = UpperCase(mode);
+    const std::string name = UpperCased(mode);
     auto [found, added] = m_modes.try_emplace(name, static_cast<std::uint16_t>(m_log.modes.size()));
     if (added)
         m_log.modes.push_back(name);
     return found->second;
-}
-
-std::string UpperCase(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
-{
-    if (text.size() < start.size())
-        return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(text[i])) !=
-            std::toupper(static_cast<unsigned char>(start[i])))
-            return false;
-    }
-    return true;
-}
-
-bool DigitsOf(std::string_view text, std::size_t count, std::uint32_t& value)
-{
-    if (text.size() != count)
-        return false;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    return true;
 }
 
 std::size_t AfterByteOrderMark(std::string_view bytes)

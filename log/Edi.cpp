@@ -10,18 +10,6 @@
 namespace quorlan {
 namespace {
 
-std::vector<std::string_view> Fields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t semicolon = line.find(';');
-        fields.push_back(line.substr(0, semicolon));
-        if (semicolon == std::string_view::npos)
-            return fields;
-        line.remove_prefix(semicolon + 1);
-    }
-}
-
 // "144 MHz", "1,3 GHz".
 Band BandOfEdi(std::string_view band)
 {
@@ -29,7 +17,7 @@ Band BandOfEdi(std::string_view band)
     double value = 0;
     if (space == std::string_view::npos || !ParseDecimal(band.substr(0, space), value))
         return kNoBand;
-    const std::string unit = UpperCase(band.substr(space + 1));
+    const std::string unit = UpperCased(band.substr(space + 1));
     if (unit == "GHZ")
         value *= 1000;
     else if (unit != "MHZ")
@@ -68,9 +56,9 @@ private:
             }
             return;
         }
-        if (line.find_first_not_of(" \t") == std::string_view::npos)
+        if (Trimmed(line).empty())
             return;
-        const std::vector<std::string_view> fields = Fields(line);
+        const std::vector<std::string_view> fields = SplitAt(line, ';');
         Contact contact;
         contact.line = m_line;
         contact.band = m_band;
@@ -80,16 +68,12 @@ private:
         if (fields.size() > 1 && DigitsOf(fields[1], 4, value))
             contact.time = static_cast<std::uint16_t>(value);
         if (fields.size() > 2)
-            contact.call = UpperCase(fields[2]);
+            contact.call = UpperCased(fields[2]);
         if (fields.size() > 3)
             contact.mode = ModeOf(ModeOfCode(fields[3]));
-        std::int64_t km = 0;
-        bool haveKm = fields.size() > 10 && !fields[10].empty();
-        for (const char c : haveKm ? fields[10] : std::string_view()) {
-            haveKm = haveKm && c >= '0' && c <= '9' && km < 100000;
-            km = km * 10 + (c - '0');
-        }
-        if (haveKm)
+        // Half the globe is some 20,000 km: anything far beyond is no
+        // distance.
+        if (std::uint32_t km = 0; fields.size() > 10 && ParseDigits(fields[10], km) && km < 1000000)
             contact.km = static_cast<std::int32_t>(km);
         Grid grid;
         const std::size_t count = fields.size() > 9 && ParseGrid(fields[9], grid) ? 1 : 0;

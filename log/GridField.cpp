@@ -1,12 +1,9 @@
 #include "log/GridField.h"
 
+#include "text/Ascii.h"
+
 namespace quorlan {
 namespace {
-
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Whether the character at `i` (0-based) of a grid is of its kind.
 bool FitsAt(char c, std::size_t i)
@@ -26,19 +23,16 @@ bool FitsAt(char c, std::size_t i)
 
 bool ParseGrid(std::string_view field, Grid& grid)
 {
-    while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
-        field.remove_prefix(1);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
-        field.remove_suffix(1);
+    field = Trimmed(field);
     if (field.size() != 4 && field.size() != 6 && field.size() != 8 && field.size() != 10)
         return false;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        if (!FitsAt(Upper(field[i]), i))
+        if (!FitsAt(AsciiUpper(field[i]), i))
             return false;
     }
     grid.length = static_cast<std::uint8_t>(field.size() < 6 ? field.size() : 6);
     for (std::size_t i = 0; i < grid.length; ++i)
-        grid.text[i] = Upper(field[i]);
+        grid.text[i] = AsciiUpper(field[i]);
     return true;
 }
 

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "extract/LineModel.h"
+#include "text/Ascii.h"
+#include "text/LineModel.h"
+#include "text/Numbers.h"
 #include "log/ContactLog.h"
 
 namespace quorlan {
@@ -84,11 +86,6 @@ std::unique_ptr<LogReader::Parser> MakeCabrilloParser(std::string_view bytes, Co
 std::unique_ptr<LogReader::Parser> MakeEdiParser(std::string_view bytes, ContactLog& log);
 std::unique_ptr<LogReader::Parser> MakeWsjtxLogParser(std::string_view bytes, ContactLog& log);
 
-// Helpers of the line formats.
-std::string UpperCase(std::string_view text);
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start);
-// A text's digits as a number, if it is nothing but `count` digits.
-bool DigitsOf(std::string_view text, std::size_t count, std::uint32_t& value);
 // The bytes after a UTF-8 byte-order mark, if there is one.
 std::size_t AfterByteOrderMark(std::string_view bytes);
 

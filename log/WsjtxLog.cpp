@@ -16,31 +16,18 @@ public:
 private:
     void ReadLine(std::string_view line) override
     {
-        if (line.find_first_not_of(" \t") == std::string_view::npos)
+        if (Trimmed(line).empty())
             return;
-        std::vector<std::string_view> fields;
-        for (std::string_view rest = line;;) {
-            const std::size_t comma = rest.find(',');
-            fields.push_back(rest.substr(0, comma));
-            if (comma == std::string_view::npos)
-                break;
-            rest.remove_prefix(comma + 1);
-        }
+        const std::vector<std::string_view> fields = SplitAt(line, ',');
         Contact contact;
         contact.line = m_line;
         std::uint32_t value = 0;
-        const std::string_view date = fields[0];
-        if (date.size() == 10 &&
-            DigitsOf(std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) +
-                         std::string(date.substr(8, 2)),
-                     8, value))
+        if (ParseIsoDate(fields[0], value))
             contact.date = value;
-        if (fields.size() > 1 && fields[1].size() >= 5 &&
-            DigitsOf(std::string(fields[1].substr(0, 2)) + std::string(fields[1].substr(3, 2)), 4,
-                     value))
+        if (fields.size() > 1 && ParseClockTime(fields[1], value))
             contact.time = static_cast<std::uint16_t>(value);
         if (fields.size() > 4)
-            contact.call = UpperCase(fields[4]);
+            contact.call = UpperCased(fields[4]);
         double megahertz = 0;
         if (fields.size() > 6 && ParseDecimal(fields[6], megahertz))
             contact.band = BandOfMegahertz(megahertz);

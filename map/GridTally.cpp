@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "extract/Locator.h"
+#include "text/Ascii.h"
 
 namespace quorlan {
 namespace {
@@ -19,16 +20,6 @@ int SquareRow(std::string_view locator)
     return (locator[1] - 'A') * 10 + (locator[3] - '0');
 }
 
-// A line without the spaces and tabs around it: pasted lists often have
-// them, and they are no part of a locator.
-std::string_view Trimmed(std::string_view line)
-{
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 TallyBuilder::TallyBuilder(std::string text)
@@ -40,6 +31,8 @@ bool TallyBuilder::Step(std::size_t bytes)
     const std::size_t stop = m_lines.Position() + bytes;
     for (std::string_view view; m_lines.Position() < stop && m_lines.Next(view);) {
         ++m_lineNumber;
+        // Pasted lists often have spaces and tabs round a line: they are no
+        // part of a locator.
         const std::string_view trimmed = Trimmed(view);
         // A text area's text ends with a line break after a run: the empty
         // line after it is no line of the list.

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "extract/LineModel.h"
+#include "text/LineModel.h"
 #include "map/GridGeometry.h"
 
 namespace quorlan {

@@ -14,8 +14,8 @@
 #include <wx/timer.h>
 
 #include "app/QuorlanFrame.h"
-#include "map/GridMapFrame.h"
-#include "map/TextTable.h"
+#include "mapwindow/GridMapFrame.h"
+#include "ui/TextTable.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 

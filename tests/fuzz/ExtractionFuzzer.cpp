@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "extract/LineModel.h"
+#include "text/LineModel.h"
 #include "extract/Locator.h"
+#include "text/Ascii.h"
+#include "text/Numbers.h"
 #include "extract/Scan.h"
 #include "support/ReferenceRules.h"
 

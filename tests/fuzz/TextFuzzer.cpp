@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "extract/SourceCount.h"
-#include "extract/TextEncoding.h"
+#include "text/TextEncoding.h"
 #include "support/ReferenceRules.h"
 
 namespace {

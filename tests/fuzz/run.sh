@@ -22,11 +22,13 @@ fi
 seconds=${1:-$((check ? 60 : 600))}
 command -v clang++ >/dev/null || { echo "needs clang (apt-get install clang libclang-rt-dev)"; exit 1; }
 
-# Each target: its sources, and the longest input worth trying.
+# Each target: its sources (whole plain rooms, so that a new file of theirs
+# is fuzzed too), and the longest input worth trying.
+plain="text/*.cpp extract/*.cpp"
 declare -A sources=(
-    [extraction]="extract/Locator.cpp extract/LineModel.cpp extract/Scan.cpp tests/fuzz/ExtractionFuzzer.cpp"
-    [text]="extract/TextEncoding.cpp extract/SourceCount.cpp extract/LineModel.cpp extract/Locator.cpp tests/fuzz/TextFuzzer.cpp"
-    [log]="log/Adif.cpp log/Bands.cpp log/Cabrillo.cpp log/ContactLog.cpp log/Edi.cpp log/GridField.cpp log/WsjtxLog.cpp map/LogTally.cpp map/GridTally.cpp map/GridGeometry.cpp extract/LineModel.cpp extract/Locator.cpp tests/fuzz/LogFuzzer.cpp"
+    [extraction]="$plain tests/fuzz/ExtractionFuzzer.cpp"
+    [text]="$plain tests/fuzz/TextFuzzer.cpp"
+    [log]="$plain log/*.cpp map/LogTally.cpp map/GridTally.cpp map/GridGeometry.cpp tests/fuzz/LogFuzzer.cpp"
 )
 declare -A longest=([extraction]=2048 [text]=24000 [log]=4096)
 

@@ -1,0 +1,231 @@
+#include "mapwindow/GridMapCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/dcbuffer.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/translation.h>
+
+#include "map/Coastline.h"
+#include "mapwindow/GridMapDrawing.h"
+#include "ui/ActionGuard.h"
+
+GridMapCanvas::GridMapCanvas(wxWindow* parent)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxWindow::FromDIP(wxSize(640, 480), parent),
+               wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
+      m_view(GetClientSize().x, GetClientSize().y)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &GridMapCanvas::OnPaint, this);
+    Bind(wxEVT_SIZE, &GridMapCanvas::OnSize, this);
+    Bind(wxEVT_MOUSEWHEEL, &GridMapCanvas::OnWheel, this);
+    Bind(wxEVT_LEFT_DOWN, &GridMapCanvas::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &GridMapCanvas::OnLeftUp, this);
+    Bind(wxEVT_MOTION, &GridMapCanvas::OnMotion, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &GridMapCanvas::OnCaptureLost, this);
+    Bind(wxEVT_KEY_DOWN, &GridMapCanvas::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &GridMapCanvas::OnChar, this);
+    Bind(wxEVT_SET_FOCUS, &GridMapCanvas::OnFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &GridMapCanvas::OnFocus, this);
+}
+
+void GridMapCanvas::ShowTally(const quorlan::GridTally& tally)
+{
+    m_tally = &tally;
+    // The outlined square goes with the list it was chosen from.
+    if (m_selected >= 0 && tally.squares[static_cast<std::size_t>(m_selected)] == 0)
+        m_selected = -1;
+    Refresh();
+}
+
+void GridMapCanvas::FrameWholeList()
+{
+    static const quorlan::GridTally nothing;
+    FitTo(quorlan::FramedExtent(m_tally ? *m_tally : nothing));
+}
+
+void GridMapCanvas::FitTo(const quorlan::GeoRect& area)
+{
+    const wxSize size = GetClientSize();
+    m_view.Resize(size.x, size.y);
+    m_view.Fit(area);
+    Refresh();
+}
+
+void GridMapCanvas::ShowSquare(std::uint32_t square)
+{
+    m_selected = square;
+    const quorlan::GeoRect area = quorlan::SquareArea(square);
+    // Near enough to see the square among its neighbours.
+    m_view.ZoomToAtLeast(kSquareNamesFrom);
+    m_view.CentreOn(area.CentreLongitude(), area.CentreLatitude());
+    Refresh();
+}
+
+void GridMapCanvas::OnPaint(wxPaintEvent&)
+{
+    const NamedAction drawing(_("drawing the map"));
+    ++m_paints;
+    wxAutoBufferedPaintDC dc(this);
+    static const quorlan::GridTally nothing;
+    DrawGridMap(dc, m_view, m_tally ? *m_tally : nothing, quorlan::Coastline::World(), false,
+                m_marks);
+    const int line = std::max(2, FromDIP(2));
+    if (m_selected >= 0) {
+        // Outlined where it shows: X() takes the copy nearest the middle.
+        const quorlan::GeoRect area = quorlan::SquareArea(static_cast<std::uint32_t>(m_selected));
+        const double scale = m_view.PixelsPerDegree();
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(GridMapColours::Selected(), line));
+        dc.DrawRectangle(static_cast<int>(std::floor(m_view.X(area.west))) - line,
+                         static_cast<int>(std::floor(m_view.Y(area.north))) - line,
+                         static_cast<int>(std::ceil(area.Width() * scale)) + 2 * line,
+                         static_cast<int>(std::ceil(area.Height() * scale)) + 2 * line);
+    }
+    // Where the keyboard is, for those who use it.
+    if (HasFocus()) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), line));
+        const wxSize size = GetClientSize();
+        dc.DrawRectangle(line / 2, line / 2, size.x - line, size.y - line);
+    }
+}
+
+void GridMapCanvas::OnSize(wxSizeEvent& event)
+{
+    m_view.Resize(event.GetSize().x, event.GetSize().y);
+    event.Skip();
+}
+
+void GridMapCanvas::OnFocus(wxFocusEvent& event)
+{
+    Refresh();
+    event.Skip();
+}
+
+void GridMapCanvas::ZoomAt(double factor, wxPoint at)
+{
+    m_view.ZoomAt(factor, at.x, at.y);
+    Refresh();
+    ShowWhatIsAt(at);
+}
+
+void GridMapCanvas::PanBy(double dx, double dy)
+{
+    m_view.PanBy(dx, dy);
+    Refresh();
+}
+
+void GridMapCanvas::OnWheel(wxMouseEvent& event)
+{
+    const double steps =
+        static_cast<double>(event.GetWheelRotation()) / std::max(1, event.GetWheelDelta());
+    ZoomAt(std::pow(kZoomStep, steps), event.GetPosition());
+}
+
+void GridMapCanvas::OnKeyDown(wxKeyEvent& event)
+{
+    const wxSize size = GetClientSize();
+    const double across = size.x * kPanShare;
+    const double down = size.y * kPanShare;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        PanBy(across, 0); // the map moves right: what is west comes into view
+        break;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        PanBy(-across, 0);
+        break;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        PanBy(0, down);
+        break;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        PanBy(0, -down);
+        break;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        FrameWholeList();
+        break;
+    case WXK_TAB:
+        // The map takes every key; Tab still moves on to the next control.
+        Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                   : wxNavigationKeyEvent::IsForward);
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void GridMapCanvas::OnChar(wxKeyEvent& event)
+{
+    const wxPoint centre(GetClientSize().x / 2, GetClientSize().y / 2);
+    switch (event.GetKeyCode()) {
+    case '+':
+    case '=':
+    case WXK_NUMPAD_ADD:
+        ZoomAt(kZoomStep, centre);
+        break;
+    case '-':
+    case WXK_NUMPAD_SUBTRACT:
+        ZoomAt(1 / kZoomStep, centre);
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void GridMapCanvas::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    m_dragFrom = event.GetPosition();
+    if (!HasCapture())
+        CaptureMouse();
+}
+
+void GridMapCanvas::OnLeftUp(wxMouseEvent&)
+{
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+void GridMapCanvas::OnCaptureLost(wxMouseCaptureLostEvent&) {}
+
+void GridMapCanvas::OnMotion(wxMouseEvent& event)
+{
+    const wxPoint at = event.GetPosition();
+    if (event.Dragging() && HasCapture()) {
+        PanBy(at.x - m_dragFrom.x, at.y - m_dragFrom.y);
+        m_dragFrom = at;
+    }
+    ShowWhatIsAt(at);
+}
+
+void GridMapCanvas::ShowWhatIsAt(wxPoint at)
+{
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+    const double latitude = m_view.Latitude(at.y);
+    if (!frame || latitude < -90 || latitude > 90)
+        return;
+    const double longitude = m_view.Longitude(at.x);
+    const std::uint32_t square = quorlan::SquareAt(longitude, latitude);
+    wxString text = quorlan::SquareLocator(square);
+    const std::uint32_t count = m_tally ? m_tally->squares[square] : 0;
+    if (count > 0) {
+        text += wxString::Format(wxGetTranslation(": %s listed", ": %s listed", count),
+                                 std::to_string(count));
+    }
+    if (m_view.PixelsPerDegree() >= kSubsquaresFrom)
+        text += wxString::Format(" (%s)", quorlan::LocatorAt(longitude, latitude, 6));
+    frame->SetStatusText(text);
+}
+
+void GridMapCanvas::ShowMarks(const MapMarks& marks)
+{
+    m_marks = marks;
+    Refresh();
+}

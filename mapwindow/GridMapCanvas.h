@@ -1,0 +1,66 @@
+// The map itself, in the map window: drawn from a tally, zoomed with the
+// wheel or + and -, moved by dragging or with the arrow keys, framed on the
+// whole list with Home, naming the square under the pointer in the window's
+// status line.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/window.h>
+
+#include "mapwindow/GridMapDrawing.h"
+#include "map/GridTally.h"
+#include "map/MapView.h"
+
+class GridMapCanvas : public wxWindow
+{
+public:
+    explicit GridMapCanvas(wxWindow* parent);
+
+    // Shows `tally` (kept by the caller while shown) where the map shows
+    // now: an edit of the list changes the shading, not the view.
+    void ShowTally(const quorlan::GridTally& tally);
+    // What it shows besides: the home, the legend's title.
+    void ShowMarks(const MapMarks& marks);
+    const MapMarks& Marks() const { return m_marks; }
+    // Shows the whole list, with a margin (at least a square's neighbours).
+    void FrameWholeList();
+    // Shows `area` whole, with a margin.
+    void FitTo(const quorlan::GeoRect& area);
+    // Shows the square in the middle, near enough to see it, outlined.
+    void ShowSquare(std::uint32_t square);
+    const quorlan::MapView& View() const { return m_view; }
+
+    // How often the map has been painted, for the benchmark and the tests.
+    unsigned PaintCount() const { return m_paints; }
+
+    // How much one step of the wheel, or one + or -, zooms; how much of the
+    // map one arrow key moves it by.
+    static constexpr double kZoomStep = 1.25;
+    static constexpr double kPanShare = 0.125;
+
+    bool AcceptsFocus() const override { return true; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void ZoomAt(double factor, wxPoint at);
+    void PanBy(double dx, double dy);
+    void ShowWhatIsAt(wxPoint at);
+
+    quorlan::MapView m_view;
+    const quorlan::GridTally* m_tally = nullptr;
+    MapMarks m_marks;
+    // The square shown from the list, outlined; -1 for none.
+    std::int64_t m_selected = -1;
+    wxPoint m_dragFrom;
+    unsigned m_paints = 0;
+};

@@ -1,0 +1,427 @@
+#include "mapwindow/GridMapDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/translation.h>
+
+#include "map/Shading.h"
+
+namespace {
+
+// How wide a field must be for its name to fit.
+constexpr double kFieldNamesFromPixels = 24;
+// How large an island must be on the screen to be drawn.
+constexpr double kSmallestIslandPixels = 2;
+// Below how many pixels of width the squares are drawn as one picture.
+constexpr double kSquaresAsPictureBelowPixels = 8;
+
+using quorlan::GeoRect;
+using quorlan::MapView;
+
+// Calls `draw` with the shift, in degrees (a whole number of turns), of
+// every copy of the longitudes from `west` to `east` that shows: the map
+// goes round the globe.
+template <typename Draw>
+void ForEachCopy(const MapView& view, double west, double east, Draw&& draw)
+{
+    const GeoRect visible = view.Visible();
+    for (int turn = -1; turn <= 1; ++turn) {
+        const double shift = 360.0 * turn;
+        if (east + shift >= visible.west && west + shift <= visible.east)
+            draw(shift);
+    }
+}
+
+// The screen position of a longitude shifted by `shift`, without taking it
+// round the globe again.
+double ShiftedX(const MapView& view, double longitude, double shift)
+{
+    return view.Width() / 2.0 +
+           (longitude + shift - view.CentreLongitude()) * view.PixelsPerDegree();
+}
+
+wxRect ScreenRect(const MapView& view, const GeoRect& area, double shift)
+{
+    const double left = ShiftedX(view, area.west, shift);
+    const double right = ShiftedX(view, area.east, shift);
+    const double top = view.Y(area.north);
+    const double bottom = view.Y(area.south);
+    // Whole pixels that cover the area, so that neighbours meet.
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(top));
+    return {x, y, std::max(1, static_cast<int>(std::ceil(right)) - x),
+            std::max(1, static_cast<int>(std::ceil(bottom)) - y)};
+}
+
+void FillArea(wxDC& dc, const MapView& view, const GeoRect& area)
+{
+    ForEachCopy(view, area.west, area.east,
+                [&](double shift) { dc.DrawRectangle(ScreenRect(view, area, shift)); });
+}
+
+wxColour Blend(const wxColour& from, const wxColour& to, double t)
+{
+    const auto mix = [t](unsigned char a, unsigned char b) {
+        return static_cast<unsigned char>(std::lround(a + (b - a) * t));
+    };
+    return wxColour(mix(from.Red(), to.Red()), mix(from.Green(), to.Green()),
+                    mix(from.Blue(), to.Blue()));
+}
+
+void DrawLand(wxDC& dc, const MapView& view, const quorlan::Coastline& land)
+{
+    dc.SetBrush(wxBrush(GridMapColours::Land()));
+    dc.SetPen(wxPen(wxColour(0xA8, 0x9F, 0x80)));
+    std::vector<wxPoint> points;
+    const GeoRect visible = view.Visible();
+    const double scale = view.PixelsPerDegree();
+    for (const quorlan::LandRing& ring : land.Rings()) {
+        if (ring.bounds.south > visible.north || ring.bounds.north < visible.south)
+            continue;
+        // An island smaller than a pixel or two would not show.
+        if (ring.bounds.Width() * scale < kSmallestIslandPixels &&
+            ring.bounds.Height() * scale < kSmallestIslandPixels)
+            continue;
+        ForEachCopy(view, ring.bounds.west, ring.bounds.east, [&](double shift) {
+            points.clear();
+            for (std::size_t i = 0; i < ring.longitudes.size(); ++i) {
+                const wxPoint point(
+                    static_cast<int>(std::lround(ShiftedX(view, ring.longitudes[i], shift))),
+                    static_cast<int>(std::lround(view.Y(ring.latitudes[i]))));
+                // A point on the pixel of the one before adds nothing.
+                if (points.empty() || point != points.back())
+                    points.push_back(point);
+            }
+            if (points.size() >= 3)
+                dc.DrawPolygon(static_cast<int>(points.size()), points.data());
+        });
+    }
+}
+
+// The shade of a square with `count` of the list's locators.
+wxColour SquareColour(std::uint32_t count, std::uint32_t most)
+{
+    return Blend(GridMapColours::FewestInSquare(), GridMapColours::MostInSquare(),
+                 quorlan::ShadeShare(count, most));
+}
+
+// Small squares, as a picture of one pixel a square stretched over the
+// grid: tens of thousands of tiny rectangles one by one would take long.
+void DrawSquaresAsPicture(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
+{
+    const int columns = quorlan::kSquareColumns;
+    const int rows = quorlan::kSquareRows;
+    wxImage squares(columns, rows);
+    squares.InitAlpha();
+    unsigned char* alpha = squares.GetAlpha();
+    std::fill(alpha, alpha + columns * rows, 0);
+    for (std::size_t square = 0; square < tally.squares.size(); ++square) {
+        const std::uint32_t count = tally.squares[square];
+        if (count == 0)
+            continue;
+        const int column = static_cast<int>(square) / rows;
+        const int row = rows - 1 - static_cast<int>(square) % rows; // north at the top
+        const wxColour colour = SquareColour(count, tally.mostInASquare);
+        squares.SetRGB(column, row, colour.Red(), colour.Green(), colour.Blue());
+        alpha[row * columns + column] = 255;
+    }
+    const int left = static_cast<int>(std::floor(ShiftedX(view, -180, 0)));
+    const int top = static_cast<int>(std::floor(view.Y(90)));
+    const int width = static_cast<int>(std::ceil(ShiftedX(view, 180, 0))) - left;
+    const int height = static_cast<int>(std::ceil(view.Y(-90))) - top;
+    const wxBitmap picture(squares.Scale(width, height, wxIMAGE_QUALITY_NEAREST));
+    ForEachCopy(view, -180, 180, [&](double shift) {
+        dc.DrawBitmap(picture, left + static_cast<int>(std::lround(shift * view.PixelsPerDegree())),
+                      top, true);
+    });
+}
+
+void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector)
+{
+    if (tally.mostInASquare == 0)
+        return;
+    if (!vector && view.PixelsPerDegree() * quorlan::kSquareWidth < kSquaresAsPictureBelowPixels) {
+        DrawSquaresAsPicture(dc, view, tally);
+        return;
+    }
+    const GeoRect visible = view.Visible();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    for (std::size_t square = 0; square < tally.squares.size(); ++square) {
+        const std::uint32_t count = tally.squares[square];
+        if (count == 0)
+            continue;
+        const GeoRect area = quorlan::SquareArea(static_cast<std::uint32_t>(square));
+        if (area.south > visible.north || area.north < visible.south)
+            continue;
+        dc.SetBrush(wxBrush(SquareColour(count, tally.mostInASquare)));
+        FillArea(dc, view, area);
+    }
+}
+
+// Calls `visit(square, index)` for each listed subsquare of the squares that
+// the area from `west` to `east` (taken round the globe) and `south` to
+// `north` touches: found by those squares, so that the cost follows what
+// shows rather than what is listed.
+template <typename Visit>
+void ForEachSubsquareIn(const quorlan::GridTally& tally, double west, double east, double south,
+                        double north, Visit&& visit)
+{
+    const int firstColumn = static_cast<int>(std::floor((west + 180) / quorlan::kSquareWidth));
+    int lastColumn = static_cast<int>(std::floor((east + 180) / quorlan::kSquareWidth));
+    lastColumn = std::min(lastColumn, firstColumn + quorlan::kSquareColumns - 1);
+    const int firstRow =
+        std::max(0, static_cast<int>(std::floor((south + 90) / quorlan::kSquareHeight)));
+    const int lastRow =
+        std::min(quorlan::kSquareRows - 1,
+                 static_cast<int>(std::floor((north + 90) / quorlan::kSquareHeight)));
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const int wrapped = ((column % quorlan::kSquareColumns) + quorlan::kSquareColumns) %
+                            quorlan::kSquareColumns;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const auto square = static_cast<std::uint32_t>(wrapped * quorlan::kSquareRows + row);
+            for (const quorlan::SubsquareCount& subsquare : tally.subsquares[square])
+                visit(square, subsquare.index);
+        }
+    }
+}
+
+void DrawSubsquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
+{
+    if (view.PixelsPerDegree() < kSubsquaresFrom || tally.distinctSubsquares == 0)
+        return;
+    const GeoRect visible = view.Visible();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(GridMapColours::Subsquare()));
+    ForEachSubsquareIn(tally, visible.west, visible.east, visible.south, visible.north,
+                       [&](std::uint32_t square, std::uint16_t index) {
+                           FillArea(dc, view, quorlan::SubsquareArea(square, index));
+                       });
+}
+
+// Lines every `step` degrees of longitude, or of latitude, across what
+// shows.
+void DrawMeridians(wxDC& dc, const MapView& view, double step)
+{
+    const GeoRect visible = view.Visible();
+    const double top = std::max(0.0, view.Y(90));
+    const double bottom = std::min(static_cast<double>(view.Height()), view.Y(-90));
+    for (double longitude = std::ceil((visible.west + 180) / step) * step - 180;
+         longitude <= visible.east; longitude += step) {
+        const int x = static_cast<int>(std::lround(ShiftedX(view, longitude, 0)));
+        dc.DrawLine(x, static_cast<int>(top), x, static_cast<int>(bottom));
+    }
+}
+
+void DrawParallels(wxDC& dc, const MapView& view, double step)
+{
+    const GeoRect visible = view.Visible();
+    const double first = std::max(-90.0, std::ceil((visible.south + 90) / step) * step - 90);
+    const double last = std::min(90.0, visible.north);
+    for (double latitude = first; latitude <= last; latitude += step) {
+        const int y = static_cast<int>(std::lround(view.Y(latitude)));
+        dc.DrawLine(0, y, view.Width(), y);
+    }
+}
+
+// Whether anything listed is drawn under the screen rectangle `box`: a
+// listed subsquare where subsquares are drawn, or else, if `squares`, a
+// listed square.
+bool CoversListed(const MapView& view, const quorlan::GridTally& tally, const wxRect& box,
+                  bool squares)
+{
+    const double west = view.Longitude(box.GetLeft());
+    const double east = west + box.GetWidth() / view.PixelsPerDegree();
+    const double north = view.Latitude(box.GetTop());
+    const double south = view.Latitude(box.GetBottom() + 1);
+    if (view.PixelsPerDegree() >= kSubsquaresFrom) {
+        const GeoRect region{west, south, east, north};
+        bool covered = false;
+        ForEachSubsquareIn(
+            tally, west, east, south, north, [&](std::uint32_t square, std::uint16_t index) {
+                const GeoRect area = quorlan::SubsquareArea(square, index);
+                for (const double shift : {-360.0, 0.0, 360.0}) {
+                    covered = covered ||
+                              (area.east + shift > region.west && area.west + shift < region.east &&
+                               area.north > region.south && area.south < region.north);
+                }
+            });
+        return covered;
+    }
+    if (!squares)
+        return false;
+    for (double longitude = west; longitude < east + quorlan::kSquareWidth;
+         longitude += quorlan::kSquareWidth) {
+        for (double latitude = std::max(-89.5, south); latitude < north + quorlan::kSquareHeight;
+             latitude += quorlan::kSquareHeight) {
+            const double x = std::min(longitude, east);
+            const double y = std::min(latitude, std::min(89.5, north));
+            if (tally.squares[quorlan::SquareAt(x, y)] > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Text with a light outline, so that it reads over the grid and the land.
+void DrawHaloText(wxDC& dc, const wxString& text, wxPoint at)
+{
+    dc.SetTextForeground(wxColour(0xFF, 0xFF, 0xFF));
+    for (const wxPoint offset : {wxPoint(-1, 0), wxPoint(1, 0), wxPoint(0, -1), wxPoint(0, 1)})
+        dc.DrawText(text, at + offset);
+    dc.SetTextForeground(wxColour(0x30, 0x30, 0x30));
+    dc.DrawText(text, at);
+}
+
+// The names of the fields (`length` 2) or squares (4) that show, each where
+// it hides nothing listed: the middle of its area, or else one of its
+// corners; a name that would hide something listed wherever it went is left
+// out. (A square's name may stand on its own square's shade, which shows
+// round it, but not on a subsquare.)
+void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, int length,
+               double width, double height)
+{
+    const GeoRect visible = view.Visible();
+    const double south = std::max(-90.0, std::floor((visible.south + 90) / height) * height - 90);
+    for (double latitude = south; latitude < std::min(90.0, visible.north); latitude += height) {
+        const double west = std::floor((visible.west + 180) / width) * width - 180;
+        for (double longitude = west; longitude < visible.east; longitude += width) {
+            const wxString name =
+                quorlan::LocatorAt(longitude + width / 2, latitude + height / 2, length);
+            const wxSize extent = dc.GetTextExtent(name);
+            const wxRect area =
+                ScreenRect(view, {longitude, latitude, longitude + width, latitude + height}, 0);
+            const wxRect inner = wxRect(area).Deflate(2);
+            const wxPoint middle(area.x + (area.width - extent.x) / 2,
+                                 area.y + (area.height - extent.y) / 2);
+            const wxPoint places[] = {
+                middle,
+                inner.GetTopLeft(),
+                wxPoint(inner.GetRight() - extent.x, inner.y),
+                wxPoint(inner.x, inner.GetBottom() - extent.y),
+                wxPoint(inner.GetRight() - extent.x, inner.GetBottom() - extent.y),
+            };
+            for (const wxPoint at : places) {
+                const wxRect box = wxRect(at, extent).Inflate(1);
+                if (!CoversListed(view, tally, box, length == 2)) {
+                    DrawHaloText(dc, name, at);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The legend: a shade for each of a few counts, from one locator to the
+// most any square holds, in the lower left corner.
+void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& countsWhat)
+{
+    const std::vector<std::uint32_t> counts = quorlan::LegendCounts(tally.mostInASquare);
+    if (counts.empty())
+        return;
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    const int gap = static_cast<int>(std::lround(6 * scale));
+    const wxSize swatch(static_cast<int>(std::lround(24 * scale)),
+                        static_cast<int>(std::lround(12 * scale)));
+    const wxString title = countsWhat.empty() ? _("Locators in a square") : countsWhat;
+    const wxSize titleSize = dc.GetTextExtent(title);
+    int column = swatch.x;
+    for (const std::uint32_t count : counts)
+        column = std::max(column, dc.GetTextExtent(std::to_string(count)).x);
+    const bool showSubsquares = tally.distinctSubsquares > 0;
+    const wxString subsquareText = _("a six-character locator's subsquare");
+    const int width = std::max(titleSize.x, static_cast<int>(counts.size()) * (column + gap) - gap);
+    const int subsquareWidth = swatch.x + gap + dc.GetTextExtent(subsquareText).x;
+    const int boxWidth = std::max(width, showSubsquares ? subsquareWidth : 0) + 2 * gap;
+    const int lineHeight = titleSize.y;
+    const int boxHeight =
+        lineHeight + swatch.y + lineHeight + 3 * gap + (showSubsquares ? swatch.y + gap : 0);
+    const wxRect box(gap, dc.GetSize().y - boxHeight - gap, boxWidth, boxHeight);
+
+    dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
+    dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
+    dc.DrawRectangle(box);
+    dc.SetTextForeground(wxColour(0x30, 0x30, 0x30));
+    dc.DrawText(title, box.x + gap, box.y + gap);
+    int x = box.x + gap;
+    const int swatchTop = box.y + gap + lineHeight + gap / 2;
+    for (const std::uint32_t count : counts) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(SquareColour(count, tally.mostInASquare)));
+        dc.DrawRectangle(x, swatchTop, swatch.x, swatch.y);
+        dc.DrawText(std::to_string(count), x, swatchTop + swatch.y + gap / 2);
+        x += column + gap;
+    }
+    if (showSubsquares) {
+        const int top = swatchTop + swatch.y + gap / 2 + lineHeight + gap;
+        dc.SetBrush(wxBrush(GridMapColours::Subsquare()));
+        dc.DrawRectangle(box.x + gap, top, swatch.x, swatch.y);
+        dc.DrawText(subsquareText, box.x + 2 * gap + swatch.x, top + (swatch.y - lineHeight) / 2);
+    }
+}
+
+// The home: a ring with a dot, where its locator's middle is.
+void DrawHome(wxDC& dc, const MapView& view, const std::string& home)
+{
+    const quorlan::GeoRect area = quorlan::LocatorArea(home);
+    const wxPoint at(static_cast<int>(std::lround(view.X(area.CentreLongitude()))),
+                     static_cast<int>(std::lround(view.Y(area.CentreLatitude()))));
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    const int radius = static_cast<int>(std::lround(7 * scale));
+    dc.SetPen(wxPen(wxColour(0xFF, 0xFF, 0xFF), static_cast<int>(std::lround(4 * scale))));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawCircle(at, radius);
+    dc.SetPen(wxPen(GridMapColours::Home(), static_cast<int>(std::lround(2 * scale))));
+    dc.DrawCircle(at, radius);
+    dc.SetBrush(wxBrush(GridMapColours::Home()));
+    dc.DrawCircle(at, std::max(2, radius / 3));
+}
+
+// Words in a box at the top left.
+void DrawCaption(wxDC& dc, const wxString& caption)
+{
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    const int gap = static_cast<int>(std::lround(6 * scale));
+    const wxSize size = dc.GetMultiLineTextExtent(caption);
+    dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
+    dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
+    dc.DrawRectangle(gap, gap, size.x + 2 * gap, size.y + 2 * gap);
+    dc.SetTextForeground(wxColour(0x30, 0x30, 0x30));
+    dc.DrawText(caption, 2 * gap, 2 * gap);
+}
+
+} // namespace
+
+void DrawGridMap(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
+                 const quorlan::Coastline& land, bool vector, const MapMarks& marks)
+{
+    dc.SetBackground(wxBrush(GridMapColours::Sea()));
+    dc.Clear();
+    DrawLand(dc, view, land);
+    DrawSquares(dc, view, tally, vector);
+    DrawSubsquares(dc, view, tally);
+
+    const double scale = view.PixelsPerDegree();
+    if (scale >= kSquareGridFrom) {
+        dc.SetPen(wxPen(wxColour(0xB0, 0xB0, 0xB0)));
+        DrawMeridians(dc, view, quorlan::kSquareWidth);
+        DrawParallels(dc, view, quorlan::kSquareHeight);
+    }
+    dc.SetPen(wxPen(wxColour(0x60, 0x60, 0x60)));
+    DrawMeridians(dc, view, quorlan::kFieldWidth);
+    DrawParallels(dc, view, quorlan::kFieldHeight);
+
+    dc.SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)));
+    if (scale >= kSquareNamesFrom)
+        DrawNames(dc, view, tally, 4, quorlan::kSquareWidth, quorlan::kSquareHeight);
+    else if (scale * quorlan::kFieldWidth >= kFieldNamesFromPixels)
+        DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight);
+    if (!marks.home.empty())
+        DrawHome(dc, view, marks.home);
+    DrawLegend(dc, tally, marks.countsWhat);
+    if (!marks.caption.empty())
+        DrawCaption(dc, marks.caption);
+}

@@ -1,0 +1,381 @@
+// What the map window does with a log of contacts: reads it a piece at a
+// time, shows it by band and worked or confirmed, lists the contacts behind
+// a square, and reckons distances from home.
+#include <algorithm>
+#include <cmath>
+
+#include <wx/config.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include "extract/Locator.h"
+#include "io/FileBytes.h"
+#include "mapwindow/GridMapCanvas.h"
+#include "mapwindow/GridMapFrame.h"
+#include "ui/TextTable.h"
+#include "ui/ActionGuard.h"
+#include "ui/AreaText.h"
+#include "ui/CountText.h"
+#include "ui/DialogFolders.h"
+
+namespace {
+
+// How much of a log is read at a time between events.
+constexpr std::size_t kLogBytesPerStep = std::size_t{1} << 20;
+constexpr long kLogPieceMs = 25;
+const char* const kHomeKey = "/Map/Home";
+
+std::string DateText(std::uint32_t date)
+{
+    if (date == 0)
+        return std::string();
+    const std::string digits = std::to_string(date);
+    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);
+}
+
+std::string BandText(quorlan::Band band)
+{
+    return band == quorlan::kNoBand ? std::string() : std::string(quorlan::BandName(band));
+}
+
+} // namespace
+
+wxString RememberedHomeLocator()
+{
+    const wxConfigBase* store = wxConfigBase::Get(false);
+    return store ? store->Read(kHomeKey, wxString()) : wxString();
+}
+
+wxString ContactsWithoutLocatorText(const quorlan::LogTally& log)
+{
+    wxString text = _("These contacts give no locator, and are on no square of the map:");
+    text += "\n";
+    for (const std::uint32_t index : log.FirstWithoutLocator()) {
+        const quorlan::Contact& contact = log.Log().contacts[index];
+        text +=
+            "\n" + wxString::Format(_("%s, %s, %s (line %s)"),
+                                    contact.call.empty() ? _("no call") : wxString(contact.call),
+                                    DateText(contact.date), BandText(contact.band),
+                                    std::to_string(contact.line));
+    }
+    const std::uint64_t more = log.WithoutLocator() - log.FirstWithoutLocator().size();
+    if (more > 0)
+        text += "\n" + wxString::Format(wxGetTranslation("and %s more", "and %s more",
+                                                         static_cast<unsigned>(more)),
+                                        CountText(more));
+    return text;
+}
+
+bool GridMapFrame::OpenLog(const wxString& path)
+{
+    const NamedAction reading(wxString::Format(_("reading the log \"%s\""), path));
+    std::string bytes;
+    if (!quorlan::ReadFileBytes(path, bytes))
+        return false;
+    auto reader = std::make_unique<quorlan::LogReader>(std::move(bytes));
+    if (reader->Format() == quorlan::LogFormat::Unknown) {
+        wxLogError(_("\"%s\" is not a log of contacts that the map reads: it reads ADIF (.adi), "
+                     "Cabrillo, EDI (.edi) and WSJT-X's own log (wsjtx.log)."),
+                   path);
+        return false;
+    }
+    // Whatever the Result area's list was doing is over.
+    m_reload.Stop();
+    m_work.Stop();
+    m_reader.reset();
+    m_builder.reset();
+    m_logPath = path;
+    m_logReader = std::move(reader);
+    m_work.StartOnce(1);
+    return true;
+}
+
+void GridMapFrame::ReadLogPiece()
+{
+    const NamedAction reading(wxString::Format(_("reading the log \"%s\""), m_logPath));
+    try {
+        const wxStopWatch watch;
+        while (watch.Time() < kLogPieceMs) {
+            if (m_logReader->Step(kLogBytesPerStep)) {
+                quorlan::ContactLog log = m_logReader->Finish();
+                m_logReader.reset();
+                ShowLogRead(std::move(log));
+                return;
+            }
+        }
+        SetStatusText(
+            wxString::Format(wxString::FromUTF8("Reading the log\xE2\x80\xA6 %d%%"),
+                             static_cast<int>(m_logReader->Done() * 100 /
+                                              std::max<std::size_t>(1, m_logReader->Total()))));
+        m_work.StartOnce(1);
+    } catch (...) {
+        // Memory ran short: the log is not shown, and the map goes back to
+        // what it showed.
+        m_logReader.reset();
+        throw;
+    }
+}
+
+void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
+{
+    if (!log.problems.empty()) {
+        wxString problems;
+        for (const std::string& problem : log.problems)
+            problems += "\n" + wxString::FromUTF8(problem);
+        wxLogWarning(_("\"%s\" could not be read whole:%s"), m_logPath, problems);
+    }
+    const wxString own(log.own.View().data(), wxConvISO8859_1, log.own.View().size());
+    m_log = std::make_unique<quorlan::LogTally>(std::move(log));
+    m_canvas->ShowTally(Tally()); // never the log this one replaces
+    // The log's own locator is home; without one, the one typed before.
+    if (!own.empty())
+        m_home->ChangeValue(own);
+    else
+        m_home->ChangeValue(RememberedHomeLocator());
+    m_bands = m_log->Bands();
+    m_band->Clear();
+    m_band->Append(_("All bands"));
+    for (const quorlan::Band band : m_bands)
+        m_band->Append(BandText(band));
+    m_band->SetSelection(0);
+    m_which->SetSelection(0);
+    m_frameNext = true;
+    SetTitle(_("Grid Map") + wxString::FromUTF8(" \xE2\x80\x94 ") +
+             wxFileName(m_logPath).GetFullName());
+    SetStatusText(_("Wheel or + and - to zoom, drag or the arrow keys to move, Home for the "
+                    "whole list, Escape to close"));
+    ShowControlsOfMode();
+    ShowLogChoice();
+}
+
+void GridMapFrame::ShowLogChoice()
+{
+    const int band = m_band->GetSelection();
+    m_log->Choose({band > 0 ? m_bands[static_cast<std::size_t>(band - 1)] : quorlan::kNoBand,
+                   m_which->GetSelection() == 1});
+    m_summary->SetLabel(LogSummary());
+    m_skipped->Enable(m_log->WithoutLocator() > 0);
+    m_shownContacts.clear();
+    m_contactsTable->SetRowCount(0);
+    ShowTablesAndMap();
+}
+
+void GridMapFrame::ShowContactsOf(const std::string& square)
+{
+    m_shownContacts = m_log->ContactsIn(quorlan::SquareNumber(square));
+    m_contactsTable->SetRowCount(m_shownContacts.size());
+    m_contactsLabel->SetLabel(wxString::Format(_("Con&tacts in %s"), square));
+}
+
+void GridMapFrame::ShowResultArea()
+{
+    m_work.Stop();
+    m_logReader.reset();
+    // The map may be painted before the Result area is counted again: it
+    // shows the area's last count meanwhile, never the log that is gone.
+    m_log.reset();
+    m_canvas->ShowTally(Tally());
+    m_logSquares.clear();
+    m_shownContacts.clear();
+    m_logPath.clear();
+    m_home->ChangeValue(RememberedHomeLocator());
+    SetTitle(_("Grid Map"));
+    ShowControlsOfMode();
+    m_frameNext = true;
+    StartCounting();
+}
+
+void GridMapFrame::OnOpenLogButton(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, _("Open a log of contacts"), RememberedFolder("Log"), wxEmptyString,
+                        _("Logs "
+                          "(*.adi;*.adif;*.log;*.cbr;*.edi;*.txt)|*.adi;*.adif;*.log;*.cbr;*.edi;*."
+                          "txt;*.ADI;*.LOG;*.CBR;*.EDI;*.TXT|All files|") +
+                            wxString(wxFileSelectorDefaultWildcardStr),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dialog.SetFilterIndex(1);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    RememberFolder("Log", dialog.GetPath());
+    OpenLog(dialog.GetPath());
+}
+
+void GridMapFrame::OnBandOrWhichChosen(wxCommandEvent&)
+{
+    if (m_log)
+        ShowLogChoice();
+}
+
+void GridMapFrame::OnHomeTyped(wxCommandEvent&)
+{
+    const std::string home = Home();
+    // Only a whole locator is kept, and an empty field.
+    if (wxConfigBase* store = wxConfigBase::Get(false)) {
+        if (!home.empty() || m_home->IsEmpty()) {
+            store->Write(kHomeKey, wxString(home));
+            store->Flush();
+        }
+    }
+    SetColumns();
+    if (m_log)
+        m_summary->SetLabel(LogSummary());
+    m_squaresTable->SetRowCount(m_log ? m_logSquares.size() : m_squares.size());
+    m_canvas->ShowMarks(Marks());
+    LayOutControls();
+}
+
+void GridMapFrame::ShowControlsOfMode()
+{
+    const bool log = m_log != nullptr;
+    // Nothing of the other list stays in the tables.
+    m_squaresTable->SetRowCount(0);
+    m_fieldsTable->SetRowCount(0);
+    m_contactsTable->SetRowCount(0);
+    m_resultArea->Enable(log);
+    m_band->Enable(log);
+    m_which->Enable(log);
+    m_contactsLabel->Show(log);
+    m_contactsTable->Show(log);
+    m_skipped->SetLabel(log ? wxString::FromUTF8("&Without Locator\xE2\x80\xA6")
+                            : wxString::FromUTF8("S&kipped Lines\xE2\x80\xA6"));
+    m_order->SetString(1, log ? _("By contacts, most first") : _("By locators, most first"));
+    if (!log) {
+        m_band->Clear();
+        m_band->Append(_("All bands"));
+        m_band->SetSelection(0);
+    }
+    SetColumns();
+    LayOutControls();
+}
+
+void GridMapFrame::SetColumns()
+{
+    const wxString counted = m_log ? _("Contacts") : _("Locators");
+    std::vector<TextTable::Column> squares = {{_("Square"), false}, {counted, true}};
+    if (m_log)
+        squares.push_back({_("Confirmed"), true});
+    squares.push_back({_("Subsquares"), true});
+    if (m_log)
+        squares.push_back({_("Bands"), false});
+    if (!Home().empty()) {
+        squares.push_back({_("km"), true});
+        squares.push_back({_("Bearing"), true});
+    }
+    m_squaresTable->SetColumns(squares);
+    m_fieldsTable->SetColumns({{_("Field"), false}, {_("Squares"), true}, {counted, true}});
+    m_contactsTable->SetColumns(
+        {{_("Call"), false}, {_("Date"), false}, {_("Band"), false}, {_("Mode"), false}});
+}
+
+wxString GridMapFrame::SquareCell(std::size_t row, unsigned column) const
+{
+    // The table may ask for a row of what it showed before a change of
+    // what is shown reached it.
+    if (row >= (m_log ? m_logSquares.size() : m_squares.size()))
+        return wxString();
+    std::string square;
+    std::vector<wxString> cells;
+    if (m_log) {
+        const quorlan::LogSquare& worked = m_logSquares[row];
+        square = worked.square;
+        cells = {worked.square, CountText(worked.contacts), CountText(worked.confirmed),
+                 CountText(worked.subsquares), quorlan::BandsText(worked.bands)};
+    } else {
+        const quorlan::WorkedSquare& worked = m_squares[row];
+        square = worked.square;
+        cells = {worked.square, CountText(worked.locators), CountText(worked.subsquares)};
+    }
+    const std::string home = Home();
+    if (!home.empty()) {
+        cells.push_back(
+            CountText(static_cast<std::uint64_t>(std::lround(quorlan::DistanceKm(home, square)))));
+        cells.push_back(wxString::Format("%ld%s",
+                                         std::lround(quorlan::BearingDegrees(home, square)),
+                                         wxString::FromUTF8("\xC2\xB0")));
+    }
+    return column < cells.size() ? cells[column] : wxString();
+}
+
+wxString GridMapFrame::ContactCell(std::size_t row, unsigned column) const
+{
+    if (!m_log || row >= m_shownContacts.size())
+        return wxString();
+    const quorlan::ContactLog& log = m_log->Log();
+    const quorlan::Contact& contact = log.contacts[m_shownContacts[row]];
+    switch (column) {
+    case 0:
+        return contact.call;
+    case 1:
+        return DateText(contact.date);
+    case 2:
+        return BandText(contact.band);
+    default:
+        return log.modes[contact.mode];
+    }
+}
+
+std::string GridMapFrame::Home() const
+{
+    std::string home = m_home->GetValue().Upper().ToStdString();
+    home.erase(0, home.find_first_not_of(" \t"));
+    home.erase(home.find_last_not_of(" \t") + 1);
+    return (home.size() == 4 || home.size() == 6) && quorlan::IsLocatorText(home) ? home
+                                                                                  : std::string();
+}
+
+MapMarks GridMapFrame::Marks() const
+{
+    MapMarks marks;
+    marks.home = Home();
+    if (m_log)
+        marks.countsWhat = _("Contacts in a square");
+    return marks;
+}
+
+wxString GridMapFrame::LogSummary() const
+{
+    const quorlan::GridTally& tally = m_log->Tally();
+    wxString summary = CountOf(m_log->Contacts(), "contact", "contacts") + ", " +
+                       CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " " +
+                       wxString::Format(_("in %s"), CountOf(tally.fields, "field", "fields"));
+    if (m_log->WithoutLocator() > 0) {
+        summary += "; " + CountOf(m_log->WithoutLocator(), "contact has no locator",
+                                  "contacts have no locator");
+    }
+    // The farthest contact from home: among the squares nearly as far as
+    // the farthest square, the contact whose own locator lies farthest.
+    const std::string home = Home();
+    if (home.empty() || m_log->Squares().empty())
+        return summary;
+    double farthestSquare = 0;
+    for (const quorlan::LogSquare& square : m_log->Squares())
+        farthestSquare = std::max(farthestSquare, quorlan::DistanceKm(home, square.square));
+    const quorlan::ContactLog& log = m_log->Log();
+    double odx = -1;
+    const quorlan::Contact* farthest = nullptr;
+    std::string where;
+    for (const quorlan::LogSquare& square : m_log->Squares()) {
+        // A square reaches at most this much beyond its middle.
+        if (quorlan::DistanceKm(home, square.square) < farthestSquare - 250)
+            continue;
+        for (const std::uint32_t index : m_log->ContactsIn(quorlan::SquareNumber(square.square))) {
+            const quorlan::Contact& contact = log.contacts[index];
+            for (std::uint8_t g = 0; g < contact.grids; ++g) {
+                const std::string locator(log.GridsOf(contact)[g].View());
+                const double km = quorlan::DistanceKm(home, locator);
+                if (km > odx) {
+                    odx = km;
+                    farthest = &contact;
+                    where = locator;
+                }
+            }
+        }
+    }
+    if (farthest) {
+        summary += "; " + wxString::Format(_("farthest %s %s, %s km"), farthest->call, where,
+                                           CountText(static_cast<std::uint64_t>(std::lround(odx))));
+    }
+    return summary;
+}

@@ -1,0 +1,223 @@
+// Logs of contacts read by their fields, format by format: each contact's
+// locators, band, mode, date, call and confirmation, and the operator's own
+// locator; a log read a step at a time.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "log/ContactLog.h"
+
+namespace {
+
+using quorlan::ContactLog;
+using quorlan::LogFormat;
+
+// A contact as one line: "CALL DATE TIME BAND MODE GRIDS [own OWN] [confirmed]".
+std::string Describe(const ContactLog& log, const quorlan::Contact& c)
+{
+    std::string text = c.call + " " + std::to_string(c.date) + " " +
+                       (c.time == quorlan::Contact::kNoTime ? "-" : std::to_string(c.time)) + " " +
+                       (c.band == quorlan::kNoBand ? "-" : std::string(quorlan::BandName(c.band))) +
+                       " " + (c.mode ? log.modes[c.mode] : "-") + " ";
+    if (c.grids == 0)
+        text += "-";
+    for (std::uint8_t i = 0; i < c.grids; ++i)
+        text += (i ? "," : "") + std::string(log.GridsOf(c)[i].View());
+    if (c.ownGrid != quorlan::kNoGrid)
+        text += " own " + std::string(log.grids[c.ownGrid].View());
+    if (c.km >= 0)
+        text += " " + std::to_string(c.km) + "km";
+    if (c.confirmed)
+        text += " confirmed";
+    return text;
+}
+
+std::vector<std::string> Contacts(const ContactLog& log)
+{
+    std::vector<std::string> lines;
+    for (const quorlan::Contact& c : log.contacts)
+        lines.push_back(Describe(log, c));
+    return lines;
+}
+
+struct LogCase
+{
+    const char* what;
+    std::string bytes;
+    LogFormat format;
+    std::vector<std::string> contacts;
+    std::string own;
+    std::size_t problems;
+};
+
+void PrintTo(const LogCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class ContactLogTest : public testing::TestWithParam<LogCase>
+{};
+
+TEST_P(ContactLogTest, EachContactAsTheLogRecordsIt)
+{
+    const LogCase& c = GetParam();
+    const ContactLog log = quorlan::ReadContactLog(c.bytes);
+    EXPECT_EQ(log.format, c.format);
+    EXPECT_EQ(Contacts(log), c.contacts);
+    EXPECT_EQ(log.own.View(), c.own);
+    EXPECT_EQ(log.problems.size(), c.problems) << (log.problems.empty() ? "" : log.problems[0]);
+
+    // Read in pieces of a few bytes, the same log.
+    quorlan::LogReader reader(c.bytes);
+    while (!reader.Step(3)) {
+    }
+    const ContactLog pieces = reader.Finish();
+    EXPECT_EQ(Contacts(pieces), c.contacts) << "read in pieces";
+    EXPECT_EQ(pieces.own.View(), c.own) << "read in pieces";
+}
+
+using V = std::vector<std::string>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Adif, ContactLogTest,
+    testing::Values(
+        LogCase{"a header, then records; the own locator is no worked square",
+                "\xEF\xBB\xBF#+++ Log4OM 2\n#+++\n<ADIF_VERS:5>3.1.0 <eoh>\n"
+                "<CALL:6>KE8LVA <BAND:3>40m <MODE:3>SSB <QSO_DATE:8>20210130 <TIME_ON:6>150739 "
+                "<GRIDSQUARE:6>EN80ws <MY_GRIDSQUARE:6>EN34qu <LOTW_QSL_RCVD:1>Y <eor>\n"
+                "<CALL:4>W1AW <BAND:3>20M <MODE:3>FT8 <QSO_DATE:8>20210131 <TIME_ON:4>0900 "
+                "<GRIDSQUARE:4>FN31 <MY_GRIDSQUARE:6>EN34qu <QSL_RCVD:1>N <eor>\n",
+                LogFormat::Adif,
+                V{"KE8LVA 20210130 1507 40m SSB EN80WS own EN34QU confirmed",
+                  "W1AW 20210131 900 20m FT8 FN31 own EN34QU"},
+                "EN34QU", 0},
+        LogCase{"no header: what comes before <EOH> is the header all the same",
+                "<ADIF_VER:5>3.1.4<PROGRAMID:8>LOGGER32<EOH>\n"
+                "<call:5>K1ABC<gridsquare:4>fn42<band:2>6m<mode:3>FT8<qso_date:8>20200101<eor>\n",
+                LogFormat::Adif, V{"K1ABC 20200101 - 6m FT8 FN42"}, "", 0},
+        LogCase{"types, names in any case, a length that counts bytes",
+                "<EOH><Call:5:S>DL1AB <QTH:9>Montr\xC3\xA9"
+                "al<GridSquare:6:G>jo62qm"
+                "<FREQ:6>14.074<Mode:3>FT8<QSL_RCVD:1>V<EOR>",
+                LogFormat::Adif, V{"DL1AB 0 - 20m FT8 JO62QM confirmed"}, "", 0},
+        LogCase{"a contact on a grid line: every square of VUCC_GRIDS",
+                "<EOH><CALL:4>W1XX<VUCC_GRIDS:9>FN31,FN32<GRIDSQUARE:4>FN31<BAND:2>6m<EOR>"
+                "<CALL:4>W2XX<VUCC_GRIDS:19>EM89,EN80,FM09,FN00<BAND:2>2m<EOR>",
+                LogFormat::Adif, V{"W1XX 0 - 6m - FN31,FN32", "W2XX 0 - 2m - EM89,EN80,FM09,FN00"},
+                "", 0},
+        LogCase{"grids of 8 and 10 characters, a field alone, an empty one, a space",
+                "<EOH><CALL:1>A<GRIDSQUARE:8>IO83WJ16<EOR><CALL:1>B<GRIDSQUARE:10>FN03jd61dj<EOR>"
+                "<CALL:1>C<GRIDSQUARE:2>IO<EOR><CALL:1>D<GRIDSQUARE:0><EOR>"
+                "<CALL:1>E<GRIDSQUARE:1> <EOR><CALL:1>F<GRIDSQUARE:5>JO62Q<EOR>",
+                LogFormat::Adif,
+                V{"A 0 - - - IO83WJ", "B 0 - - - FN03JD", "C 0 - - - -", "D 0 - - - -",
+                  "E 0 - - - -", "F 0 - - - -"},
+                "", 0},
+        LogCase{"names and data that look like locators are none",
+                "<EOH><APP_LOGGER32_QSO_NUMBER:4>4242<CALL:6>OL90RO<COMMENT:8>RR73 FN42"
+                "<EQSL_QSL_RCVD:1>Y<EOR>",
+                LogFormat::Adif, V{"OL90RO 0 - - - -"}, "", 0},
+        LogCase{"a length past the end: what is there is read, and said",
+                "<EOH><CALL:5>K1ABC<GRIDSQUARE:4>FN42<EOR><CALL:5>K2ABC<GRIDSQUARE:4>FN43"
+                "<COMMENT:500>cut",
+                LogFormat::Adif, V{"K1ABC 0 - - - FN42", "K2ABC 0 - - - FN43"}, "", 2},
+        LogCase{"a \"<\" that starts no tag is text",
+                "<EOH>a <b> c < d <CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>", LogFormat::Adif,
+                V{"W1AW 0 - - - FN31"}, "", 0},
+        LogCase{"an empty record is no contact", "<EOH><EOR><EOR>\n", LogFormat::Adif, V{}, "",
+                0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabrillo, ContactLogTest,
+    testing::Values(
+        LogCase{"a rover's log: the sent grid is its own, the received grid worked",
+                "START-OF-LOG: 3.0\nCONTEST: ARRL-VHF-JUN\nCALLSIGN: W6REK/R\n"
+                "QSO: 144  PH 2020-06-13 1956  W6REK/R CM97  K6DJV CM97 \r\n"
+                "QSO: 432  PH 2020-06-13 2023  W6REK/R CM98  NU6S CM87\r\n"
+                "QSO: 432  PH 2020-06-13 2033  W6REK/R CM98  N6XYZ CM88\r\n"
+                "X-QSO: 50 PH 2020-06-13 2040  W6REK/R CM98  W6IA CM97\r\n"
+                "END-OF-LOG:\r\n",
+                LogFormat::Cabrillo,
+                V{"K6DJV 20200613 1956 2m PH CM97 own CM97",
+                  "NU6S 20200613 2023 70cm PH CM87 own CM98",
+                  "N6XYZ 20200613 2033 70cm PH CM88 own CM98"},
+                "CM98", 0},
+        LogCase{"a transmitter number, GHz and HF in kHz, the header's grid, a line cut short",
+                "START-OF-LOG: 3.0\nGRID-LOCATOR: FN42\n"
+                "QSO: 1.2G CW 2020-01-18 1900 K1ABC FN42 W1XYZ FN43 0\n"
+                "QSO: 14025 CW 2020-01-18 1910 K1ABC FN42 W2XYZ FN20 1\n"
+                "QSO: 10G CW 2020-01-18 1920 K1ABC FN42 W3XYZ FN21\n"
+                "QSO: 50 PH\n",
+                LogFormat::Cabrillo,
+                V{"W1XYZ 20200118 1900 23cm CW FN43 own FN42",
+                  "W2XYZ 20200118 1910 20m CW FN20 own FN42",
+                  "W3XYZ 20200118 1920 3cm CW FN21 own FN42", " 0 - - - -"},
+                "FN42", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Edi, ContactLogTest,
+    testing::Values(LogCase{
+        "the header's locator and band, each record's locator and km, a dupe",
+        "[REG1TEST;1]\nTName=Test Contest\nTDate=20240601;20240602\nPCall=OK1ABC\n"
+        "PWWLo=JO70FD\nPBand=1,3 GHz\n[Remarks]\nhello\n[QSORecords;3]\n"
+        "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;284;;N;;\n"
+        "240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;211;;N;;\n"
+        "240601;1420;DL1ABC;1;59;003;59;002;;JO62QM;284;;;;D\n"
+        "[END;Contest log]\n",
+        LogFormat::Edi,
+        V{"DL1ABC 20240601 1400 23cm SSB JO62QM own JO70FD 284km",
+          "OE3XYZ 20240601 1410 23cm CW JN88DG own JO70FD 211km",
+          "DL1ABC 20240601 1420 23cm SSB JO62QM own JO70FD 284km"},
+        "JO70FD", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    WsjtxLog, ContactLogTest,
+    testing::Values(LogCase{
+        "WSJT-X's own log: the sixth field is the grid, the band from the frequency",
+        "2023-06-01,12:00:15,2023-06-01,12:01:00,K1ABC,FN42,14.074123,FT8,-10,-12,,,,\n"
+        "2023-06-01,12:05:00,2023-06-01,12:06:00,DL1XYZ,,50.313000,FT8,-05,-08,,,,\n",
+        LogFormat::WsjtxLog, V{"K1ABC 20230601 1200 20m FT8 FN42", "DL1XYZ 20230601 1205 6m FT8 -"},
+        "", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NotALog, ContactLogTest,
+    testing::Values(LogCase{"a decoder's record of all it heard",
+                            "230601_120000    14.074 Rx FT8    -12  0.2 1234 CQ K1ABC FN42\n"
+                            "230601_120015    14.074 Rx FT8    -10  0.1 1500 K1ABC DL1XYZ RR73\n",
+                            LogFormat::Unknown, V{}, "", 0},
+                    LogCase{"free text", "QTH JO62QM, 73 de DL1ABC\n", LogFormat::Unknown, V{}, "",
+                            0},
+                    LogCase{"bytes that are no text",
+                            std::string("\x7F"
+                                        "ELF\x02\x01\x01\0\0\0<\x01",
+                                        12),
+                            LogFormat::Unknown, V{}, "", 0},
+                    LogCase{"nothing", "", LogFormat::Unknown, V{}, "", 0}));
+
+// A header of many megabytes (a logger's notes, say) or a long stretch of
+// text without a tag is read a step at a time like the records, so that
+// the window reading it answers in between.
+TEST(ContactLogReaderTest, AHugeHeaderIsReadAStepAtATime)
+{
+    constexpr std::size_t kStep = std::size_t{1} << 20;
+    std::string bytes = "Exported by hand\n";
+    for (std::string line(79, 'x'); bytes.size() < 8 * kStep;)
+        bytes += line + "\n";
+    const std::size_t headerLines = 1 + (bytes.size() - 17) / 80;
+    bytes += "<EOH>\n<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\n";
+
+    quorlan::LogReader reader(bytes);
+    std::size_t steps = 0;
+    for (std::size_t before = 0; !reader.Step(kStep); before = reader.Done()) {
+        ++steps;
+        EXPECT_LE(reader.Done() - before, kStep + 64) << "a step read on far past its budget";
+    }
+    EXPECT_GE(steps, 7u);
+    const ContactLog log = reader.Finish();
+    EXPECT_EQ(Contacts(log), std::vector<std::string>{"W1AW 0 - - - FN31"});
+    ASSERT_EQ(log.contacts.size(), 1u);
+    EXPECT_EQ(log.contacts[0].line, headerLines + 2);
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+// The grid map showing a log of contacts: opened with Open Log (or Ctrl+O),
+// read by its fields; the summary; the band and worked or confirmed
+// choices; the contacts behind a square; the home and distances; the list
+// saved; a file that is no log; back to the Result area.
+#include <gtest/gtest.h>
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/uiaction.h>
+
+#include "windowtesting/GuiTesting.h"
+#include "mapwindow/GridMapCanvas.h"
+#include "mapwindow/GridMapFrame.h"
+#include "ui/TextTable.h"
+#include "support/Platform.h"
+#include "tools/MenuCommand.h"
+#include "tools/PickerDialog.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A small log: two bands, confirmations, a contact on a grid line, one
+// without a locator, the operator's own square (FN31) worked by nobody.
+const char* const kLog =
+    "Made by hand\n<ADIF_VER:5>3.1.4<EOH>\n"
+    "<CALL:4>W1AA<QSO_DATE:8>20240601<BAND:2>6m<MODE:3>FT8<GRIDSQUARE:6>FN42ab"
+    "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n"
+    "<CALL:4>W1BB<QSO_DATE:8>20240602<BAND:2>6m<MODE:2>CW<GRIDSQUARE:6>FN42ab"
+    "<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
+    "<CALL:4>W1CC<QSO_DATE:8>20240603<BAND:2>2m<MODE:3>SSB<GRIDSQUARE:6>FN42cd"
+    "<MY_GRIDSQUARE:6>FN31pr<QSL_RCVD:1>Y<EOR>\n"
+    "<CALL:4>W1DD<QSO_DATE:8>20240604<BAND:2>2m<MODE:2>FM<VUCC_GRIDS:9>FN42,FN43"
+    "<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
+    "<CALL:4>W1EE<QSO_DATE:8>20240605<BAND:3>20m<MODE:3>FT8<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
+    "<CALL:5>DL1FF<QSO_DATE:8>20240606<BAND:3>20m<MODE:3>FT8<GRIDSQUARE:6>JO62qm"
+    "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n";
+
+class GridMapLogTest : public WindowTest
+{
+protected:
+    GridMapFrame* OpenMap()
+    {
+        ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
+        Settle();
+        return GridMapFrame::Of(frame.Get());
+    }
+
+    static void Click(wxButton* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->HandleWindowEvent(click);
+    }
+
+    // Opens `path` with Open Log, as the user does, and waits until it shows.
+    static void OpenLog(GridMapFrame* map, const std::string& path)
+    {
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->OpenLogButton()); }, path));
+        ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }, 30));
+        Settle();
+    }
+
+    // Chooses entry `index` of a choice, as the user does.
+    static void Choose(wxChoice* choice, int index)
+    {
+        choice->SetSelection(index);
+        wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+        chosen.SetEventObject(choice);
+        chosen.SetInt(index);
+        choice->HandleWindowEvent(chosen);
+        Settle();
+    }
+
+    // What Save List writes now.
+    std::string SavedList(GridMapFrame* map)
+    {
+        const std::string path = dir.File("list.csv");
+        EXPECT_TRUE(AnswerFileDialog([map] { Click(map->SaveListButton()); }, path, {},
+                                     [](wxDialog&) { return wxID_YES; }));
+        return ReadBytes(path);
+    }
+
+    static std::vector<wxString> Rows(TextTable* table)
+    {
+        std::vector<wxString> rows;
+        for (std::size_t row = 0; row < table->RowCount(); ++row) {
+            wxString text;
+            for (unsigned column = 0; column < table->ColumnsShown(); ++column)
+                text += (column ? " | " : "") + table->CellShown(row, column);
+            rows.push_back(text);
+        }
+        return rows;
+    }
+};
+
+TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    frame->resultText->SetValue("AA00\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("log.adi"));
+    ASSERT_NE(map->LogShown(), nullptr);
+    EXPECT_EQ(map->GetTitle(), wxString::FromUTF8("Grid Map \xE2\x80\x94 log.adi"));
+    EXPECT_EQ(map->HomeField()->GetValue(), "FN31PR") << "the log's own locator is home";
+    EXPECT_TRUE(map->Summary()->GetLabel().StartsWith(
+        "6 contacts, 3 distinct squares in 2 fields; 1 contact has no locator; farthest DL1FF "
+        "JO62QM, "))
+        << map->Summary()->GetLabel();
+    // The own square counts nowhere; the Result area's list is not shown.
+    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("FN31")], 0u);
+    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("AA00")], 0u);
+    EXPECT_EQ(map->Canvas()->Marks().home, "FN31PR");
+
+    std::vector<wxString> bands;
+    for (unsigned i = 0; i < map->BandChoice()->GetCount(); ++i)
+        bands.push_back(map->BandChoice()->GetString(i));
+    EXPECT_EQ(bands, (std::vector<wxString>{"All bands", "20m", "6m", "2m"}));
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
+                              "FN42,4,2,2,6m 2m\r\nFN43,1,0,0,2m\r\nJO62,1,1,1,20m\r\n");
+
+    Choose(map->BandChoice(), 3); // 2m
+    EXPECT_TRUE(map->Summary()->GetLabel().StartsWith("2 contacts, 2 distinct squares in 1 field"))
+        << map->Summary()->GetLabel();
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
+                              "FN42,2,1,1,2m\r\nFN43,1,0,0,2m\r\n");
+    Choose(map->WhichChoice(), 1); // confirmed
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\nFN42,1,1,1,2m\r\n");
+    Choose(map->BandChoice(), 0);
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
+                              "FN42,2,2,2,6m 2m\r\nJO62,1,1,1,20m\r\n");
+    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("FN43")], 0u);
+}
+
+TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("log.adi"));
+    TextTable* squares = map->SquaresTable();
+    // The list of contacts, shown for a log, takes its place below the
+    // squares, not over the summary.
+    const wxRect contactsAt = map->ContactsTable()->GetRect();
+    EXPECT_GE(contactsAt.GetTop(), squares->GetRect().GetBottom()) << "at " << contactsAt.GetTop();
+    EXPECT_FALSE(contactsAt.Intersects(map->Summary()->GetRect()));
+    ASSERT_EQ(squares->RowCount(), 3u);
+    EXPECT_EQ(squares->CellShown(0, 0), "FN42");
+    // Chosen with the keyboard: the list takes it, then Down.
+    AimAt(squares);
+    wxUIActionSimulator user;
+    user.Char(WXK_DOWN);
+    Settle();
+    user.Char(WXK_UP);
+    Settle();
+    ASSERT_EQ(squares->SelectedRow(), 0) << "the arrow keys chose no row";
+    EXPECT_EQ(
+        Rows(map->ContactsTable()),
+        (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8", "W1BB | 2024-06-02 | 6m | CW",
+                               "W1CC | 2024-06-03 | 2m | SSB", "W1DD | 2024-06-04 | 2m | FM"}));
+    const quorlan::GeoRect fn42 = quorlan::LocatorArea("FN42");
+    EXPECT_NEAR(map->View().CentreLongitude(), fn42.CentreLongitude(), 1e-9);
+}
+
+TEST_F(GridMapLogTest, TabbingIntoTheListMovesNothingOnlyAChoiceDoes)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("log.adi"));
+    const double longitude = map->View().CentreLongitude();
+    const double scale = map->View().PixelsPerDegree();
+    AimAt(map->SquaresTable());
+    Settle();
+    EXPECT_EQ(map->View().CentreLongitude(), longitude) << "the keyboard arriving moved the map";
+    EXPECT_EQ(map->View().PixelsPerDegree(), scale);
+}
+
+// The home, typed and kept: each square's distance and bearing from it,
+// the farthest contact in the summary, reckoned as the km an EDI log gives.
+TEST_F(GridMapLogTest, DistancesFromHomeAsAContestLogReckonsThem)
+{
+    WriteBytes(dir.File("contest.edi"),
+               "[REG1TEST;1]\nTName=Test\nPCall=OK1ABC\nPWWLo=JO70FD\nPBand=144 MHz\n"
+               "[QSORecords;3]\n"
+               "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;275;;N;;\n"
+               "240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;247;;N;;\n"
+               "240601;1420;SP6AB;2;599;003;599;020;;JO81LD;208;;N;;\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("contest.edi"));
+    EXPECT_EQ(map->HomeField()->GetValue(), "JO70FD");
+    const quorlan::ContactLog& log = map->LogShown()->Log();
+    ASSERT_EQ(log.contacts.size(), 3u);
+    for (const quorlan::Contact& contact : log.contacts) {
+        SCOPED_TRACE(contact.call);
+        const std::string locator(log.GridsOf(contact)[0].View());
+        EXPECT_NEAR(quorlan::DistanceKm("JO70FD", locator), contact.km, 1.0)
+            << "not the km the log gives";
+    }
+    EXPECT_TRUE(map->Summary()->GetLabel().EndsWith("farthest DL1ABC JO62QM, 275 km"))
+        << map->Summary()->GetLabel();
+    TextTable* squares = map->SquaresTable();
+    ASSERT_EQ(squares->ColumnsShown(), 7u);
+    EXPECT_EQ(squares->CellShown(0, 0), "JN88");
+    EXPECT_EQ(squares->CellShown(0, 5), "260");
+    EXPECT_EQ(squares->CellShown(0, 6), wxString::FromUTF8("134\xC2\xB0"));
+
+    // A home typed: the distances follow, the field keeps it.
+    map->HomeField()->SetValue("jo62qm");
+    Settle();
+    EXPECT_TRUE(map->Summary()->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"))
+        << map->Summary()->GetLabel();
+    map->HomeField()->SetValue("not one");
+    Settle();
+    EXPECT_EQ(squares->ColumnsShown(), 5u) << "no distances without a home";
+    EXPECT_FALSE(map->Summary()->GetLabel().Contains("farthest"));
+}
+
+TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
+{
+    WriteBytes(dir.File("ALL.TXT"),
+               "230601_120000    14.074 Rx FT8    -12  0.2 1234 CQ K1ABC FN42\n"
+               "230601_120015    14.074 Rx FT8    -10  0.1 1500 K1ABC DL1XYZ RR73\n");
+    frame->resultText->SetValue("JO62\nKN05\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    LogCapture log;
+    ASSERT_TRUE(AnswerFileDialog([map] { Click(map->OpenLogButton()); }, dir.File("ALL.TXT")));
+    Settle();
+    ASSERT_EQ(log.Errors().size(), 1u) << log.All();
+    EXPECT_TRUE(log.Errors()[0].Contains("is not a log of contacts")) << log.Errors()[0];
+    EXPECT_TRUE(log.Errors()[0].Contains("ADIF")) << log.Errors()[0];
+    EXPECT_EQ(map->LogShown(), nullptr);
+    EXPECT_EQ(map->Tally().locators, 2u);
+    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("RR73")], 0u);
+}
+
+TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
+{
+    frame->resultText->SetValue("JO62\nKN05\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    // Nothing read: said, and the map keeps what it showed.
+    WriteBytes(dir.File("binary.adi"), std::string("\x7F"
+                                                   "ELF\x02\x01\x01\0\0\0<\x01",
+                                                   12));
+    std::vector<std::string> paths = UnreadablePaths(dir);
+    paths.push_back(dir.File("binary.adi"));
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->OpenLogButton()); }, path));
+        Settle();
+        EXPECT_EQ(log.Errors().size(), 1u) << log.All();
+        EXPECT_EQ(map->LogShown(), nullptr);
+        EXPECT_EQ(map->Tally().locators, 2u);
+    }
+
+    // A log cut off inside a record: what was read is shown, and the rest
+    // said to be missing.
+    const std::string whole = kLog;
+    WriteBytes(dir.File("cut.adi"), whole.substr(0, whole.find("<CALL:5>DL1FF")) +
+                                        "<CALL:5>DL1FF<COMMENT:400>the file ends here");
+    LogCapture log;
+    OpenLog(map, dir.File("cut.adi"));
+    ASSERT_NE(map->LogShown(), nullptr);
+    EXPECT_EQ(map->LogShown()->Contacts(), 6u);
+    EXPECT_TRUE(map->Summary()->GetLabel().StartsWith("6 contacts, 2 distinct squares"))
+        << map->Summary()->GetLabel();
+    ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
+    EXPECT_TRUE(log.Warnings()[0].Contains("could not be read whole")) << log.Warnings()[0];
+    EXPECT_TRUE(log.Warnings()[0].Contains("COMMENT")) << log.Warnings()[0];
+}
+
+TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    frame->resultText->SetValue("JO62\nKN05\nKN05\n");
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->ResultAreaButton()->IsEnabled());
+    AimAt(map->Canvas());
+    ASSERT_TRUE(AnswerFileDialog(
+        [] {
+            wxUIActionSimulator user;
+            user.Char('O', wxMOD_CONTROL);
+            Settle();
+        },
+        dir.File("log.adi")));
+    ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate() && map->LogShown(); }, 30));
+    EXPECT_EQ(map->Tally().locators, 5u);
+    EXPECT_TRUE(map->ResultAreaButton()->IsEnabled());
+    // An edit of the Result area changes nothing while the log shows.
+    frame->resultText->AppendText("AA00\n");
+    WaitFor([] { return false; }, 0.3);
+    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("AA00")], 0u);
+
+    Click(map->ResultAreaButton());
+    // The map may be painted at once, before the Result area is counted.
+    map->Canvas()->Refresh();
+    map->Canvas()->Update();
+    ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));
+    Settle();
+    EXPECT_EQ(map->LogShown(), nullptr);
+    EXPECT_EQ(map->GetTitle(), "Grid Map");
+    EXPECT_EQ(map->Summary()->GetLabel(), "4 locators, 3 distinct squares in 3 fields");
+}
+
+// A saved picture says what it shows: the log's name and the summary.
+TEST_F(GridMapLogTest, ASavedPictureCarriesTheLogsNameAndTheSummary)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("log.adi"));
+    ASSERT_TRUE(map->SavePicture(dir.File("map.svg")));
+    const wxString svg = wxString::FromUTF8(ReadBytes(dir.File("map.svg")));
+    EXPECT_TRUE(svg.Contains("log.adi")) << "the log's name is missing";
+    EXPECT_TRUE(svg.Contains("6 contacts, 3 distinct squares in 2 fields")) << "no summary";
+    EXPECT_TRUE(svg.Contains("Contacts in a square")) << "the legend counts locators";
+}
+
+// Real logs that nobody here wrote: the list of worked squares, worked and
+// confirmed, is what tests/data/derive_expected.py reads in them on its own.
+TEST_F(GridMapLogTest, RealLogsListTheSquaresTheirContactsName)
+{
+    GridMapFrame* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    for (const char* name : {"qrz.adi", "2020-arrl-june-vhf.cabrillo.txt"}) {
+        SCOPED_TRACE(name);
+        OpenLog(map, DataFile(name));
+        Choose(map->WhichChoice(), 0);
+        EXPECT_EQ(SavedList(map),
+                  ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
+        Choose(map->WhichChoice(), 1);
+        EXPECT_EQ(SavedList(map),
+                  ReadBytes(DataFile(std::string("expected/") + name + ".confirmed.csv")));
+    }
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "windowtesting/GuiTesting.h"
+
+#include "tools/EventPump.h"
+#include "tools/LoopRound.h"
+#include "tools/PickerDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/stopwatch.h>
+#include <wx/strconv.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace testing_support {
+
+bool WaitFor(const std::function<bool()>& done, double seconds)
+{
+    wxStopWatch watch;
+    while (!done()) {
+        if (watch.Time() > static_cast<long>(seconds * 1000))
+            return false;
+        PumpEvents(5);
+    }
+    return true;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        PumpEvents(0);
+}
+
+bool RunLoopUntil(const std::function<bool()>& done, long milliseconds)
+{
+    const wxStopWatch watch;
+    while (!done() && watch.Time() < milliseconds)
+        RunOneLoopRound();
+    return done();
+}
+
+void AimAt(wxWindow* window)
+{
+    wxGetTopLevelParent(window)->Raise();
+    window->SetFocus();
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(20, 20));
+    Settle();
+}
+
+void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
+{
+    ASSERT_TRUE(ConfirmPickerDialog(picker, path));
+}
+
+int DarkPixels(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return 0;
+    wxBitmap shown(size.x, size.y);
+    {
+        wxClientDC screen(window);
+        wxMemoryDC memory(shown);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    const wxImage image = shown.ConvertToImage();
+    int dark = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 300)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+FrameFixture::FrameFixture() : m_frame(new ProbeFrame)
+{
+    m_frame->Show();
+    Settle();
+}
+
+FrameFixture::~FrameFixture()
+{
+    if (m_frame) {
+        m_frame->Destroy();
+        WaitFor([this] { return !m_frame; });
+    }
+}
+
+void WindowTest::Pick(wxFilePickerCtrl* picker, const std::string& name, const std::string& bytes)
+{
+    WriteBytes(dir.File(name), bytes);
+    ChooseInDialog(picker, dir.File(name));
+    Settle();
+}
+
+// One ruler a line, as the Source area shows them.
+// clang-format off
+const wxString kRulers =
+    "01234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
+    "          1         2         3         4         5         6         7         8         9         0\n";
+// clang-format on
+
+wxString Latin1(const std::string& bytes)
+{
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+}
+
+} // namespace testing_support

@@ -1,0 +1,92 @@
+#include "ui/TextTable.h"
+
+class TextTable::Rows : public wxDataViewVirtualListModel
+{
+public:
+    Rows(unsigned columns, CellText cell) : m_columns(columns), m_cell(std::move(cell)) {}
+
+    void SetColumnCount(unsigned columns) { m_columns = columns; }
+
+    unsigned GetColumnCount() const override { return m_columns; }
+    wxString GetColumnType(unsigned) const override { return "string"; }
+
+    void GetValueByRow(wxVariant& value, unsigned row, unsigned column) const override
+    {
+        value = m_cell(row, column);
+    }
+
+    bool SetValueByRow(const wxVariant&, unsigned, unsigned) override
+    {
+        return false; // read only
+    }
+
+    wxString Cell(std::size_t row, unsigned column) const { return m_cell(row, column); }
+
+private:
+    unsigned m_columns;
+    CellText m_cell;
+};
+
+TextTable::TextTable(wxWindow* parent, const std::vector<wxString>& columns, CellText cell)
+    : wxDataViewCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                     wxDV_SINGLE | wxDV_ROW_LINES),
+      m_rows(new Rows(static_cast<unsigned>(columns.size()), std::move(cell)))
+{
+    AssociateModel(m_rows.get());
+    SetColumns(NameAndNumbers(columns));
+}
+
+std::vector<TextTable::Column> TextTable::NameAndNumbers(const std::vector<wxString>& headings)
+{
+    std::vector<Column> columns;
+    for (const wxString& heading : headings)
+        columns.push_back({heading, !columns.empty()});
+    return columns;
+}
+
+void TextTable::SetColumns(const std::vector<Column>& columns)
+{
+    ClearColumns();
+    m_rows->SetColumnCount(static_cast<unsigned>(columns.size()));
+    for (unsigned i = 0; i < columns.size(); ++i) {
+        AppendTextColumn(columns[i].heading, i, wxDATAVIEW_CELL_INERT,
+                         GetParent()->FromDIP(columns[i].numbers ? 70 : 80),
+                         columns[i].numbers ? wxALIGN_RIGHT : wxALIGN_LEFT);
+    }
+}
+
+void TextTable::SetRowCount(std::size_t rows)
+{
+    // What was selected is another row in a new list.
+    UnselectAll();
+    m_rows->Reset(static_cast<unsigned>(rows));
+}
+
+std::size_t TextTable::RowCount() const
+{
+    return m_rows->GetCount();
+}
+
+long TextTable::RowOf(const wxDataViewItem& item) const
+{
+    return item.IsOk() ? static_cast<long>(m_rows->GetRow(item)) : -1;
+}
+
+long TextTable::SelectedRow() const
+{
+    return RowOf(GetSelection());
+}
+
+void TextTable::ChooseRow(std::size_t row)
+{
+    const wxDataViewItem item = m_rows->GetItem(static_cast<unsigned>(row));
+    Select(item);
+    EnsureVisible(item);
+    wxDataViewEvent chosen(wxEVT_DATAVIEW_SELECTION_CHANGED, this, item);
+    ProcessWindowEvent(chosen);
+}
+
+wxString TextTable::CellShown(std::size_t row, unsigned column) const
+{
+    return row < RowCount() ? m_rows->Cell(row, column) : wxString();
+}
