@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test: those of
-# the Linux build, again under the sanitizers, and those of the Windows build
-# under Wine; then each fuzz target for a minute. The window tests run on a
-# virtual display, so no screen is needed.
+# Sets up what is missing, checks the formatting, builds everything with
+# warnings as errors and runs every test: those of the Linux build, again
+# under the sanitizers, and those of the Windows build under Wine; clang-tidy
+# on the plain rooms; then each fuzz target for a minute. The window tests
+# run on a virtual display, so no screen is needed.
 #
 # The first run on a machine also builds the toolkit for Windows (see
 # scripts/build-wx-windows.sh), which takes a while; later runs reuse it.
@@ -16,12 +17,16 @@ else
     scripts/install-deps.sh test windows
 fi
 
-cmake -S . -B build-test -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
+status=0
+scripts/check-format.sh || status=1
+
+cmake -S . -B build-test -DQUORLAN_WERROR=ON -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
 cmake --build build-test -j"$(nproc)"
+scripts/tidy.sh build-test || status=1
 # The unit and window tests once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: a bad memory access, undefined behaviour or a
 # leak of the program's own fails the test that caused it.
-cmake -S . -B build-sanitizers -DQUORLAN_SANITIZE=ON -DQUORLAN_BUILD_TESTS=ON \
+cmake -S . -B build-sanitizers -DQUORLAN_SANITIZE=ON -DQUORLAN_WERROR=ON -DQUORLAN_BUILD_TESTS=ON \
     -DQUORLAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-sanitizers -j"$(nproc)"
 builds=(build-test build-sanitizers)
@@ -31,7 +36,7 @@ if [[ "$skip_windows" != 1 ]]; then
     cmake -S . -B build-win-test --toolchain cmake/mingw-w64-x86_64.cmake \
         -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" \
         -DQUORLAN_LINUX_BUILD_DIR="$PWD/build-test" \
-        -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
+        -DQUORLAN_WERROR=ON -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
     cmake --build build-win-test --target all installer zip -j"$(nproc)"
     builds+=(build-win-test)
 fi
@@ -40,8 +45,16 @@ fi
 export NO_AT_BRIDGE=1
 # Nor a session bus for GTK's settings store: they stay in memory.
 export GSETTINGS_BACKEND=memory
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" scripts/run-tests.sh "${builds[@]}" || status=1
+# The display is kept when its last client leaves (-noreset): a server that
+# resets then drops a client connecting at that moment. Its own log is kept
+# beside the results.
+xvfb_log=$PWD/build-test/xvfb.log
+xvfb-run -a -e "$xvfb_log" -s "-screen 0 1280x1024x24 -noreset" \
+    scripts/run-tests.sh "${builds[@]}" || status=1
+if ((status)) && [[ -s "$xvfb_log" ]]; then
+    echo "=== the virtual display's log ($xvfb_log)"
+    tail -n 50 "$xvfb_log"
+fi
 
 # Each fuzz target for a minute from its corpus: a finding fails the run.
 tests/fuzz/run.sh --check 60 || status=1

@@ -7,12 +7,12 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include "text/LineModel.h"
 #include "extract/Locator.h"
 #include "extract/SourceCount.h"
-#include "text/TextEncoding.h"
 #include "io/ByteText.h"
 #include "io/FileBytes.h"
+#include "text/LineModel.h"
+#include "text/TextEncoding.h"
 #include "ui/BusyRepaint.h"
 #include "ui/CountText.h"
 #include "ui/GUIFrame.h"

@@ -66,9 +66,14 @@ void QuorlanFrame::OnMenuGridMap(wxCommandEvent&)
         map->FocusMap();
         return;
     }
-    map = new GridMapFrame(this, resultText);
+    map = CreateGridMap();
     map->Show();
     // The keyboard on the map at once: + and the arrow keys work from the
     // start.
     map->FocusMap();
+}
+
+GridMapFrame* QuorlanFrame::CreateGridMap()
+{
+    return new GridMapFrame(this, resultText);
 }

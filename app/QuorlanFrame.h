@@ -3,6 +3,8 @@
 
 #include "ui/GUIFrame.h"
 
+class GridMapFrame;
+
 class QuorlanFrame : public GUIFrame
 {
 public:
@@ -36,6 +38,9 @@ protected:
 
     // Ends the program: the window goes at once, whatever its areas hold.
     void EndAtOnce();
+
+    // Makes the map window that View > Grid Map shows, on `resultText`.
+    virtual GridMapFrame* CreateGridMap();
 
     // The names its file dialogs' folders are remembered by.
     static constexpr const char* kFixedDialog = "Fixed";

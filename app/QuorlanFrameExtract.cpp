@@ -8,15 +8,15 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
-#include "app/QuorlanFrame.h"
 #include "app/ExtractionRun.h"
-#include "text/LineModel.h"
+#include "app/QuorlanFrame.h"
 #include "extract/Locator.h"
-#include "text/Ascii.h"
-#include "text/Numbers.h"
 #include "extract/Scan.h"
 #include "io/ByteText.h"
 #include "io/SafeSave.h"
+#include "text/Ascii.h"
+#include "text/LineModel.h"
+#include "text/Numbers.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
 #include "ui/CountText.h"

@@ -55,22 +55,23 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "app/ExtractionRun.h"
 #include "app/QuorlanFrame.h"
 #include "bench/LogGenerator.h"
 #include "bench/PeakMemory.h"
-#include "app/ExtractionRun.h"
-#include "text/LineModel.h"
 #include "extract/Locator.h"
-#include "text/Ascii.h"
-#include "text/Numbers.h"
 #include "extract/Scan.h"
 #include "io/ByteText.h"
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
+#include "map/GridTally.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
-#include "map/GridTally.h"
+#include "text/Ascii.h"
+#include "text/LineModel.h"
+#include "text/Numbers.h"
 #include "tools/EventPump.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 #include "ui/TextAreaTuning.h"
@@ -202,11 +203,14 @@ public:
     }
 
     // View > Grid Map, as the user chooses it.
-    GridMapFrame* OpenMap()
+    MapProbe* OpenMap()
     {
         ChooseMenuItem(this, ID_MENU_GRID_MAP);
-        return GridMapFrame::Of(this);
+        return MapProbe::Of(this);
     }
+
+protected:
+    GridMapFrame* CreateGridMap() override { return new MapProbe(this, resultText); }
 };
 
 // When the run starts: as the picker reports the file chosen in its dialog,
@@ -401,32 +405,33 @@ template <typename Done> bool PumpUntil(Done&& done, double seconds = 60)
 }
 
 // View > Grid Map until the map is painted the first time.
-double OpenMapToFirstPaint(BenchFrame* frame, GridMapFrame*& map)
+double OpenMapToFirstPaint(BenchFrame* frame, MapProbe*& map)
 {
     const auto start = Clock::now();
     map = frame->OpenMap();
-    PumpUntil([map] { return map->Canvas()->PaintCount() > 0; });
+    PumpUntil([map] { return map->m_canvas->PaintCount() > 0; });
     return MillisecondsSince(start);
 }
 
 // The slowest of ten repaints of the map as it shows now.
-double SlowestRepaint(GridMapFrame* map)
+double SlowestRepaint(MapProbe* map)
 {
     double slowest = 0;
     for (int round = 0; round < 10; ++round) {
         const auto start = Clock::now();
-        map->Canvas()->Refresh();
-        map->Canvas()->Update();
+        map->m_canvas->Refresh();
+        map->m_canvas->Update();
         slowest = std::max(slowest, MillisecondsSince(start));
     }
     return slowest;
 }
 
 // Near enough to the subsquares of the list's first locator to draw them.
-void ShowSubsquaresOf(GridMapFrame* map)
+void ShowSubsquaresOf(MapProbe* map)
 {
-    const std::vector<quorlan::WorkedSquare> squares = quorlan::WorkedSquares(map->Tally());
-    map->Canvas()->FitTo(quorlan::LocatorArea(squares.empty() ? "JO62" : squares.front().square));
+    const std::vector<quorlan::SquareRow>& squares = map->Content().squares;
+    map->m_canvas->FitTo(quorlan::LocatorArea(
+        squares.empty() ? "JO62" : quorlan::SquareLocator(squares.front().square)));
 }
 
 int Map(bool, const char* path)
@@ -437,13 +442,13 @@ int Map(bool, const char* path)
     const double runMs = TimedAdifRun(frame, path);
     Settle();
 
-    GridMapFrame* map = nullptr;
+    MapProbe* map = nullptr;
     const double openMs = OpenMapToFirstPaint(frame, map);
     Settle();
     const double wholeMs = SlowestRepaint(map);
-    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    map->m_canvas->FitTo(quorlan::LocatorArea("JO"));
     const double fieldMs = SlowestRepaint(map);
-    map->Canvas()->FitTo(quorlan::LocatorArea("JO62"));
+    map->m_canvas->FitTo(quorlan::LocatorArea("JO62"));
     const double squareMs = SlowestRepaint(map);
     ShowSubsquaresOf(map);
     const double subsquareMs = SlowestRepaint(map);
@@ -497,7 +502,7 @@ int MapTyping(bool, const char* linesArg)
     // The same typing without the map: what the text area itself holds.
     const double withoutMapMs = type();
 
-    GridMapFrame* map = nullptr;
+    MapProbe* map = nullptr;
     const double openMs = OpenMapToFirstPaint(frame, map);
     type();
     frame->Result()->WriteText("K");
@@ -509,7 +514,7 @@ int MapTyping(bool, const char* linesArg)
 
     ShowSubsquaresOf(map);
     const double subsquareMs = SlowestRepaint(map);
-    map->Canvas()->FitTo(quorlan::GeoRect{});
+    map->m_canvas->FitTo(quorlan::GeoRect{});
     const double wholeMs = SlowestRepaint(map);
     std::printf("map_typing lines=%ld open_ms=%.1f longest_block_ms=%.1f "
                 "without_map_block_ms=%.1f counted_after_ms=%.1f repaint_subsquare_ms=%.1f "
@@ -522,7 +527,7 @@ int MapTyping(bool, const char* linesArg)
 
 // Sends the choice of entry `index`, as the user makes it, and waits until
 // the map shows it: how long that took.
-double ChooseAndShow(GridMapFrame* map, wxChoice* choice, int index)
+double ChooseAndShow(MapProbe* map, wxChoice* choice, int index)
 {
     const auto start = Clock::now();
     choice->SetSelection(index);
@@ -530,7 +535,7 @@ double ChooseAndShow(GridMapFrame* map, wxChoice* choice, int index)
     chosen.SetEventObject(choice);
     chosen.SetInt(index);
     choice->HandleWindowEvent(chosen);
-    map->Canvas()->Update();
+    map->m_canvas->Update();
     map->Update();
     return MillisecondsSince(start);
 }
@@ -557,18 +562,18 @@ int MapLog(bool, const char* path)
     Settle();
     const double runMs = TimedAdifRun(frame, path);
     MeasureAfterRun(frame);
-    GridMapFrame* map = nullptr;
+    MapProbe* map = nullptr;
     OpenMapToFirstPaint(frame, map);
     Settle();
 
     HeldWatch held;
     PumpFor(50);
-    const unsigned paintsBefore = map->Canvas()->PaintCount();
+    const unsigned paintsBefore = map->m_canvas->PaintCount();
     held.Restart();
     const auto readStart = Clock::now();
     map->OpenLog(path); // what Open Log does with the file chosen
     PumpUntil([map, paintsBefore] {
-        return map->LogShown() && map->IsUpToDate() && map->Canvas()->PaintCount() > paintsBefore;
+        return map->LogShown() && map->IsUpToDate() && map->m_canvas->PaintCount() > paintsBefore;
     });
     const double readMs = MillisecondsSince(readStart);
     held.Stop();
@@ -580,20 +585,19 @@ int MapLog(bool, const char* path)
     double bandMs = 0;
     double whichMs = 0;
     for (int round = 0; round < 3; ++round) {
-        for (unsigned band = 0; band < map->BandChoice()->GetCount(); ++band)
-            bandMs =
-                std::max(bandMs, ChooseAndShow(map, map->BandChoice(), static_cast<int>(band)));
+        for (unsigned band = 0; band < map->m_band->GetCount(); ++band)
+            bandMs = std::max(bandMs, ChooseAndShow(map, map->m_band, static_cast<int>(band)));
         for (int which : {1, 0})
-            whichMs = std::max(whichMs, ChooseAndShow(map, map->WhichChoice(), which));
+            whichMs = std::max(whichMs, ChooseAndShow(map, map->m_which, which));
     }
-    ChooseAndShow(map, map->BandChoice(), 0); // the counts printed are of all bands
+    ChooseAndShow(map, map->m_band, 0); // the counts printed are of all bands
     std::printf("map_log contacts=%llu squares=%llu bands=%u scan_ms=%.1f run_ms=%.1f "
                 "read_shown_ms=%.1f longest_block_ms=%.1f band_change_max_ms=%.1f "
                 "which_change_max_ms=%.1f peak_kb=%ld\n",
                 static_cast<unsigned long long>(map->LogShown()->Contacts()),
                 static_cast<unsigned long long>(map->Tally().distinctSquares),
-                map->BandChoice()->GetCount() - 1, scanMs, runMs, readMs, held.Longest(), bandMs,
-                whichMs, PeakKilobytes());
+                map->m_band->GetCount() - 1, scanMs, runMs, readMs, held.Longest(), bandMs, whichMs,
+                PeakKilobytes());
     frame->Destroy();
     return 0;
 }

@@ -40,7 +40,7 @@ trap clean_up EXIT
 export NO_AT_BRIDGE=1
 # Nor a session bus for GTK's settings store: they stay in memory.
 export GSETTINGS_BACKEND=memory
-display() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+display() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 # One run of the benchmark of a build, on the virtual display: the Windows
 # build under Wine, which sees the Linux files on drive Z:.
 run_bench() { # BUILD ARGS...

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/LineModel.h"
 #include "extract/Locator.h"
+#include "text/LineModel.h"
 
 namespace quorlan {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "text/LineModel.h"
 #include "log/LogParsers.h"
+#include "text/LineModel.h"
 
 namespace quorlan {
 namespace {

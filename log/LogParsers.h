@@ -10,10 +10,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "log/ContactLog.h"
 #include "text/Ascii.h"
 #include "text/LineModel.h"
 #include "text/Numbers.h"
-#include "log/ContactLog.h"
 
 namespace quorlan {
 

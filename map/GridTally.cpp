@@ -22,8 +22,42 @@ int SquareRow(std::string_view locator)
 
 } // namespace
 
+SubsquareRun GridTally::SubsquaresOf(std::uint32_t square) const
+{
+    const SubsquareCount* const end = subsquares.data() + subsquares.size();
+    const SubsquareCount* first =
+        std::lower_bound(subsquares.data(), end, SquareNameOrder(square),
+                         [](const SubsquareCount& s, std::uint32_t order) {
+                             return SquareNameOrder(s.square) < order;
+                         });
+    const SubsquareCount* last = first;
+    while (last != end && last->square == square)
+        ++last;
+    return {first, last};
+}
+
+void GridTally::AddToSquare(std::uint32_t square, std::uint32_t count)
+{
+    std::uint32_t& inSquare = squares[square];
+    if (inSquare == 0 && count > 0) {
+        ++distinctSquares;
+        if (squaresInField[FieldOf(square)]++ == 0)
+            ++fields;
+    }
+    inSquare += count;
+    mostInASquare = std::max(mostInASquare, inSquare);
+}
+
+void GridTally::AddToSubsquare(std::uint32_t square, std::uint16_t index)
+{
+    if (subsquares.empty() || subsquares.back().square != square ||
+        subsquares.back().index != index)
+        subsquares.push_back({static_cast<std::uint16_t>(square), index, 0});
+    ++subsquares.back().count;
+}
+
 TallyBuilder::TallyBuilder(std::string text)
-    : m_text(std::move(text)), m_lines(m_text), m_named(kSquareColumns * kSquareRows)
+    : m_text(std::move(text)), m_lines(m_text), m_named(kSquareCount)
 {}
 
 bool TallyBuilder::Step(std::size_t bytes)
@@ -32,10 +66,9 @@ bool TallyBuilder::Step(std::size_t bytes)
     for (std::string_view view; m_lines.Position() < stop && m_lines.Next(view);) {
         ++m_lineNumber;
         // Pasted lists often have spaces and tabs round a line: they are no
-        // part of a locator.
+        // part of a locator. A text area's text ends with a line break after
+        // a run: the empty line after it is no line of the list.
         const std::string_view trimmed = Trimmed(view);
-        // A text area's text ends with a line break after a run: the empty
-        // line after it is no line of the list.
         if (trimmed.empty())
             continue;
         m_line.assign(trimmed);
@@ -47,44 +80,28 @@ bool TallyBuilder::Step(std::size_t bytes)
             continue;
         }
         ++m_tally.locators;
-        const auto square =
-            static_cast<std::size_t>(SquareColumn(m_line) * kSquareRows + SquareRow(m_line));
-        std::uint32_t& count = m_tally.squares[square];
-        if (count++ == 0)
-            ++m_tally.distinctSquares;
-        m_tally.mostInASquare = std::max(m_tally.mostInASquare, count);
-        bool& field =
-            m_fieldSeen[static_cast<std::size_t>((m_line[0] - 'A') * 18 + (m_line[1] - 'A'))];
-        if (!field) {
-            field = true;
-            ++m_tally.fields;
-        }
-        if (m_line.size() == 6) {
-            m_named[square].push_back(static_cast<std::uint16_t>(
-                (m_line[4] - 'A') * kSubsquaresPerSquare + (m_line[5] - 'A')));
-        }
+        const std::uint32_t square = SquareNumber(m_line);
+        m_tally.AddToSquare(square, 1);
+        if (m_line.size() == 6)
+            m_named[square].push_back(SubsquareIndex(m_line[4], m_line[5]));
     }
     if (m_lines.Position() < m_text.size())
         return false;
     // Then each square's subsquares, sorted and counted: as many squares as
     // lines of the same work.
     std::size_t work = 0;
-    for (; m_sorted < m_named.size() && work < bytes; ++m_sorted) {
-        std::vector<std::uint16_t>& named = m_named[m_sorted];
+    for (; m_sorted < kSquareCount && work < bytes; ++m_sorted) {
+        const std::uint32_t square = SquareOfNameOrder(static_cast<std::uint32_t>(m_sorted));
+        std::vector<std::uint16_t>& named = m_named[square];
         if (named.empty())
             continue;
         work += named.size() * 8;
         std::sort(named.begin(), named.end());
-        std::vector<SubsquareCount>& counts = m_tally.subsquares[m_sorted];
-        for (const std::uint16_t index : named) {
-            if (counts.empty() || counts.back().index != index)
-                counts.push_back({index, 0});
-            ++counts.back().count;
-        }
-        m_tally.distinctSubsquares += counts.size();
+        for (const std::uint16_t index : named)
+            m_tally.AddToSubsquare(square, index);
         std::vector<std::uint16_t>().swap(named);
     }
-    return m_sorted >= m_named.size();
+    return m_sorted >= kSquareCount;
 }
 
 GridTally TallyBuilder::Finish()
@@ -113,8 +130,10 @@ GeoRect SquareArea(std::uint32_t square)
 GeoRect SubsquareArea(std::uint32_t square, std::uint16_t index)
 {
     const GeoRect area = SquareArea(square);
-    const double west = area.west + (index / kSubsquaresPerSquare) * kSubsquareWidth;
-    const double south = area.south + (index % kSubsquaresPerSquare) * kSubsquareHeight;
+    const int column = index / kSubsquaresPerSquare;
+    const int row = index % kSubsquaresPerSquare;
+    const double west = area.west + column * kSubsquareWidth;
+    const double south = area.south + row * kSubsquareHeight;
     return {west, south, west + kSubsquareWidth, south + kSubsquareHeight};
 }
 
@@ -128,7 +147,8 @@ std::string SquareLocator(std::uint32_t square)
 
 std::uint32_t SquareNumber(std::string_view square)
 {
-    return static_cast<std::uint32_t>(SquareColumn(square) * kSquareRows + SquareRow(square));
+    return static_cast<std::uint32_t>(SquareColumn(square)) * kSquareRows +
+           static_cast<std::uint32_t>(SquareRow(square));
 }
 
 std::uint32_t SquareAt(double longitude, double latitude)
@@ -138,7 +158,33 @@ std::uint32_t SquareAt(double longitude, double latitude)
                                   kSquareColumns - 1);
     const int row = std::clamp(static_cast<int>(std::floor((latitude + 90) / kSquareHeight)), 0,
                                kSquareRows - 1);
-    return static_cast<std::uint32_t>(column * kSquareRows + row);
+    return static_cast<std::uint32_t>(column) * kSquareRows + static_cast<std::uint32_t>(row);
+}
+
+std::uint32_t SquareNameOrder(std::uint32_t square)
+{
+    const std::uint32_t column = square / kSquareRows;
+    const std::uint32_t row = square % kSquareRows;
+    return ((column / 10) * 18 + row / 10) * 100 + (column % 10) * 10 + row % 10;
+}
+
+std::uint32_t SquareOfNameOrder(std::uint32_t order)
+{
+    const std::uint32_t field = order / 100;
+    const std::uint32_t column = (field / 18) * 10 + (order / 10) % 10;
+    const std::uint32_t row = (field % 18) * 10 + order % 10;
+    return column * kSquareRows + row;
+}
+
+std::size_t FieldOf(std::uint32_t square)
+{
+    return SquareNameOrder(square) / 100;
+}
+
+std::uint16_t SubsquareIndex(char longitudeLetter, char latitudeLetter)
+{
+    return static_cast<std::uint16_t>((longitudeLetter - 'A') * kSubsquaresPerSquare +
+                                      (latitudeLetter - 'A'));
 }
 
 GeoRect TallyExtent(const GridTally& tally)
@@ -148,7 +194,8 @@ GeoRect TallyExtent(const GridTally& tally)
     int north = -1;
     for (int column = 0; column < kSquareColumns; ++column) {
         for (int row = 0; row < kSquareRows; ++row) {
-            if (tally.squares[static_cast<std::size_t>(column * kSquareRows + row)] == 0)
+            if (tally.squares[static_cast<std::size_t>(column) * kSquareRows +
+                              static_cast<std::size_t>(row)] == 0)
                 continue;
             columnUsed[static_cast<std::size_t>(column)] = true;
             south = std::min(south, row);
@@ -192,65 +239,6 @@ GeoRect FramedExtent(const GridTally& tally)
         std::clamp(area.CentreLatitude(), -90 + height / 2, 90 - height / 2);
     return {centreLongitude - width / 2, centreLatitude - height / 2, centreLongitude + width / 2,
             centreLatitude + height / 2};
-}
-
-std::vector<WorkedSquare> WorkedSquares(const GridTally& tally)
-{
-    std::vector<WorkedSquare> squares;
-    squares.reserve(tally.distinctSquares);
-    for (std::size_t square = 0; square < tally.squares.size(); ++square) {
-        if (tally.squares[square] == 0)
-            continue;
-        squares.push_back({SquareLocator(static_cast<std::uint32_t>(square)), tally.squares[square],
-                           static_cast<std::uint32_t>(tally.subsquares[square].size())});
-    }
-    SortWorkedSquares(squares, SquareOrder::ByName);
-    return squares;
-}
-
-std::vector<WorkedField> WorkedFields(const GridTally& tally)
-{
-    // Fields in name order: A to R of longitude, then of latitude.
-    std::vector<WorkedField> fields;
-    for (int fieldColumn = 0; fieldColumn < 18; ++fieldColumn) {
-        for (int fieldRow = 0; fieldRow < 18; ++fieldRow) {
-            WorkedField field{
-                {static_cast<char>('A' + fieldColumn), static_cast<char>('A' + fieldRow)}, 0, 0};
-            for (int column = fieldColumn * 10; column < fieldColumn * 10 + 10; ++column) {
-                for (int row = fieldRow * 10; row < fieldRow * 10 + 10; ++row) {
-                    const std::uint32_t count =
-                        tally.squares[static_cast<std::size_t>(column * kSquareRows + row)];
-                    field.squares += count > 0;
-                    field.locators += count;
-                }
-            }
-            if (field.squares > 0)
-                fields.push_back(field);
-        }
-    }
-    return fields;
-}
-
-void SortWorkedSquares(std::vector<WorkedSquare>& squares, SquareOrder order)
-{
-    if (order == SquareOrder::ByName) {
-        std::sort(squares.begin(), squares.end(),
-                  [](const WorkedSquare& a, const WorkedSquare& b) { return a.square < b.square; });
-        return;
-    }
-    std::sort(squares.begin(), squares.end(), [](const WorkedSquare& a, const WorkedSquare& b) {
-        return a.locators != b.locators ? a.locators > b.locators : a.square < b.square;
-    });
-}
-
-std::string WorkedSquaresCsv(const std::vector<WorkedSquare>& squares)
-{
-    std::string csv = "square,locators,subsquares\r\n";
-    for (const WorkedSquare& square : squares) {
-        csv += square.square + ',' + std::to_string(square.locators) + ',' +
-               std::to_string(square.subsquares) + "\r\n";
-    }
-    return csv;
 }
 
 } // namespace quorlan

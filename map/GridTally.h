@@ -1,16 +1,16 @@
-// The locators of a list, counted by square and by subsquare, as the grid
-// map shows them, and the list of worked squares and fields drawn from it.
+// Locators counted by square and by subsquare, as the grid map shades them:
+// those of a list (the Result area's, counted here a line at a time) or the
+// contacts of a log (map/LogTally.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "text/LineModel.h"
 #include "map/GridGeometry.h"
+#include "text/LineModel.h"
 
 namespace quorlan {
 
@@ -19,8 +19,10 @@ namespace quorlan {
 // columns and rows 24 times as many.
 inline constexpr int kSquareColumns = 180;
 inline constexpr int kSquareRows = 180;
+inline constexpr std::size_t kSquareCount = std::size_t{kSquareColumns} * kSquareRows;
 inline constexpr int kSubsquaresPerSquare = 24;
 inline constexpr int kSubsquareRows = kSquareRows * kSubsquaresPerSquare;
+inline constexpr std::size_t kFieldCount = 18 * 18;
 
 // A line of the list that is not a locator: its number (from 1) and text.
 struct SkippedLine
@@ -29,41 +31,67 @@ struct SkippedLine
     std::string text;
 };
 
-// A subsquare of a square that six-character locators of the list name:
-// its place in the square (its column within the square times 24 plus its
-// row within it) and how many of them name it.
+// A subsquare that six-character locators name: its square, its place in
+// the square (its column within the square times 24 plus its row within
+// it), and how many of them name it.
 struct SubsquareCount
 {
+    std::uint16_t square = 0;
     std::uint16_t index = 0;
     std::uint32_t count = 0;
 
     bool operator==(const SubsquareCount& other) const
     {
-        return index == other.index && count == other.count;
+        return square == other.square && index == other.index && count == other.count;
     }
+};
+
+// A run of the subsquares of one square.
+struct SubsquareRun
+{
+    const SubsquareCount* first = nullptr;
+    const SubsquareCount* last = nullptr;
+
+    const SubsquareCount* begin() const { return first; }
+    const SubsquareCount* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
 };
 
 struct GridTally
 {
-    // Lines that are locators, and the other lines that hold anything.
+    // Lines that are locators (contacts with a locator, for a log), and the
+    // other lines that hold anything.
     std::uint64_t locators = 0;
     std::uint64_t skipped = 0;
     std::uint64_t distinctSquares = 0;
     std::uint64_t fields = 0;
-    // Locators in each square (six-character ones included).
-    std::vector<std::uint32_t> squares = std::vector<std::uint32_t>(kSquareColumns * kSquareRows);
-    // The subsquares the six-character locators name, by square, each
-    // square's in increasing order: what a part of the map shows is found by
-    // the squares it shows.
-    std::vector<std::vector<SubsquareCount>> subsquares =
-        std::vector<std::vector<SubsquareCount>>(kSquareColumns * kSquareRows);
-    std::uint64_t distinctSubsquares = 0;
+    // Locators in each square, six-character ones included.
+    std::vector<std::uint32_t> squares = std::vector<std::uint32_t>(kSquareCount);
+    // Distinct squares in each field (by FieldOf), so that each field's
+    // total is known without looking at its hundred squares.
+    std::array<std::uint16_t, kFieldCount> squaresInField{};
+    // The subsquares the six-character locators name, the squares in the
+    // order of their names (SquareNameOrder) and each square's subsquares in
+    // increasing order: what a part of the map shows is found by the
+    // squares it shows.
+    std::vector<SubsquareCount> subsquares;
     std::uint32_t mostInASquare = 0;
     // The first of the skipped lines, to show which they are.
     std::vector<SkippedLine> firstSkipped;
 
     // How many skipped lines are kept in firstSkipped.
     static constexpr std::size_t kSkippedKept = 20;
+
+    // The subsquares named in `square`.
+    SubsquareRun SubsquaresOf(std::uint32_t square) const;
+    std::uint64_t DistinctSubsquares() const { return subsquares.size(); }
+
+    // Counts `count` more locators in `square`: the distinct squares, the
+    // fields and the most in a square follow.
+    void AddToSquare(std::uint32_t square, std::uint32_t count);
+    // Counts one more locator in a subsquare; subsquares must come in the
+    // order `subsquares` keeps.
+    void AddToSubsquare(std::uint32_t square, std::uint16_t index);
 };
 
 // Counts a list a piece at a time, so that a long list never holds the
@@ -91,9 +119,8 @@ private:
     LineCursor m_lines;
     std::uint64_t m_lineNumber = 0;
     GridTally m_tally;
-    std::array<bool, 18 * 18> m_fieldSeen{};
     // Each square's subsquares as they come, one entry a locator; sorted and
-    // counted once the lines are done, square by square.
+    // counted once the lines are done, square by square in name order.
     std::vector<std::vector<std::uint16_t>> m_named;
     std::size_t m_sorted = 0;
     std::string m_line;
@@ -107,10 +134,19 @@ GeoRect SquareArea(std::uint32_t square);
 GeoRect SubsquareArea(std::uint32_t square, std::uint16_t index);
 // The locator of a square or subsquare by its number.
 std::string SquareLocator(std::uint32_t square);
-// The number of a square by its locator (four characters).
+// The number of a square by its locator (its first four characters).
 std::uint32_t SquareNumber(std::string_view square);
 // The number of the square a point lies in.
 std::uint32_t SquareAt(double longitude, double latitude);
+// The place of a square among all squares ordered by name (field letters
+// first, then the square's digits): "AA00" is 0, "AA01" 1, "AB00" 100.
+std::uint32_t SquareNameOrder(std::uint32_t square);
+// The square at a place of that order.
+std::uint32_t SquareOfNameOrder(std::uint32_t order);
+// The field of a square, numbered 0 ("AA") to 323 ("RR") in name order.
+std::size_t FieldOf(std::uint32_t square);
+// The place of a six-character locator's subsquare in its square.
+std::uint16_t SubsquareIndex(char longitudeLetter, char latitudeLetter);
 
 // The area the listed squares span, taken the short way round the globe: a
 // list on both sides of 180° gives an area that runs past 180° E. An empty
@@ -120,38 +156,5 @@ GeoRect TallyExtent(const GridTally& tally);
 // neighbours round it (three squares by three), so that a list of one
 // square shows where it lies.
 GeoRect FramedExtent(const GridTally& tally);
-
-// One row of the list of worked squares.
-struct WorkedSquare
-{
-    std::string square;
-    std::uint32_t locators = 0;
-    // Distinct subsquares of its six-character locators.
-    std::uint32_t subsquares = 0;
-};
-// One row of the totals by field.
-struct WorkedField
-{
-    std::string field;
-    std::uint32_t squares = 0;
-    std::uint64_t locators = 0;
-};
-
-// Every worked square, by name.
-std::vector<WorkedSquare> WorkedSquares(const GridTally& tally);
-// Every worked field, by name.
-std::vector<WorkedField> WorkedFields(const GridTally& tally);
-
-// Orders worked squares by name, or by locators (most first, then by name).
-enum class SquareOrder
-{
-    ByName,
-    ByLocators
-};
-void SortWorkedSquares(std::vector<WorkedSquare>& squares, SquareOrder order);
-
-// The list as CSV, for spreadsheets and award paperwork: a header line
-// "square,locators,subsquares", then one line a square, each ended by CR LF.
-std::string WorkedSquaresCsv(const std::vector<WorkedSquare>& squares);
 
 } // namespace quorlan

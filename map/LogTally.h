@@ -6,24 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "log/ContactLog.h"
-#include "map/GridTally.h"
+#include "map/SquareList.h"
 
 namespace quorlan {
-
-// One row of a log's worked squares.
-struct LogSquare
-{
-    std::string square;
-    std::uint32_t contacts = 0;
-    std::uint32_t confirmed = 0;
-    std::uint32_t subsquares = 0;
-    // The bands worked in it, a bit a band (Band is the bit's place).
-    std::uint64_t bands = 0;
-};
 
 // What the map shows of a log.
 struct LogChoice
@@ -46,10 +35,9 @@ public:
     void Choose(LogChoice choice);
     LogChoice Chosen() const { return m_choice; }
 
-    // What the map draws: `locators` counts the contacts with a locator.
-    const GridTally& Tally() const { return m_tally; }
-    // The worked squares, by name.
-    const std::vector<LogSquare>& Squares() const { return m_squares; }
+    // What the map shows of the choice: `tally.locators` counts the contacts
+    // with a locator. Kept by whoever shows it, after the next choice too.
+    const std::shared_ptr<const MapContent>& Content() const { return m_content; }
     // The contacts chosen, and of those the ones without a locator.
     std::uint64_t Contacts() const { return m_contacts; }
     std::uint64_t WithoutLocator() const { return m_withoutLocator; }
@@ -91,19 +79,10 @@ private:
     std::vector<Kind> m_kinds;
     std::vector<Named> m_named;
     LogChoice m_choice;
-    GridTally m_tally;
-    std::vector<LogSquare> m_squares;
+    std::shared_ptr<const MapContent> m_content;
     std::uint64_t m_contacts = 0;
     std::uint64_t m_withoutLocator = 0;
     std::vector<std::uint32_t> m_firstWithout;
 };
-
-// The worked squares as CSV: a header line
-// "square,contacts,confirmed,subsquares,bands", then a line a square (its
-// bands as "6m 2m"), each ended by CR LF.
-std::string LogSquaresCsv(const std::vector<LogSquare>& squares);
-
-// The bands of a square's bit set as a text: "6m 2m".
-std::string BandsText(std::uint64_t bands);
 
 } // namespace quorlan

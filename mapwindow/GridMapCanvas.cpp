@@ -31,19 +31,24 @@ GridMapCanvas::GridMapCanvas(wxWindow* parent)
     Bind(wxEVT_KILL_FOCUS, &GridMapCanvas::OnFocus, this);
 }
 
-void GridMapCanvas::ShowTally(const quorlan::GridTally& tally)
+void GridMapCanvas::ShowContent(std::shared_ptr<const quorlan::MapContent> content)
 {
-    m_tally = &tally;
+    m_content = std::move(content);
     // The outlined square goes with the list it was chosen from.
-    if (m_selected >= 0 && tally.squares[static_cast<std::size_t>(m_selected)] == 0)
+    if (m_selected >= 0 && Tally().squares[static_cast<std::size_t>(m_selected)] == 0)
         m_selected = -1;
     Refresh();
 }
 
-void GridMapCanvas::FrameWholeList()
+const quorlan::GridTally& GridMapCanvas::Tally() const
 {
     static const quorlan::GridTally nothing;
-    FitTo(quorlan::FramedExtent(m_tally ? *m_tally : nothing));
+    return m_content ? m_content->tally : nothing;
+}
+
+void GridMapCanvas::FrameWholeList()
+{
+    FitTo(quorlan::FramedExtent(Tally()));
 }
 
 void GridMapCanvas::FitTo(const quorlan::GeoRect& area)
@@ -69,9 +74,7 @@ void GridMapCanvas::OnPaint(wxPaintEvent&)
     const NamedAction drawing(_("drawing the map"));
     ++m_paints;
     wxAutoBufferedPaintDC dc(this);
-    static const quorlan::GridTally nothing;
-    DrawGridMap(dc, m_view, m_tally ? *m_tally : nothing, quorlan::Coastline::World(), false,
-                m_marks);
+    DrawGridMap(dc, m_view, Tally(), quorlan::Coastline::World(), false, m_marks);
     const int line = std::max(2, FromDIP(2));
     if (m_selected >= 0) {
         // Outlined where it shows: X() takes the copy nearest the middle.
@@ -214,7 +217,7 @@ void GridMapCanvas::ShowWhatIsAt(wxPoint at)
     const double longitude = m_view.Longitude(at.x);
     const std::uint32_t square = quorlan::SquareAt(longitude, latitude);
     wxString text = quorlan::SquareLocator(square);
-    const std::uint32_t count = m_tally ? m_tally->squares[square] : 0;
+    const std::uint32_t count = Tally().squares[square];
     if (count > 0) {
         text += wxString::Format(wxGetTranslation(": %s listed", ": %s listed", count),
                                  std::to_string(count));

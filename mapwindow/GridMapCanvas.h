@@ -5,21 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <wx/window.h>
 
-#include "mapwindow/GridMapDrawing.h"
 #include "map/GridTally.h"
 #include "map/MapView.h"
+#include "map/SquareList.h"
+#include "mapwindow/GridMapDrawing.h"
 
 class GridMapCanvas : public wxWindow
 {
 public:
     explicit GridMapCanvas(wxWindow* parent);
 
-    // Shows `tally` (kept by the caller while shown) where the map shows
-    // now: an edit of the list changes the shading, not the view.
-    void ShowTally(const quorlan::GridTally& tally);
+    // Shows the counts of `content`, kept as long as they are shown, where
+    // the map shows now: an edit of the list changes the shading, not the
+    // view.
+    void ShowContent(std::shared_ptr<const quorlan::MapContent> content);
     // What it shows besides: the home, the legend's title.
     void ShowMarks(const MapMarks& marks);
     const MapMarks& Marks() const { return m_marks; }
@@ -55,9 +58,11 @@ private:
     void ZoomAt(double factor, wxPoint at);
     void PanBy(double dx, double dy);
     void ShowWhatIsAt(wxPoint at);
+    // What is shown; nothing before anything is.
+    const quorlan::GridTally& Tally() const;
 
     quorlan::MapView m_view;
-    const quorlan::GridTally* m_tally = nullptr;
+    std::shared_ptr<const quorlan::MapContent> m_content;
     MapMarks m_marks;
     // The square shown from the list, outlined; -1 for none.
     std::int64_t m_selected = -1;

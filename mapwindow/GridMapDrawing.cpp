@@ -183,7 +183,7 @@ void ForEachSubsquareIn(const quorlan::GridTally& tally, double west, double eas
                             quorlan::kSquareColumns;
         for (int row = firstRow; row <= lastRow; ++row) {
             const auto square = static_cast<std::uint32_t>(wrapped * quorlan::kSquareRows + row);
-            for (const quorlan::SubsquareCount& subsquare : tally.subsquares[square])
+            for (const quorlan::SubsquareCount& subsquare : tally.SubsquaresOf(square))
                 visit(square, subsquare.index);
         }
     }
@@ -191,7 +191,7 @@ void ForEachSubsquareIn(const quorlan::GridTally& tally, double west, double eas
 
 void DrawSubsquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
 {
-    if (view.PixelsPerDegree() < kSubsquaresFrom || tally.distinctSubsquares == 0)
+    if (view.PixelsPerDegree() < kSubsquaresFrom || tally.subsquares.empty())
         return;
     const GeoRect visible = view.Visible();
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -331,7 +331,7 @@ void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& count
     int column = swatch.x;
     for (const std::uint32_t count : counts)
         column = std::max(column, dc.GetTextExtent(std::to_string(count)).x);
-    const bool showSubsquares = tally.distinctSubsquares > 0;
+    const bool showSubsquares = !tally.subsquares.empty();
     const wxString subsquareText = _("a six-character locator's subsquare");
     const int width = std::max(titleSize.x, static_cast<int>(counts.size()) * (column + gap) - gap);
     const int subsquareWidth = swatch.x + gap + dc.GetTextExtent(subsquareText).x;

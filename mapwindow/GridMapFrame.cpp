@@ -22,7 +22,6 @@
 #include "map/Coastline.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapDrawing.h"
-#include "ui/TextTable.h"
 #include "ui/Accessibility.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
@@ -30,6 +29,7 @@
 #include "ui/DialogFolders.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SpokenStatusBar.h"
+#include "ui/TextTable.h"
 #include "ui/WindowSize.h"
 
 const char* const GridMapFrame::kName = "gridmap";
@@ -72,9 +72,9 @@ wxString NameWithExtension(const wxFileDialog& dialog, const wxString& defaultNa
 }
 
 // What the table shows of a worked field.
-std::array<wxString, 3> CellsOf(const quorlan::WorkedField& field)
+std::array<wxString, 3> CellsOf(const quorlan::FieldRow& field)
 {
-    return {field.field, CountText(field.squares), CountText(field.locators)};
+    return {field.field, CountText(field.squares), CountText(field.count)};
 }
 
 // Asks before a file is replaced; true to go on. Asked here, of the final
@@ -149,7 +149,8 @@ GridMapFrame* GridMapFrame::Of(wxWindow* parent)
 GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     : wxFrame(parent, wxID_ANY, _("Grid Map"), wxDefaultPosition,
               WindowSizeOnDisplay(wxSize(1020, 640), parent), wxDEFAULT_FRAME_STYLE, kName),
-      m_result(result), m_reload(this), m_work(this)
+      m_listContent(quorlan::ContentOfList(quorlan::GridTally())), m_result(result), m_reload(this),
+      m_work(this)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
@@ -296,6 +297,8 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     AddAccessibleLabel(m_which, whichLabel);
     SetAccessibleName(m_home, _("Home locator"));
     AddAccessibleLabel(m_home, homeLabel);
+    m_content = m_listContent;
+    m_canvas->ShowContent(m_content);
     ShowControlsOfMode();
     Layout();
 
@@ -304,7 +307,8 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     AreaTextReader reader(m_result);
     while (reader.Next(std::size_t{1} << 24, bytes)) {
     }
-    ShowCount(quorlan::TallyLocators(std::move(bytes)));
+    m_listContent = quorlan::ContentOfList(quorlan::TallyLocators(std::move(bytes)));
+    ShowContent(m_listContent);
 }
 
 wxStatusBar* GridMapFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
@@ -317,11 +321,6 @@ GridMapFrame::~GridMapFrame()
 {
     if (m_result)
         m_result->Unbind(wxEVT_TEXT, &GridMapFrame::OnResultChanged, this);
-}
-
-const quorlan::MapView& GridMapFrame::View() const
-{
-    return m_canvas->View();
 }
 
 bool GridMapFrame::IsUpToDate() const
@@ -399,36 +398,36 @@ void GridMapFrame::CountAPiece()
         if (!m_builder)
             return;
         if (m_builder->Step(kBytesPerStep)) {
-            quorlan::GridTally tally = m_builder->Finish();
+            m_listContent = quorlan::ContentOfList(m_builder->Finish());
             m_builder.reset();
-            ShowCount(std::move(tally));
+            ShowContent(m_listContent);
             return;
         }
     }
     m_work.StartOnce(1);
 }
 
-void GridMapFrame::ShowCount(quorlan::GridTally tally)
+void GridMapFrame::ShowContent(std::shared_ptr<const quorlan::MapContent> content)
 {
-    m_tally = std::move(tally);
-    m_summary->SetLabel(GridSummary(m_tally));
-    m_skipped->Enable(m_tally.skipped > 0);
-    m_squares = quorlan::WorkedSquares(m_tally);
-    ShowTablesAndMap();
-}
-
-void GridMapFrame::ShowTablesAndMap()
-{
+    m_content = std::move(content);
+    SetColumns();
+    m_summary->SetLabel(Summary());
+    m_skipped->Enable(m_log ? m_log->WithoutLocator() > 0 : m_content->tally.skipped > 0);
     ShowSquares();
-    m_fields = quorlan::WorkedFields(Tally());
+    m_fields = quorlan::WorkedFields(m_content->tally);
     m_fieldsTable->SetRowCount(m_fields.size());
-    m_canvas->ShowTally(Tally());
+    m_canvas->ShowContent(m_content);
     m_canvas->ShowMarks(Marks());
-    if (m_frameNext && Tally().locators > 0) {
+    if (m_frameNext && m_content->tally.locators > 0) {
         m_canvas->FrameWholeList();
         m_frameNext = false;
     }
     LayOutControls();
+}
+
+wxString GridMapFrame::Summary() const
+{
+    return m_log ? LogSummary() : GridSummary(m_content->tally);
 }
 
 void GridMapFrame::LayOutControls()
@@ -442,23 +441,11 @@ void GridMapFrame::LayOutControls()
 
 void GridMapFrame::ShowSquares()
 {
-    const bool byCount = m_order->GetSelection() == 1;
-    if (m_log) {
-        m_logSquares = m_log->Squares();
-        if (byCount) {
-            std::stable_sort(m_logSquares.begin(), m_logSquares.end(),
-                             [](const quorlan::LogSquare& a, const quorlan::LogSquare& b) {
-                                 return a.contacts > b.contacts;
-                             });
-        }
-        m_squaresTable->SetRowCount(m_logSquares.size());
-        m_saveList->Enable(!m_logSquares.empty());
-        return;
-    }
-    quorlan::SortWorkedSquares(m_squares, byCount ? quorlan::SquareOrder::ByLocators
-                                                  : quorlan::SquareOrder::ByName);
-    m_squaresTable->SetRowCount(m_squares.size());
-    m_saveList->Enable(!m_squares.empty());
+    m_rows = m_content->squares;
+    quorlan::SortSquares(m_rows, m_order->GetSelection() == 1 ? quorlan::SquareOrder::ByCount
+                                                              : quorlan::SquareOrder::ByName);
+    m_squaresTable->SetRowCount(m_rows.size());
+    m_saveList->Enable(!m_rows.empty());
 }
 
 void GridMapFrame::OnOrderChosen(wxCommandEvent&)
@@ -469,12 +456,10 @@ void GridMapFrame::OnOrderChosen(wxCommandEvent&)
 void GridMapFrame::OnSquareChosen(wxDataViewEvent& event)
 {
     const long row = m_squaresTable->RowOf(event.GetItem());
-    const std::size_t rows = m_log ? m_logSquares.size() : m_squares.size();
-    if (!m_userChoosing || row < 0 || static_cast<std::size_t>(row) >= rows)
+    if (!m_userChoosing || row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return;
-    const std::string& square = m_log ? m_logSquares[static_cast<std::size_t>(row)].square
-                                      : m_squares[static_cast<std::size_t>(row)].square;
-    m_canvas->ShowSquare(quorlan::SquareNumber(square));
+    const std::uint32_t square = m_rows[static_cast<std::size_t>(row)].square;
+    m_canvas->ShowSquare(square);
     if (m_log)
         ShowContactsOf(square);
 }
@@ -499,7 +484,7 @@ void GridMapFrame::OnSkippedButton(wxCommandEvent&)
 {
     const bool log = m_log != nullptr;
     wxMessageDialog lines(
-        this, log ? ContactsWithoutLocatorText(*m_log) : SkippedLinesText(m_tally),
+        this, log ? ContactsWithoutLocatorText(*m_log) : SkippedLinesText(m_content->tally),
         log ? _("Contacts without a Locator") : _("Skipped Lines"), wxOK | wxICON_INFORMATION);
     lines.ShowModal();
 }
@@ -520,7 +505,7 @@ bool GridMapFrame::SavePicture(const wxString& path)
         const wxString drawing = wxFileName::CreateTempFileName("quorlan-map");
         {
             wxSVGFileDC dc(drawing, view.Width(), view.Height(), 72, _("Grid Map"));
-            DrawGridMap(dc, view, Tally(), land, true, marks);
+            DrawGridMap(dc, view, m_content->tally, land, true, marks);
         }
         const bool read = quorlan::ReadFileBytes(drawing, bytes);
         wxRemoveFile(drawing);
@@ -532,7 +517,7 @@ bool GridMapFrame::SavePicture(const wxString& path)
         wxBitmap picture(view.Width(), view.Height(), 24);
         {
             wxMemoryDC dc(picture);
-            DrawGridMap(dc, view, Tally(), land, false, marks);
+            DrawGridMap(dc, view, m_content->tally, land, false, marks);
         }
         wxMemoryOutputStream png;
         if (!picture.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG)) {
@@ -547,8 +532,9 @@ bool GridMapFrame::SavePicture(const wxString& path)
 
 bool GridMapFrame::SaveList(const wxString& path)
 {
-    return quorlan::SaveFileSafely(path, m_log ? quorlan::LogSquaresCsv(m_logSquares)
-                                               : quorlan::WorkedSquaresCsv(m_squares));
+    // The columns that do not depend on home, as before there was one.
+    return quorlan::SaveFileSafely(
+        path, quorlan::SquaresCsv(m_rows, quorlan::ColumnsOf(*m_content, false), m_content->ofLog));
 }
 
 void GridMapFrame::OnSaveButton(wxCommandEvent&)

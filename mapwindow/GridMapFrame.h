@@ -7,6 +7,8 @@
 // Or it shows a log of contacts (Open Log…), read by its fields: each
 // contact's worked locators, by band, worked or confirmed, the contacts
 // behind each square, and the distance from home; Result Area goes back.
+// Both give the window the same kind of content (map/SquareList.h), which
+// the map, the lists and the saved files show as they find it.
 // GridMapLog.cpp holds what the window does with a log.
 #pragma once
 
@@ -24,10 +26,10 @@
 #include <wx/weakref.h>
 
 #include "log/ContactLog.h"
-#include "mapwindow/GridMapDrawing.h"
 #include "map/GridTally.h"
 #include "map/LogTally.h"
-#include "map/MapView.h"
+#include "map/SquareList.h"
+#include "mapwindow/GridMapDrawing.h"
 
 class AreaTextReader;
 class GridMapCanvas;
@@ -61,35 +63,47 @@ public:
     bool OpenLog(const wxString& path);
     // Shows the Result area's list again.
     void ShowResultArea();
-    // The log shown, or none.
-    const quorlan::LogTally* LogShown() const { return m_log.get(); }
-
-    // What the window shows, for the tests.
-    const quorlan::GridTally& Tally() const { return m_log ? m_log->Tally() : m_tally; }
-    const quorlan::MapView& View() const;
-    // Whether what the map shows is the Result area as it is: no edit is
-    // still waiting to be counted.
+    // Whether the map shows what it was last given: no edit of the Result
+    // area waits to be counted, and no log is being read.
     bool IsUpToDate() const;
-    wxStaticText* Summary() const { return m_summary; }
-    wxButton* SkippedButton() const { return m_skipped; }
-    wxButton* WholeListButton() const { return m_whole; }
-    wxButton* SaveButton() const { return m_save; }
-    wxButton* SaveListButton() const { return m_saveList; }
-    wxChoice* OrderChoice() const { return m_order; }
-    TextTable* SquaresTable() const { return m_squaresTable; }
-    TextTable* FieldsTable() const { return m_fieldsTable; }
-    TextTable* ContactsTable() const { return m_contactsTable; }
-    GridMapCanvas* Canvas() const { return m_canvas; }
-    wxButton* OpenLogButton() const { return m_openLog; }
-    wxButton* ResultAreaButton() const { return m_resultArea; }
-    wxChoice* BandChoice() const { return m_band; }
-    wxChoice* WhichChoice() const { return m_which; }
-    wxTextCtrl* HomeField() const { return m_home; }
 
 protected:
     // The status bar keeps a screen reader told of its texts.
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
                                    const wxString& name) override;
+
+    // What the map and the lists show, kept by each of them as long as it
+    // shows it: the Result area's last count, or a log's choice.
+    std::shared_ptr<const quorlan::MapContent> m_content;
+    // The Result area's last count, shown again when the user goes back to
+    // it.
+    std::shared_ptr<const quorlan::MapContent> m_listContent;
+    // The log shown, or none; while it is read, its reader.
+    std::shared_ptr<quorlan::LogTally> m_log;
+    std::unique_ptr<quorlan::LogReader> m_logReader;
+    // The worked squares and fields, in the order shown.
+    std::vector<quorlan::SquareRow> m_rows;
+    std::vector<quorlan::FieldRow> m_fields;
+    std::vector<quorlan::SquareColumn> m_columns;
+    // The contacts of the square chosen, listed below the squares.
+    std::vector<std::uint32_t> m_shownContacts;
+
+    wxStaticText* m_summary;
+    wxButton* m_openLog;
+    wxButton* m_resultArea;
+    wxButton* m_skipped;
+    wxButton* m_whole;
+    wxButton* m_save;
+    wxChoice* m_band;
+    wxChoice* m_which;
+    wxTextCtrl* m_home;
+    GridMapCanvas* m_canvas;
+    wxChoice* m_order;
+    TextTable* m_squaresTable;
+    TextTable* m_fieldsTable;
+    wxStaticText* m_contactsLabel;
+    TextTable* m_contactsTable;
+    wxButton* m_saveList;
 
 private:
     void OnResultChanged(wxCommandEvent& event);
@@ -111,11 +125,9 @@ private:
     // Counts a piece of the list, some milliseconds of work, and goes on
     // later if there is more.
     void CountAPiece();
-    // Shows a new count: the summary, the lists and the map.
-    void ShowCount(quorlan::GridTally tally);
+    // Shows `content`: the summary, the lists and the map.
+    void ShowContent(std::shared_ptr<const quorlan::MapContent> content);
     void ShowSquares();
-    // What the lists and the map show beside the count.
-    void ShowTablesAndMap();
     // Every control where it belongs, after some were shown, hidden or
     // given new words.
     void LayOutControls();
@@ -126,48 +138,25 @@ private:
     void ReadLogPiece();
     void ShowLogRead(quorlan::ContactLog log);
     void ShowLogChoice();
-    void ShowContactsOf(const std::string& square);
+    void ShowContactsOf(std::uint32_t square);
     // The controls, the column headings and the buttons' words of what is
     // shown: the Result area's list or a log.
     void ShowControlsOfMode();
     void SetColumns();
-    // The text of a cell of the worked squares.
+    // The text of a cell of the worked squares and of the contacts.
     wxString SquareCell(std::size_t row, unsigned column) const;
     wxString ContactCell(std::size_t row, unsigned column) const;
-    // The summary line of the log as chosen; what the map's legend says;
-    // the home locator, when valid.
+    // The summary line of what is shown; what the map's legend says; the
+    // home locator, when valid.
+    wxString Summary() const;
     wxString LogSummary() const;
     std::string Home() const;
     MapMarks Marks() const;
 
     wxWeakRef<wxTextCtrl> m_result;
-    quorlan::GridTally m_tally;
-    std::vector<quorlan::WorkedSquare> m_squares;
-    std::vector<quorlan::WorkedField> m_fields;
-    wxStaticText* m_summary;
-    wxButton* m_skipped;
-    wxButton* m_whole;
-    wxButton* m_save;
-    GridMapCanvas* m_canvas;
-    wxChoice* m_order;
-    TextTable* m_squaresTable;
-    TextTable* m_fieldsTable;
-    wxButton* m_saveList;
-    wxButton* m_openLog;
-    wxButton* m_resultArea;
-    wxChoice* m_band;
-    wxChoice* m_which;
-    wxTextCtrl* m_home;
-    wxStaticText* m_contactsLabel;
-    TextTable* m_contactsTable;
-    // The log shown, and while it is read, its reader.
-    std::unique_ptr<quorlan::LogReader> m_logReader;
-    std::unique_ptr<quorlan::LogTally> m_log;
     wxString m_logPath;
-    std::vector<quorlan::LogSquare> m_logSquares;
-    std::vector<std::uint32_t> m_shownContacts;
-    // The bands of the band choice after "All bands".
-    std::vector<quorlan::Band> m_bands;
+    // Whether the columns shown are a log's.
+    bool m_columnsOfLog = false;
     // A list chosen from changes the map only when the user chooses, with
     // a key or a click: the first row that a table takes as it gets the
     // keyboard is no choice.

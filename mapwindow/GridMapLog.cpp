@@ -11,14 +11,16 @@
 #include <wx/translation.h>
 
 #include "extract/Locator.h"
+#include "io/ByteText.h"
 #include "io/FileBytes.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
-#include "ui/TextTable.h"
+#include "text/Ascii.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
 #include "ui/CountText.h"
 #include "ui/DialogFolders.h"
+#include "ui/TextTable.h"
 
 namespace {
 
@@ -127,17 +129,15 @@ void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
         wxLogWarning(_("\"%s\" could not be read whole:%s"), m_logPath, problems);
     }
     const wxString own(log.own.View().data(), wxConvISO8859_1, log.own.View().size());
-    m_log = std::make_unique<quorlan::LogTally>(std::move(log));
-    m_canvas->ShowTally(Tally()); // never the log this one replaces
+    m_log = std::make_shared<quorlan::LogTally>(std::move(log));
     // The log's own locator is home; without one, the one typed before.
     if (!own.empty())
         m_home->ChangeValue(own);
     else
         m_home->ChangeValue(RememberedHomeLocator());
-    m_bands = m_log->Bands();
     m_band->Clear();
     m_band->Append(_("All bands"));
-    for (const quorlan::Band band : m_bands)
+    for (const quorlan::Band band : m_log->Bands())
         m_band->Append(BandText(band));
     m_band->SetSelection(0);
     m_which->SetSelection(0);
@@ -153,36 +153,35 @@ void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
 void GridMapFrame::ShowLogChoice()
 {
     const int band = m_band->GetSelection();
-    m_log->Choose({band > 0 ? m_bands[static_cast<std::size_t>(band - 1)] : quorlan::kNoBand,
+    m_log->Choose({band > 0 ? m_log->Bands()[static_cast<std::size_t>(band - 1)] : quorlan::kNoBand,
                    m_which->GetSelection() == 1});
-    m_summary->SetLabel(LogSummary());
-    m_skipped->Enable(m_log->WithoutLocator() > 0);
     m_shownContacts.clear();
     m_contactsTable->SetRowCount(0);
-    ShowTablesAndMap();
+    ShowContent(m_log->Content());
 }
 
-void GridMapFrame::ShowContactsOf(const std::string& square)
+void GridMapFrame::ShowContactsOf(std::uint32_t square)
 {
-    m_shownContacts = m_log->ContactsIn(quorlan::SquareNumber(square));
+    m_shownContacts = m_log->ContactsIn(square);
     m_contactsTable->SetRowCount(m_shownContacts.size());
-    m_contactsLabel->SetLabel(wxString::Format(_("Con&tacts in %s"), square));
+    m_contactsLabel->SetLabel(
+        wxString::Format(_("Con&tacts in %s"), quorlan::SquareLocator(square)));
 }
 
 void GridMapFrame::ShowResultArea()
 {
     m_work.Stop();
     m_logReader.reset();
-    // The map may be painted before the Result area is counted again: it
-    // shows the area's last count meanwhile, never the log that is gone.
     m_log.reset();
-    m_canvas->ShowTally(Tally());
-    m_logSquares.clear();
     m_shownContacts.clear();
     m_logPath.clear();
     m_home->ChangeValue(RememberedHomeLocator());
     SetTitle(_("Grid Map"));
     ShowControlsOfMode();
+    // The area's last count, where the map is now, until it is counted
+    // again; that count is shown whole.
+    m_frameNext = false;
+    ShowContent(m_listContent);
     m_frameNext = true;
     StartCounting();
 }
@@ -219,9 +218,8 @@ void GridMapFrame::OnHomeTyped(wxCommandEvent&)
         }
     }
     SetColumns();
-    if (m_log)
-        m_summary->SetLabel(LogSummary());
-    m_squaresTable->SetRowCount(m_log ? m_logSquares.size() : m_squares.size());
+    m_summary->SetLabel(Summary());
+    m_squaresTable->SetRowCount(m_rows.size());
     m_canvas->ShowMarks(Marks());
     LayOutControls();
 }
@@ -229,9 +227,7 @@ void GridMapFrame::OnHomeTyped(wxCommandEvent&)
 void GridMapFrame::ShowControlsOfMode()
 {
     const bool log = m_log != nullptr;
-    // Nothing of the other list stays in the tables.
-    m_squaresTable->SetRowCount(0);
-    m_fieldsTable->SetRowCount(0);
+    m_shownContacts.clear();
     m_contactsTable->SetRowCount(0);
     m_resultArea->Enable(log);
     m_band->Enable(log);
@@ -246,56 +242,76 @@ void GridMapFrame::ShowControlsOfMode()
         m_band->Append(_("All bands"));
         m_band->SetSelection(0);
     }
-    SetColumns();
     LayOutControls();
 }
 
 void GridMapFrame::SetColumns()
 {
-    const wxString counted = m_log ? _("Contacts") : _("Locators");
-    std::vector<TextTable::Column> squares = {{_("Square"), false}, {counted, true}};
-    if (m_log)
-        squares.push_back({_("Confirmed"), true});
-    squares.push_back({_("Subsquares"), true});
-    if (m_log)
-        squares.push_back({_("Bands"), false});
-    if (!Home().empty()) {
-        squares.push_back({_("km"), true});
-        squares.push_back({_("Bearing"), true});
+    // Made anew only when they change: GTK lays the whole table out again.
+    std::vector<quorlan::SquareColumn> columns = quorlan::ColumnsOf(*m_content, !Home().empty());
+    if (columns == m_columns && m_content->ofLog == m_columnsOfLog)
+        return;
+    m_columns = std::move(columns);
+    m_columnsOfLog = m_content->ofLog;
+    std::vector<TextTable::Column> squares;
+    for (const quorlan::SquareColumn column : m_columns) {
+        switch (column) {
+        case quorlan::SquareColumn::Square:
+            squares.push_back({_("Square"), false});
+            break;
+        case quorlan::SquareColumn::Count:
+            squares.push_back({m_content->ofLog ? _("Contacts") : _("Locators"), true});
+            break;
+        case quorlan::SquareColumn::Confirmed:
+            squares.push_back({_("Confirmed"), true});
+            break;
+        case quorlan::SquareColumn::Subsquares:
+            squares.push_back({_("Subsquares"), true});
+            break;
+        case quorlan::SquareColumn::Bands:
+            squares.push_back({_("Bands"), false});
+            break;
+        case quorlan::SquareColumn::Km:
+            squares.push_back({_("km"), true});
+            break;
+        case quorlan::SquareColumn::Bearing:
+            squares.push_back({_("Bearing"), true});
+            break;
+        }
     }
     m_squaresTable->SetColumns(squares);
-    m_fieldsTable->SetColumns({{_("Field"), false}, {_("Squares"), true}, {counted, true}});
+    m_fieldsTable->SetColumns({{_("Field"), false},
+                               {_("Squares"), true},
+                               {m_content->ofLog ? _("Contacts") : _("Locators"), true}});
     m_contactsTable->SetColumns(
         {{_("Call"), false}, {_("Date"), false}, {_("Band"), false}, {_("Mode"), false}});
 }
 
 wxString GridMapFrame::SquareCell(std::size_t row, unsigned column) const
 {
-    // The table may ask for a row of what it showed before a change of
-    // what is shown reached it.
-    if (row >= (m_log ? m_logSquares.size() : m_squares.size()))
+    // The table may ask for a row or a column of what it showed before a
+    // change of what is shown reached it.
+    if (row >= m_rows.size() || column >= m_columns.size())
         return wxString();
-    std::string square;
-    std::vector<wxString> cells;
-    if (m_log) {
-        const quorlan::LogSquare& worked = m_logSquares[row];
-        square = worked.square;
-        cells = {worked.square, CountText(worked.contacts), CountText(worked.confirmed),
-                 CountText(worked.subsquares), quorlan::BandsText(worked.bands)};
-    } else {
-        const quorlan::WorkedSquare& worked = m_squares[row];
-        square = worked.square;
-        cells = {worked.square, CountText(worked.locators), CountText(worked.subsquares)};
+    const quorlan::SquareRow& worked = m_rows[row];
+    switch (m_columns[column]) {
+    case quorlan::SquareColumn::Square:
+        return quorlan::SquareLocator(worked.square);
+    case quorlan::SquareColumn::Count:
+        return CountText(worked.count);
+    case quorlan::SquareColumn::Confirmed:
+        return CountText(worked.confirmed);
+    case quorlan::SquareColumn::Subsquares:
+        return CountText(worked.subsquares);
+    case quorlan::SquareColumn::Bands:
+        return quorlan::BandsText(worked.bands);
+    case quorlan::SquareColumn::Km:
+        return CountText(static_cast<std::uint64_t>(quorlan::SquareKm(Home(), worked.square)));
+    case quorlan::SquareColumn::Bearing:
+        return wxString::Format("%ld%s", quorlan::SquareBearing(Home(), worked.square),
+                                wxString::FromUTF8("\xC2\xB0"));
     }
-    const std::string home = Home();
-    if (!home.empty()) {
-        cells.push_back(
-            CountText(static_cast<std::uint64_t>(std::lround(quorlan::DistanceKm(home, square)))));
-        cells.push_back(wxString::Format("%ld%s",
-                                         std::lround(quorlan::BearingDegrees(home, square)),
-                                         wxString::FromUTF8("\xC2\xB0")));
-    }
-    return column < cells.size() ? cells[column] : wxString();
+    return wxString();
 }
 
 wxString GridMapFrame::ContactCell(std::size_t row, unsigned column) const
@@ -318,11 +334,9 @@ wxString GridMapFrame::ContactCell(std::size_t row, unsigned column) const
 
 std::string GridMapFrame::Home() const
 {
-    std::string home = m_home->GetValue().Upper().ToStdString();
-    home.erase(0, home.find_first_not_of(" \t"));
-    home.erase(home.find_last_not_of(" \t") + 1);
-    return (home.size() == 4 || home.size() == 6) && quorlan::IsLocatorText(home) ? home
-                                                                                  : std::string();
+    const std::string home(
+        quorlan::Trimmed(quorlan::UpperCased(quorlan::TextToBytes(m_home->GetValue()))));
+    return quorlan::IsLocatorText(home) ? home : std::string();
 }
 
 MapMarks GridMapFrame::Marks() const
@@ -336,7 +350,7 @@ MapMarks GridMapFrame::Marks() const
 
 wxString GridMapFrame::LogSummary() const
 {
-    const quorlan::GridTally& tally = m_log->Tally();
+    const quorlan::GridTally& tally = m_content->tally;
     wxString summary = CountOf(m_log->Contacts(), "contact", "contacts") + ", " +
                        CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " " +
                        wxString::Format(_("in %s"), CountOf(tally.fields, "field", "fields"));
@@ -347,20 +361,22 @@ wxString GridMapFrame::LogSummary() const
     // The farthest contact from home: among the squares nearly as far as
     // the farthest square, the contact whose own locator lies farthest.
     const std::string home = Home();
-    if (home.empty() || m_log->Squares().empty())
+    if (home.empty() || m_content->squares.empty())
         return summary;
     double farthestSquare = 0;
-    for (const quorlan::LogSquare& square : m_log->Squares())
-        farthestSquare = std::max(farthestSquare, quorlan::DistanceKm(home, square.square));
+    for (const quorlan::SquareRow& square : m_content->squares) {
+        farthestSquare = std::max(farthestSquare,
+                                  quorlan::DistanceKm(home, quorlan::SquareLocator(square.square)));
+    }
     const quorlan::ContactLog& log = m_log->Log();
     double odx = -1;
     const quorlan::Contact* farthest = nullptr;
     std::string where;
-    for (const quorlan::LogSquare& square : m_log->Squares()) {
+    for (const quorlan::SquareRow& square : m_content->squares) {
         // A square reaches at most this much beyond its middle.
-        if (quorlan::DistanceKm(home, square.square) < farthestSquare - 250)
+        if (quorlan::DistanceKm(home, quorlan::SquareLocator(square.square)) < farthestSquare - 250)
             continue;
-        for (const std::uint32_t index : m_log->ContactsIn(quorlan::SquareNumber(square.square))) {
+        for (const std::uint32_t index : m_log->ContactsIn(square.square)) {
             const quorlan::Contact& contact = log.contacts[index];
             for (std::uint8_t g = 0; g < contact.grids; ++g) {
                 const std::string locator(log.GridsOf(contact)[g].View());

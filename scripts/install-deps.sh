@@ -11,7 +11,8 @@ for set in "$@"; do
         packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
                    desktop-file-utils appstream strace libgtk-3-dev acl util-linux
                    python3-pyatspi at-spi2-core dbus-daemon libatk-adaptor
-                   clang libclang-rt-dev openbox python3)
+                   clang libclang-rt-dev openbox python3
+                   clang-format-14 clang-tidy-14)
         ;;
     windows)
         packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64

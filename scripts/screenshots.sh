@@ -63,4 +63,4 @@ cmake -S . -B build-win-test --toolchain cmake/mingw-w64-x86_64.cmake \
 cmake --build build-win-test --target quorlan_screenshots -j"$(nproc)"
 
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
-xvfb-run -a -s "-screen 0 1400x1050x24" "$0" --on-display
+xvfb-run -a -s "-screen 0 1400x1050x24 -noreset" "$0" --on-display

@@ -15,9 +15,10 @@
 
 #include "app/QuorlanFrame.h"
 #include "mapwindow/GridMapFrame.h"
-#include "ui/TextTable.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
+#include "ui/TextTable.h"
 
 namespace {
 
@@ -47,14 +48,14 @@ public:
     void OpenLog(const wxString& path, const wxString& square)
     {
         OpenMap();
-        GridMapFrame* map = GridMapFrame::Of(this);
+        MapProbe* map = MapProbe::Of(this);
         if (!map || !map->OpenLog(path))
             return;
         m_wait.Bind(wxEVT_TIMER, [this, map, square](wxTimerEvent&) {
             if (!map->LogShown() || !map->IsUpToDate())
                 return;
             m_wait.Stop();
-            TextTable* squares = map->SquaresTable();
+            TextTable* squares = map->m_squaresTable;
             for (std::size_t row = 0; row < squares->RowCount(); ++row) {
                 if (squares->CellShown(row, 0) != square)
                     continue;
@@ -67,6 +68,9 @@ public:
         });
         m_wait.Start(50);
     }
+
+protected:
+    GridMapFrame* CreateGridMap() override { return new MapProbe(this, resultText); }
 
 private:
     // A run leaves the areas at their ends; the picture shows their start,

@@ -1,9 +1,9 @@
 // The Adif row: every locator at any position of any line.
 #include <gtest/gtest.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "io/ByteText.h"
 #include "support/Platform.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 

@@ -8,9 +8,9 @@
 #include <wx/utils.h>
 
 #include "app/ExtractionRun.h"
-#include "windowtesting/GuiTesting.h"
 #include "support/Platform.h"
 #include "support/ReferenceRules.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 

@@ -14,10 +14,10 @@
 #include <wx/weakref.h>
 
 #include "app/ExtractionRun.h"
-#include "windowtesting/GuiTesting.h"
 #include "support/Sanitizers.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 

@@ -5,11 +5,12 @@
 // count it showed.
 #include <gtest/gtest.h>
 
-#include "windowtesting/FailingAllocation.h"
-#include "windowtesting/GuiTesting.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
+#include "windowtesting/FailingAllocation.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 
@@ -95,10 +96,10 @@ TEST_F(WindowTest, TheMapThatRunsShortWhileCountingKeepsItsCountAndCountsTheNext
     frame->resultText->SetValue("JO62\nKN05\n");
     ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
     Settle();
-    GridMapFrame* map = GridMapFrame::Of(frame.Get());
+    MapProbe* map = MapProbe::Of(frame.Get());
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->Tally().locators, 2u);
-    ASSERT_TRUE(WaitFor([map] { return map->Canvas()->PaintCount() > 0; }));
+    ASSERT_TRUE(WaitFor([map] { return map->m_canvas->PaintCount() > 0; }));
     Settle();
 
     // Long enough to be read from the area in several pieces.

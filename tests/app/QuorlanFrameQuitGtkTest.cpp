@@ -3,8 +3,8 @@
 // window until it is done. Quitting must not wait for that.
 #include <gtest/gtest.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "tools/MenuCommand.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 

@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
-#include "windowtesting/SaveTesting.h"
 #include "support/PosixFiles.h"
+#include "windowtesting/SaveTesting.h"
 
 using namespace testing_support;
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "windowtesting/SaveTesting.h"
 #include "support/Platform.h"
+#include "windowtesting/SaveTesting.h"
 
 using namespace testing_support;
 

@@ -10,9 +10,9 @@
 #include <wx/version.h>
 
 #include "app/BuildInfo.h"
-#include "windowtesting/GuiTesting.h"
 #include "support/Platform.h"
 #include "tools/MenuCommand.h"
+#include "windowtesting/GuiTesting.h"
 
 using testing_support::AimAt;
 using testing_support::FrameFixture;

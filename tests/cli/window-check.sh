@@ -8,27 +8,13 @@ window_size=${window_size-620x466}
 window_out=$(mktemp -d)
 trap 'rm -rf "$window_out"' EXIT
 
-# Seldom, and for no cause found in the program (the same start succeeds
-# a hundred and more times in a row), the toolkit cannot open the virtual display
-# ("Unable to initialize GTK+"): that start is made once more, and said so.
-# Any other failure stands.
-display_refused() {
-    grep -q "Unable to initialize GTK" "$window_out/stderr" 2>/dev/null
-}
-
 check_window() {
     local name=$1 program=$2
     shift 2
-    local pid window tries
-    for tries in 1 2; do
-        "$program" "$@" >"$window_out/stdout" 2>"$window_out/stderr" &
-        pid=$!
-        window=$(wait_for_window 20 '^Quorlan$' --pid "$pid")
-        [[ -z "$window" ]] && display_refused && ((tries == 1)) || break
-        wait "$pid" 2>/dev/null
-        echo "retried $name: the display refused the connection"
-        sleep 1
-    done
+    local pid window
+    "$program" "$@" >"$window_out/stdout" 2>"$window_out/stderr" &
+    pid=$!
+    window=$(wait_for_window 20 '^Quorlan$' --pid "$pid")
     if [[ -z "$window" ]]; then
         echo "FAIL $name: no window titled Quorlan appeared"
         failures=$((failures + 1))

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "text/LineModel.h"
 #include "extract/Locator.h"
-#include "text/Ascii.h"
-#include "text/Numbers.h"
 #include "extract/Scan.h"
 #include "support/ReferenceRules.h"
+#include "text/Ascii.h"
+#include "text/LineModel.h"
+#include "text/Numbers.h"
 
 namespace {
 

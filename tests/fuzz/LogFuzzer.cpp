@@ -68,18 +68,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(Same(whole, reader.Finish()));
 
+    // Counted for the map: each band's contacts, together with those of no
+    // band, are all of them; a square never holds more confirmed contacts
+    // than contacts; the rows name as many contacts as the map counts.
     quorlan::LogTally tally(whole);
-    for (int which = 0; which < 2; ++which) {
-        tally.Choose({quorlan::kNoBand, which == 1});
+    for (const bool confirmed : {false, true}) {
+        tally.Choose({quorlan::kNoBand, confirmed});
+        const std::uint64_t all = tally.Contacts();
         std::uint64_t named = 0;
-        for (const quorlan::LogSquare& square : tally.Squares()) {
-            Check(square.confirmed <= square.contacts);
-            named += square.contacts;
+        for (const quorlan::SquareRow& square : tally.Content()->squares) {
+            Check(square.confirmed <= square.count);
+            Check(tally.Content()->tally.squares[square.square] == square.count);
+            named += square.count;
         }
-        Check(named >= tally.Tally().locators);
-        Check(tally.Contacts() >= tally.WithoutLocator());
-        for (const quorlan::Band band : tally.Bands())
-            tally.Choose({band, which == 1});
+        Check(named >= tally.Content()->tally.locators);
+        Check(all >= tally.WithoutLocator());
+        std::uint64_t byBand = 0;
+        for (const quorlan::Band band : tally.Bands()) {
+            tally.Choose({band, confirmed});
+            byBand += tally.Contacts();
+        }
+        std::uint64_t withoutBand = 0;
+        for (const quorlan::Contact& contact : whole.contacts)
+            withoutBand += contact.band == quorlan::kNoBand && (!confirmed || contact.confirmed);
+        Check(byBand + withoutBand == all);
     }
     return 0;
 }

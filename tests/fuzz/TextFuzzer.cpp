@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "extract/SourceCount.h"
-#include "text/TextEncoding.h"
 #include "support/ReferenceRules.h"
+#include "text/TextEncoding.h"
 
 namespace {
 

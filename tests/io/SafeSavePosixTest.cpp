@@ -107,7 +107,6 @@ template <typename Call> auto WithinASecond(Call&& call)
     return result;
 }
 
-
 class SaveFilePosixTest : public testing::Test
 {
 protected:

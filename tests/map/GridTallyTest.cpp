@@ -36,11 +36,12 @@ TEST(GridTallyTest, CountsLocatorsSquaresAndFieldsAndSkipsTheRest)
     EXPECT_EQ(count("JO63"), 1u);
     EXPECT_EQ(count("KN05"), 1u);
     EXPECT_EQ(count("JO61"), 0u);
-    EXPECT_EQ(tally.distinctSubsquares, 1u);
+    EXPECT_EQ(tally.DistinctSubsquares(), 1u);
     const std::uint32_t jo62 = quorlan::SquareNumber("JO62");
-    ASSERT_EQ(tally.subsquares[jo62].size(), 1u);
-    EXPECT_EQ(tally.subsquares[jo62][0].count, 2u);
-    const GeoRect subsquare = quorlan::SubsquareArea(jo62, tally.subsquares[jo62][0].index);
+    ASSERT_EQ(tally.SubsquaresOf(jo62).size(), 1u);
+    EXPECT_EQ(tally.SubsquaresOf(jo62).begin()->count, 2u);
+    EXPECT_EQ(tally.SubsquaresOf(quorlan::SquareNumber("JO63")).size(), 0u);
+    const GeoRect subsquare = quorlan::SubsquareArea(jo62, tally.SubsquaresOf(jo62).begin()->index);
     const GeoRect expected = quorlan::LocatorArea("JO62QM");
     EXPECT_NEAR(subsquare.west, expected.west, 1e-9);
     EXPECT_NEAR(subsquare.south, expected.south, 1e-9);
@@ -97,6 +98,7 @@ TEST(GridTallyTest, CountedInPiecesTheCountIsTheSame)
 {
     std::mt19937 random(7);
     std::string list;
+    std::uint64_t sixes = 0;
     for (int i = 0; i < 5000; ++i) {
         const char line[] = {static_cast<char>('A' + random() % 18),
                              static_cast<char>('A' + random() % 18),
@@ -105,7 +107,10 @@ TEST(GridTallyTest, CountedInPiecesTheCountIsTheSame)
                              static_cast<char>('A' + random() % 24),
                              static_cast<char>('A' + random() % 24),
                              0};
-        list += std::string(line, random() % 3 == 0 ? 4 : 6) + (i % 97 == 0 ? " x\r\n" : "\n");
+        const bool six = random() % 3 != 0;
+        const bool skipped = i % 97 == 0;
+        sixes += six && !skipped ? 1 : 0;
+        list += std::string(line, six ? 6 : 4) + (skipped ? " x\r\n" : "\n");
     }
     const quorlan::GridTally whole = quorlan::TallyLocators(list);
     for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
@@ -120,13 +125,25 @@ TEST(GridTallyTest, CountedInPiecesTheCountIsTheSame)
         EXPECT_EQ(counted.skipped, whole.skipped);
         EXPECT_EQ(counted.squares, whole.squares);
         EXPECT_EQ(counted.subsquares, whole.subsquares);
-        EXPECT_EQ(counted.distinctSubsquares, whole.distinctSubsquares);
         EXPECT_EQ(counted.mostInASquare, whole.mostInASquare);
     }
-    for (const auto& square : whole.subsquares) {
-        EXPECT_TRUE(std::is_sorted(square.begin(), square.end(),
-                                   [](const auto& a, const auto& b) { return a.index < b.index; }));
-    }
+    // Squares in the order of their names, each one's subsquares in
+    // increasing order, each subsquare once: as the map looks them up.
+    EXPECT_TRUE(std::is_sorted(whole.subsquares.begin(), whole.subsquares.end(),
+                               [](const auto& a, const auto& b) {
+                                   const auto orderA = quorlan::SquareNameOrder(a.square);
+                                   const auto orderB = quorlan::SquareNameOrder(b.square);
+                                   return orderA != orderB ? orderA < orderB : a.index < b.index;
+                               }));
+    EXPECT_EQ(std::adjacent_find(whole.subsquares.begin(), whole.subsquares.end(),
+                                 [](const auto& a, const auto& b) {
+                                     return a.square == b.square && a.index == b.index;
+                                 }),
+              whole.subsquares.end());
+    std::uint64_t inSubsquares = 0;
+    for (const quorlan::SubsquareCount& subsquare : whole.subsquares)
+        inSubsquares += subsquare.count;
+    EXPECT_EQ(inSubsquares, sixes);
 }
 
 // Which lines are skipped, by number and text, the first few of them.
@@ -146,48 +163,29 @@ TEST(GridTallyTest, SkippedLinesAreNamedAndSpacesRoundALocatorAreNoPartOfIt)
     EXPECT_EQ(tally.firstSkipped[2].text, "note 0");
 }
 
-// The list of worked squares, with each one's count and distinct subsquares,
-// the totals by field, both orders and the CSV for a spreadsheet.
-TEST(GridTallyTest, WorkedSquaresAndFieldsAndTheirCsv)
+// Squares by number, by name and by point, and the order of their names.
+TEST(GridTallyTest, SquaresByNumberNameAndPoint)
 {
-    const quorlan::GridTally tally =
-        quorlan::TallyLocators("KN05\nJO62QM\nJO62QM\nJO62QN\nJO62\nJO63AB\nKN05\nKN05\nFN31\n");
-    const std::vector<quorlan::WorkedSquare> squares = quorlan::WorkedSquares(tally);
-    ASSERT_EQ(squares.size(), 4u);
-    const auto row = [](const quorlan::WorkedSquare& s) {
-        return s.square + " " + std::to_string(s.locators) + " " + std::to_string(s.subsquares);
-    };
-    EXPECT_EQ(row(squares[0]), "FN31 1 0");
-    EXPECT_EQ(row(squares[1]), "JO62 4 2");
-    EXPECT_EQ(row(squares[2]), "JO63 1 1");
-    EXPECT_EQ(row(squares[3]), "KN05 3 0");
-
-    std::vector<quorlan::WorkedSquare> byCount = squares;
-    quorlan::SortWorkedSquares(byCount, quorlan::SquareOrder::ByLocators);
-    EXPECT_EQ(row(byCount[0]), "JO62 4 2");
-    EXPECT_EQ(row(byCount[1]), "KN05 3 0");
-    EXPECT_EQ(row(byCount[2]), "FN31 1 0"); // equal counts by name
-    EXPECT_EQ(row(byCount[3]), "JO63 1 1");
-
-    EXPECT_EQ(quorlan::WorkedSquaresCsv(byCount),
-              "square,locators,subsquares\r\nJO62,4,2\r\nKN05,3,0\r\nFN31,1,0\r\nJO63,1,1\r\n");
-    EXPECT_EQ(quorlan::WorkedSquaresCsv({}), "square,locators,subsquares\r\n");
-
-    const std::vector<quorlan::WorkedField> fields = quorlan::WorkedFields(tally);
-    ASSERT_EQ(fields.size(), 3u);
-    EXPECT_EQ(fields[0].field + " " + std::to_string(fields[0].squares) + " " +
-                  std::to_string(fields[0].locators),
-              "FN 1 1");
-    EXPECT_EQ(fields[1].field + " " + std::to_string(fields[1].squares) + " " +
-                  std::to_string(fields[1].locators),
-              "JO 2 5");
-    EXPECT_EQ(fields[2].field, "KN");
-
     for (const char* square : {"AA00", "JO62", "RR99", "KN05"})
         EXPECT_EQ(quorlan::SquareLocator(quorlan::SquareNumber(square)), square);
     const GeoRect jo62 = quorlan::LocatorArea("JO62");
     EXPECT_EQ(quorlan::SquareAt(jo62.CentreLongitude(), jo62.CentreLatitude()),
               quorlan::SquareNumber("JO62"));
+    // The order of the names: field letters, then the square's digits.
+    const struct
+    {
+        const char* square;
+        std::uint32_t order;
+    } orders[] = {{"AA00", 0},    {"AA01", 1},    {"AA10", 10},
+                  {"AB00", 100},  {"BA00", 1800}, {"JO62", (9 * 18 + 14) * 100 + 62},
+                  {"RR99", 32399}};
+    for (const auto& o : orders) {
+        EXPECT_EQ(quorlan::SquareNameOrder(quorlan::SquareNumber(o.square)), o.order) << o.square;
+        EXPECT_EQ(quorlan::SquareLocator(quorlan::SquareOfNameOrder(o.order)), o.square);
+        EXPECT_EQ(quorlan::FieldOf(quorlan::SquareNumber(o.square)), o.order / 100) << o.square;
+    }
+    for (std::uint32_t square = 0; square < quorlan::kSquareCount; ++square)
+        ASSERT_EQ(quorlan::SquareOfNameOrder(quorlan::SquareNameOrder(square)), square);
 }
 
 // A list is shown with at least the neighbours of its squares round it: one

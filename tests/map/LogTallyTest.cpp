@@ -7,6 +7,12 @@
 
 namespace {
 
+std::string Csv(const quorlan::LogTally& tally)
+{
+    const quorlan::MapContent& content = *tally.Content();
+    return quorlan::SquaresCsv(content.squares, quorlan::ColumnsOf(content, false), true);
+}
+
 const char* const kLog =
     "<EOH>\n"
     "<CALL:4>W1AA<BAND:2>6m<GRIDSQUARE:6>FN42ab<MY_GRIDSQUARE:4>FN31<LOTW_QSL_RCVD:1>Y<EOR>\n"
@@ -51,15 +57,15 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
         tally.Choose({*c.band ? quorlan::BandNamed(c.band) : quorlan::kNoBand, c.confirmed});
         EXPECT_EQ(tally.Contacts(), c.contacts);
         EXPECT_EQ(tally.WithoutLocator(), c.without);
-        EXPECT_EQ(quorlan::LogSquaresCsv(tally.Squares()), c.csv);
-        EXPECT_EQ(tally.Tally().fields, c.fields);
-        EXPECT_EQ(tally.Tally().locators, c.contacts - c.without);
+        EXPECT_EQ(Csv(tally), c.csv);
+        EXPECT_EQ(tally.Content()->tally.fields, c.fields);
+        EXPECT_EQ(tally.Content()->tally.locators, c.contacts - c.without);
     }
     // The operator's own square is no worked square.
     tally.Choose({});
-    EXPECT_EQ(tally.Tally().squares[quorlan::SquareNumber("FN31")], 0u);
-    EXPECT_EQ(tally.Tally().squares[quorlan::SquareNumber("FN42")], 4u);
-    EXPECT_EQ(tally.Tally().mostInASquare, 4u);
+    EXPECT_EQ(tally.Content()->tally.squares[quorlan::SquareNumber("FN31")], 0u);
+    EXPECT_EQ(tally.Content()->tally.squares[quorlan::SquareNumber("FN42")], 4u);
+    EXPECT_EQ(tally.Content()->tally.mostInASquare, 4u);
     EXPECT_EQ(tally.Log().own.View(), "FN31");
     // The contacts behind a square, in log order.
     EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")),
@@ -87,10 +93,9 @@ TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
         EXPECT_EQ(std::to_string(tally.Contacts()) + " contacts, " +
                       std::to_string(tally.WithoutLocator()) + " without a locator\n",
                   ReadBytes(DataFile(std::string("expected/") + name + ".contacts")));
-        EXPECT_EQ(quorlan::LogSquaresCsv(tally.Squares()),
-                  ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
+        EXPECT_EQ(Csv(tally), ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
         tally.Choose({quorlan::kNoBand, true});
-        EXPECT_EQ(quorlan::LogSquaresCsv(tally.Squares()),
+        EXPECT_EQ(Csv(tally),
                   ReadBytes(DataFile(std::string("expected/") + name + ".confirmed.csv")));
     }
 }

@@ -9,17 +9,17 @@
 
 #include <set>
 
-#include "windowtesting/GuiTesting.h"
-#include "windowtesting/MapPixels.h"
-#include "windowtesting/KeyboardFocus.h"
 #include "map/Coastline.h"
+#include "map/Shading.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapDrawing.h"
 #include "mapwindow/GridMapFrame.h"
-#include "map/Shading.h"
-#include "ui/TextTable.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
+#include "ui/TextTable.h"
+#include "windowtesting/GuiTesting.h"
+#include "windowtesting/KeyboardFocus.h"
+#include "windowtesting/MapPixels.h"
 
 using namespace testing_support;
 

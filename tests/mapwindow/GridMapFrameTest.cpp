@@ -10,17 +10,18 @@
 
 #include <set>
 
-#include "windowtesting/GuiTesting.h"
-#include "windowtesting/MapPixels.h"
-#include "windowtesting/KeyboardFocus.h"
 #include "map/Coastline.h"
+#include "map/Shading.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapDrawing.h"
 #include "mapwindow/GridMapFrame.h"
-#include "map/Shading.h"
-#include "ui/TextTable.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
+#include "ui/TextTable.h"
+#include "windowtesting/GuiTesting.h"
+#include "windowtesting/KeyboardFocus.h"
+#include "windowtesting/MapPixels.h"
 
 using namespace testing_support;
 
@@ -30,11 +31,11 @@ class GridMapTest : public WindowTest
 {
 protected:
     // Opens the map as the user does: View > Grid Map.
-    GridMapFrame* OpenMap()
+    MapProbe* OpenMap()
     {
         ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
         Settle();
-        return GridMapFrame::Of(frame.Get());
+        return MapProbe::Of(frame.Get());
     }
 
     std::size_t OpenMaps() const
@@ -46,7 +47,7 @@ protected:
     }
 
     // Waits until the map shows what the Result area holds.
-    static void WaitUntilCounted(GridMapFrame* map)
+    static void WaitUntilCounted(MapProbe* map)
     {
         ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));
         Settle();
@@ -68,9 +69,9 @@ protected:
     }
 
     // Presses `key` on the map, which has the keyboard.
-    static void PressOnMap(GridMapFrame* map, int key, int modifiers = wxMOD_NONE)
+    static void PressOnMap(MapProbe* map, int key, int modifiers = wxMOD_NONE)
     {
-        AimAt(map->Canvas());
+        AimAt(map->m_canvas);
         wxUIActionSimulator user;
         user.Char(key, modifiers);
         Settle();
@@ -90,17 +91,17 @@ protected:
 TEST_F(GridMapTest, TheMenuOpensOneMapWithTheKeyboardOnItAndBringsItBack)
 {
     EXPECT_EQ(OpenMaps(), 0u);
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->IsShown());
     EXPECT_EQ(map->GetTitle(), "Grid Map");
-    EXPECT_EQ(map->Summary()->GetLabel(), "0 locators, 0 distinct squares in 0 fields");
-    EXPECT_TRUE(WaitFor([map] { return wxWindow::FindFocus() == map->Canvas(); }))
+    EXPECT_EQ(map->m_summary->GetLabel(), "0 locators, 0 distinct squares in 0 fields");
+    EXPECT_TRUE(WaitFor([map] { return wxWindow::FindFocus() == map->m_canvas; }))
         << "the keyboard is not on the map";
     frame->Raise();
     frame->resultText->SetFocus();
     EXPECT_EQ(OpenMap(), map);
-    EXPECT_TRUE(WaitFor([map] { return wxWindow::FindFocus() == map->Canvas(); }));
+    EXPECT_TRUE(WaitFor([map] { return wxWindow::FindFocus() == map->m_canvas; }));
     EXPECT_EQ(OpenMaps(), 1u);
     map->Close();
     EXPECT_TRUE(WaitFor([&] { return OpenMaps() == 0; }));
@@ -110,7 +111,7 @@ TEST_F(GridMapTest, TheMenuOpensOneMapWithTheKeyboardOnItAndBringsItBack)
 
 TEST_F(GridMapTest, TheMapFollowsTheResultAreaAfterARunAndAnEdit)
 {
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     frame->adifLengthChoice->SetSelection(1);
     // Six-character locators anywhere; four-character ones at a line's end.
@@ -119,7 +120,7 @@ TEST_F(GridMapTest, TheMapFollowsTheResultAreaAfterARunAndAnEdit)
          "<CALL:5>W1AW <GRIDSQUARE:6>FN31PR <EOR>\n<CALL:4>DL2C <GRIDSQUARE:4>JO62\n");
     ASSERT_EQ(Result(), "JO62QM\nJO60\nFN31PR\nJO62\n");
     WaitUntilCounted(map);
-    EXPECT_EQ(map->Summary()->GetLabel(), "4 locators, 3 distinct squares in 2 fields");
+    EXPECT_EQ(map->m_summary->GetLabel(), "4 locators, 3 distinct squares in 2 fields");
     // The whole list shows, the short way round.
     const quorlan::GeoRect visible = map->View().Visible();
     EXPECT_LE(visible.west, -72.75);
@@ -129,17 +130,17 @@ TEST_F(GridMapTest, TheMapFollowsTheResultAreaAfterARunAndAnEdit)
     // The user types a locator and a line that is none into the area.
     TypeIntoResult("kn05\nhello");
     WaitUntilCounted(map);
-    EXPECT_EQ(map->Summary()->GetLabel(),
+    EXPECT_EQ(map->m_summary->GetLabel(),
               "5 locators, 4 distinct squares in 3 fields; 1 line is not a locator and is skipped");
     EXPECT_EQ(map->Tally().locators, 5u);
-    EXPECT_TRUE(map->SkippedButton()->IsEnabled());
+    EXPECT_TRUE(map->m_skipped->IsEnabled());
 }
 
 // A new run shows its list whole, even one subsquare; an edit leaves the view
 // where the user put it; Whole List and Home show the list again.
 TEST_F(GridMapTest, ARunFramesItsListAndAnEditKeepsTheView)
 {
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     Pick(frame->adifFilePicker, "world.adi", "FN31\nQF56\nJO62\nRE78\nAA00\n");
     WaitUntilCounted(map);
@@ -159,14 +160,14 @@ TEST_F(GridMapTest, ARunFramesItsListAndAnEditKeepsTheView)
     WaitUntilCounted(map);
     EXPECT_TRUE(Frames(map->View(), "KJ54")) << map->View().Visible().Width();
 
-    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    map->m_canvas->FitTo(quorlan::LocatorArea("JO"));
     ASSERT_FALSE(Frames(map->View(), "KJ54"));
-    wxCommandEvent click(wxEVT_BUTTON, map->WholeListButton()->GetId());
-    click.SetEventObject(map->WholeListButton());
-    map->WholeListButton()->ProcessWindowEvent(click);
+    wxCommandEvent click(wxEVT_BUTTON, map->m_whole->GetId());
+    click.SetEventObject(map->m_whole);
+    map->m_whole->ProcessWindowEvent(click);
     EXPECT_TRUE(Frames(map->View(), "KJ54"));
 
-    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    map->m_canvas->FitTo(quorlan::LocatorArea("JO"));
     PressOnMap(map, WXK_HOME);
     EXPECT_TRUE(Frames(map->View(), "KJ54"));
 }
@@ -176,9 +177,9 @@ TEST_F(GridMapTest, ARunFramesItsListAndAnEditKeepsTheView)
 TEST_F(GridMapTest, TheKeysOfTheMap)
 {
     frame->resultText->SetValue("JO62\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    map->Canvas()->FitTo(quorlan::LocatorArea("JO"));
+    map->m_canvas->FitTo(quorlan::LocatorArea("JO"));
     const quorlan::MapView before = map->View();
 
     PressOnMap(map, '+');
@@ -196,8 +197,8 @@ TEST_F(GridMapTest, TheKeysOfTheMap)
     EXPECT_NEAR(map->View().CentreLongitude(), before.CentreLongitude(), 1e-9);
 
     PressOnMap(map, WXK_TAB);
-    EXPECT_FALSE(HasKeyboard(map->Canvas())) << "Tab did not leave the map";
-    EXPECT_TRUE(HasKeyboard(map->OrderChoice())) << "Tab did not go on to the next control";
+    EXPECT_FALSE(HasKeyboard(map->m_canvas)) << "Tab did not leave the map";
+    EXPECT_TRUE(HasKeyboard(map->m_order)) << "Tab did not go on to the next control";
 
     wxWeakRef<GridMapFrame> weak(map);
     PressOnMap(map, WXK_ESCAPE);
@@ -212,9 +213,9 @@ TEST_F(GridMapTest, TheWheelZoomsAboutThePointerAndDraggingCarriesTheMap)
     // A small list, framed near enough that a step out stays within the
     // map's limits.
     frame->resultText->SetValue("JO62\nJO72\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    GridMapCanvas* canvas = map->Canvas();
+    GridMapCanvas* canvas = map->m_canvas;
     const quorlan::MapView& view = map->View();
     const wxPoint at(canvas->GetClientSize().x / 3, canvas->GetClientSize().y / 3);
     const double longitude = view.Longitude(at.x);
@@ -264,7 +265,7 @@ TEST_F(GridMapTest, TheWheelZoomsAboutThePointerAndDraggingCarriesTheMap)
 TEST_F(GridMapTest, TheStatusLineNamesTheSquareUnderThePointer)
 {
     frame->resultText->SetValue("JO62\nJO62\nKN05\nKN05\nKN05\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     for (const auto& [square, said] :
          {std::pair<const char*, const char*>{"JO62", "JO62: 2 listed"},
@@ -273,8 +274,8 @@ TEST_F(GridMapTest, TheStatusLineNamesTheSquareUnderThePointer)
         wxMouseEvent motion(wxEVT_MOTION);
         const wxPoint at = InsideOf(map->View(), square);
         motion.SetPosition(at);
-        motion.SetEventObject(map->Canvas());
-        map->Canvas()->ProcessWindowEvent(motion);
+        motion.SetEventObject(map->m_canvas);
+        map->m_canvas->ProcessWindowEvent(motion);
         EXPECT_EQ(map->GetStatusBar()->GetStatusText(), said);
     }
 }
@@ -284,9 +285,9 @@ TEST_F(GridMapTest, TheStatusLineNamesTheSquareUnderThePointer)
 TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
 {
     frame->resultText->SetValue("KN05\nJO62QM\nJO62QN\nJO62\nKN05\nKN05\nFN31\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    TextTable* squares = map->SquaresTable();
+    TextTable* squares = map->m_squaresTable;
     const auto row = [squares](std::size_t item) {
         return squares->CellShown(item, 0) + " " + squares->CellShown(item, 1) + " " +
                squares->CellShown(item, 2);
@@ -295,15 +296,15 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     EXPECT_EQ(row(0), "FN31 1 0");
     EXPECT_EQ(row(1), "JO62 3 2");
     EXPECT_EQ(row(2), "KN05 3 0");
-    ASSERT_EQ(map->FieldsTable()->RowCount(), 3u);
-    EXPECT_EQ(map->FieldsTable()->CellShown(1, 0) + " " + map->FieldsTable()->CellShown(1, 2),
+    ASSERT_EQ(map->m_fieldsTable->RowCount(), 3u);
+    EXPECT_EQ(map->m_fieldsTable->CellShown(1, 0) + " " + map->m_fieldsTable->CellShown(1, 2),
               "JO 3");
 
-    map->OrderChoice()->SetSelection(1);
-    wxCommandEvent chosen(wxEVT_CHOICE, map->OrderChoice()->GetId());
-    chosen.SetEventObject(map->OrderChoice());
+    map->m_order->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, map->m_order->GetId());
+    chosen.SetEventObject(map->m_order);
     chosen.SetInt(1);
-    map->OrderChoice()->ProcessWindowEvent(chosen);
+    map->m_order->ProcessWindowEvent(chosen);
     EXPECT_EQ(row(0), "JO62 3 2");
     EXPECT_EQ(row(1), "KN05 3 0");
     EXPECT_EQ(row(2), "FN31 1 0");
@@ -324,9 +325,9 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     EXPECT_GE(map->View().PixelsPerDegree(), kSquareNamesFrom) << "too far to see it";
 
     const auto clickSaveList = [map] {
-        wxCommandEvent click(wxEVT_BUTTON, map->SaveListButton()->GetId());
-        click.SetEventObject(map->SaveListButton());
-        map->SaveListButton()->ProcessWindowEvent(click);
+        wxCommandEvent click(wxEVT_BUTTON, map->m_saveList->GetId());
+        click.SetEventObject(map->m_saveList);
+        map->m_saveList->ProcessWindowEvent(click);
     };
     ASSERT_TRUE(AnswerFileDialog(clickSaveList, dir.File("worked")));
     EXPECT_EQ(ReadBytes(dir.File("worked.csv")),
@@ -342,7 +343,7 @@ TEST_F(GridMapTest, TextBeyondAsciiInTheResultAreaIsSkippedLineByLine)
     frame->resultText->SetValue(wxString::FromUTF8("jo62\nJO62\xE2\x82\xAC\n\xC3\x84"
                                                    "B12\n"
                                                    "\xF0\x9F\x93\xA1KN05\nKN05\n"));
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->Tally().locators, 2u);
     EXPECT_EQ(map->Tally().skipped, 3u);
@@ -358,12 +359,12 @@ TEST_F(GridMapTest, TextBeyondAsciiInTheResultAreaIsSkippedLineByLine)
 TEST_F(GridMapTest, SkippedLinesAreShownByNumberAndText)
 {
     frame->resultText->SetValue("JO62\nhello\nKN05 \nJO6\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->Summary()->GetLabel(),
+    EXPECT_EQ(map->m_summary->GetLabel(),
               "2 locators, 2 distinct squares in 2 fields; 2 lines are not locators and are "
               "skipped");
-    ASSERT_TRUE(map->SkippedButton()->IsEnabled());
+    ASSERT_TRUE(map->m_skipped->IsEnabled());
     wxString shown;
     class Seen : public wxExpectModalBase<wxMessageDialog, Seen>
     {
@@ -383,9 +384,9 @@ TEST_F(GridMapTest, SkippedLinesAreShownByNumberAndText)
     const Seen seen(shown);
     wxTestingModalHook hook;
     hook.AddExpectation(seen);
-    wxCommandEvent click(wxEVT_BUTTON, map->SkippedButton()->GetId());
-    click.SetEventObject(map->SkippedButton());
-    map->SkippedButton()->ProcessWindowEvent(click);
+    wxCommandEvent click(wxEVT_BUTTON, map->m_skipped->GetId());
+    click.SetEventObject(map->m_skipped);
+    map->m_skipped->ProcessWindowEvent(click);
     EXPECT_TRUE(shown.Contains("Line 2: \"hello\"")) << shown;
     EXPECT_TRUE(shown.Contains("Line 4: \"JO6\"")) << shown;
     EXPECT_FALSE(shown.Contains("KN05")) << shown;
@@ -397,13 +398,13 @@ TEST_F(GridMapTest, SkippedLinesAreShownByNumberAndText)
 TEST_F(GridMapTest, SavePictureAsksAboutTheNameItWritesAndTheKindSetsIt)
 {
     frame->resultText->SetValue("JO62\nJO62\nKN05\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     const quorlan::MapView view = map->View();
     const auto clickSave = [map] {
-        wxCommandEvent click(wxEVT_BUTTON, map->SaveButton()->GetId());
-        click.SetEventObject(map->SaveButton());
-        map->SaveButton()->ProcessWindowEvent(click);
+        wxCommandEvent click(wxEVT_BUTTON, map->m_save->GetId());
+        click.SetEventObject(map->m_save);
+        map->m_save->ProcessWindowEvent(click);
     };
     LogCapture log;
     WriteBytes(dir.File("noext.png"), "an older picture");

@@ -8,13 +8,14 @@
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
-#include "ui/TextTable.h"
 #include "support/Platform.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
+#include "ui/TextTable.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 
@@ -39,11 +40,11 @@ const char* const kLog =
 class GridMapLogTest : public WindowTest
 {
 protected:
-    GridMapFrame* OpenMap()
+    MapProbe* OpenMap()
     {
         ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
         Settle();
-        return GridMapFrame::Of(frame.Get());
+        return MapProbe::Of(frame.Get());
     }
 
     static void Click(wxButton* button)
@@ -54,9 +55,9 @@ protected:
     }
 
     // Opens `path` with Open Log, as the user does, and waits until it shows.
-    static void OpenLog(GridMapFrame* map, const std::string& path)
+    static void OpenLog(MapProbe* map, const std::string& path)
     {
-        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->OpenLogButton()); }, path));
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_openLog); }, path));
         ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }, 30));
         Settle();
     }
@@ -73,10 +74,10 @@ protected:
     }
 
     // What Save List writes now.
-    std::string SavedList(GridMapFrame* map)
+    std::string SavedList(MapProbe* map)
     {
         const std::string path = dir.File("list.csv");
-        EXPECT_TRUE(AnswerFileDialog([map] { Click(map->SaveListButton()); }, path, {},
+        EXPECT_TRUE(AnswerFileDialog([map] { Click(map->m_saveList); }, path, {},
                                      [](wxDialog&) { return wxID_YES; }));
         return ReadBytes(path);
     }
@@ -98,36 +99,36 @@ TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
 {
     WriteBytes(dir.File("log.adi"), kLog);
     frame->resultText->SetValue("AA00\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
     ASSERT_NE(map->LogShown(), nullptr);
     EXPECT_EQ(map->GetTitle(), wxString::FromUTF8("Grid Map \xE2\x80\x94 log.adi"));
-    EXPECT_EQ(map->HomeField()->GetValue(), "FN31PR") << "the log's own locator is home";
-    EXPECT_TRUE(map->Summary()->GetLabel().StartsWith(
+    EXPECT_EQ(map->m_home->GetValue(), "FN31PR") << "the log's own locator is home";
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith(
         "6 contacts, 3 distinct squares in 2 fields; 1 contact has no locator; farthest DL1FF "
         "JO62QM, "))
-        << map->Summary()->GetLabel();
+        << map->m_summary->GetLabel();
     // The own square counts nowhere; the Result area's list is not shown.
     EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("FN31")], 0u);
     EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("AA00")], 0u);
-    EXPECT_EQ(map->Canvas()->Marks().home, "FN31PR");
+    EXPECT_EQ(map->m_canvas->Marks().home, "FN31PR");
 
     std::vector<wxString> bands;
-    for (unsigned i = 0; i < map->BandChoice()->GetCount(); ++i)
-        bands.push_back(map->BandChoice()->GetString(i));
+    for (unsigned i = 0; i < map->m_band->GetCount(); ++i)
+        bands.push_back(map->m_band->GetString(i));
     EXPECT_EQ(bands, (std::vector<wxString>{"All bands", "20m", "6m", "2m"}));
     EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
                               "FN42,4,2,2,6m 2m\r\nFN43,1,0,0,2m\r\nJO62,1,1,1,20m\r\n");
 
-    Choose(map->BandChoice(), 3); // 2m
-    EXPECT_TRUE(map->Summary()->GetLabel().StartsWith("2 contacts, 2 distinct squares in 1 field"))
-        << map->Summary()->GetLabel();
+    Choose(map->m_band, 3); // 2m
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith("2 contacts, 2 distinct squares in 1 field"))
+        << map->m_summary->GetLabel();
     EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
                               "FN42,2,1,1,2m\r\nFN43,1,0,0,2m\r\n");
-    Choose(map->WhichChoice(), 1); // confirmed
+    Choose(map->m_which, 1); // confirmed
     EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\nFN42,1,1,1,2m\r\n");
-    Choose(map->BandChoice(), 0);
+    Choose(map->m_band, 0);
     EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
                               "FN42,2,2,2,6m 2m\r\nJO62,1,1,1,20m\r\n");
     EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("FN43")], 0u);
@@ -136,15 +137,15 @@ TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
 TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
 {
     WriteBytes(dir.File("log.adi"), kLog);
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
-    TextTable* squares = map->SquaresTable();
+    TextTable* squares = map->m_squaresTable;
     // The list of contacts, shown for a log, takes its place below the
     // squares, not over the summary.
-    const wxRect contactsAt = map->ContactsTable()->GetRect();
+    const wxRect contactsAt = map->m_contactsTable->GetRect();
     EXPECT_GE(contactsAt.GetTop(), squares->GetRect().GetBottom()) << "at " << contactsAt.GetTop();
-    EXPECT_FALSE(contactsAt.Intersects(map->Summary()->GetRect()));
+    EXPECT_FALSE(contactsAt.Intersects(map->m_summary->GetRect()));
     ASSERT_EQ(squares->RowCount(), 3u);
     EXPECT_EQ(squares->CellShown(0, 0), "FN42");
     // Chosen with the keyboard: the list takes it, then Down.
@@ -156,7 +157,7 @@ TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
     Settle();
     ASSERT_EQ(squares->SelectedRow(), 0) << "the arrow keys chose no row";
     EXPECT_EQ(
-        Rows(map->ContactsTable()),
+        Rows(map->m_contactsTable),
         (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8", "W1BB | 2024-06-02 | 6m | CW",
                                "W1CC | 2024-06-03 | 2m | SSB", "W1DD | 2024-06-04 | 2m | FM"}));
     const quorlan::GeoRect fn42 = quorlan::LocatorArea("FN42");
@@ -166,12 +167,12 @@ TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
 TEST_F(GridMapLogTest, TabbingIntoTheListMovesNothingOnlyAChoiceDoes)
 {
     WriteBytes(dir.File("log.adi"), kLog);
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
     const double longitude = map->View().CentreLongitude();
     const double scale = map->View().PixelsPerDegree();
-    AimAt(map->SquaresTable());
+    AimAt(map->m_squaresTable);
     Settle();
     EXPECT_EQ(map->View().CentreLongitude(), longitude) << "the keyboard arriving moved the map";
     EXPECT_EQ(map->View().PixelsPerDegree(), scale);
@@ -187,10 +188,10 @@ TEST_F(GridMapLogTest, DistancesFromHomeAsAContestLogReckonsThem)
                "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;275;;N;;\n"
                "240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;247;;N;;\n"
                "240601;1420;SP6AB;2;599;003;599;020;;JO81LD;208;;N;;\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("contest.edi"));
-    EXPECT_EQ(map->HomeField()->GetValue(), "JO70FD");
+    EXPECT_EQ(map->m_home->GetValue(), "JO70FD");
     const quorlan::ContactLog& log = map->LogShown()->Log();
     ASSERT_EQ(log.contacts.size(), 3u);
     for (const quorlan::Contact& contact : log.contacts) {
@@ -199,23 +200,23 @@ TEST_F(GridMapLogTest, DistancesFromHomeAsAContestLogReckonsThem)
         EXPECT_NEAR(quorlan::DistanceKm("JO70FD", locator), contact.km, 1.0)
             << "not the km the log gives";
     }
-    EXPECT_TRUE(map->Summary()->GetLabel().EndsWith("farthest DL1ABC JO62QM, 275 km"))
-        << map->Summary()->GetLabel();
-    TextTable* squares = map->SquaresTable();
+    EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest DL1ABC JO62QM, 275 km"))
+        << map->m_summary->GetLabel();
+    TextTable* squares = map->m_squaresTable;
     ASSERT_EQ(squares->ColumnsShown(), 7u);
     EXPECT_EQ(squares->CellShown(0, 0), "JN88");
     EXPECT_EQ(squares->CellShown(0, 5), "260");
     EXPECT_EQ(squares->CellShown(0, 6), wxString::FromUTF8("134\xC2\xB0"));
 
     // A home typed: the distances follow, the field keeps it.
-    map->HomeField()->SetValue("jo62qm");
+    map->m_home->SetValue("jo62qm");
     Settle();
-    EXPECT_TRUE(map->Summary()->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"))
-        << map->Summary()->GetLabel();
-    map->HomeField()->SetValue("not one");
+    EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"))
+        << map->m_summary->GetLabel();
+    map->m_home->SetValue("not one");
     Settle();
     EXPECT_EQ(squares->ColumnsShown(), 5u) << "no distances without a home";
-    EXPECT_FALSE(map->Summary()->GetLabel().Contains("farthest"));
+    EXPECT_FALSE(map->m_summary->GetLabel().Contains("farthest"));
 }
 
 TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
@@ -224,10 +225,10 @@ TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
                "230601_120000    14.074 Rx FT8    -12  0.2 1234 CQ K1ABC FN42\n"
                "230601_120015    14.074 Rx FT8    -10  0.1 1500 K1ABC DL1XYZ RR73\n");
     frame->resultText->SetValue("JO62\nKN05\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     LogCapture log;
-    ASSERT_TRUE(AnswerFileDialog([map] { Click(map->OpenLogButton()); }, dir.File("ALL.TXT")));
+    ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_openLog); }, dir.File("ALL.TXT")));
     Settle();
     ASSERT_EQ(log.Errors().size(), 1u) << log.All();
     EXPECT_TRUE(log.Errors()[0].Contains("is not a log of contacts")) << log.Errors()[0];
@@ -240,7 +241,7 @@ TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
 TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
 {
     frame->resultText->SetValue("JO62\nKN05\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     // Nothing read: said, and the map keeps what it showed.
     WriteBytes(dir.File("binary.adi"), std::string("\x7F"
@@ -251,7 +252,7 @@ TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         LogCapture log;
-        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->OpenLogButton()); }, path));
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_openLog); }, path));
         Settle();
         EXPECT_EQ(log.Errors().size(), 1u) << log.All();
         EXPECT_EQ(map->LogShown(), nullptr);
@@ -267,8 +268,8 @@ TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
     OpenLog(map, dir.File("cut.adi"));
     ASSERT_NE(map->LogShown(), nullptr);
     EXPECT_EQ(map->LogShown()->Contacts(), 6u);
-    EXPECT_TRUE(map->Summary()->GetLabel().StartsWith("6 contacts, 2 distinct squares"))
-        << map->Summary()->GetLabel();
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith("6 contacts, 2 distinct squares"))
+        << map->m_summary->GetLabel();
     ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
     EXPECT_TRUE(log.Warnings()[0].Contains("could not be read whole")) << log.Warnings()[0];
     EXPECT_TRUE(log.Warnings()[0].Contains("COMMENT")) << log.Warnings()[0];
@@ -278,10 +279,10 @@ TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
 {
     WriteBytes(dir.File("log.adi"), kLog);
     frame->resultText->SetValue("JO62\nKN05\nKN05\n");
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    EXPECT_FALSE(map->ResultAreaButton()->IsEnabled());
-    AimAt(map->Canvas());
+    EXPECT_FALSE(map->m_resultArea->IsEnabled());
+    AimAt(map->m_canvas);
     ASSERT_TRUE(AnswerFileDialog(
         [] {
             wxUIActionSimulator user;
@@ -291,28 +292,28 @@ TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
         dir.File("log.adi")));
     ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate() && map->LogShown(); }, 30));
     EXPECT_EQ(map->Tally().locators, 5u);
-    EXPECT_TRUE(map->ResultAreaButton()->IsEnabled());
+    EXPECT_TRUE(map->m_resultArea->IsEnabled());
     // An edit of the Result area changes nothing while the log shows.
     frame->resultText->AppendText("AA00\n");
     WaitFor([] { return false; }, 0.3);
     EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("AA00")], 0u);
 
-    Click(map->ResultAreaButton());
+    Click(map->m_resultArea);
     // The map may be painted at once, before the Result area is counted.
-    map->Canvas()->Refresh();
-    map->Canvas()->Update();
+    map->m_canvas->Refresh();
+    map->m_canvas->Update();
     ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));
     Settle();
     EXPECT_EQ(map->LogShown(), nullptr);
     EXPECT_EQ(map->GetTitle(), "Grid Map");
-    EXPECT_EQ(map->Summary()->GetLabel(), "4 locators, 3 distinct squares in 3 fields");
+    EXPECT_EQ(map->m_summary->GetLabel(), "4 locators, 3 distinct squares in 3 fields");
 }
 
 // A saved picture says what it shows: the log's name and the summary.
 TEST_F(GridMapLogTest, ASavedPictureCarriesTheLogsNameAndTheSummary)
 {
     WriteBytes(dir.File("log.adi"), kLog);
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
     ASSERT_TRUE(map->SavePicture(dir.File("map.svg")));
@@ -326,15 +327,15 @@ TEST_F(GridMapLogTest, ASavedPictureCarriesTheLogsNameAndTheSummary)
 // confirmed, is what tests/data/derive_expected.py reads in them on its own.
 TEST_F(GridMapLogTest, RealLogsListTheSquaresTheirContactsName)
 {
-    GridMapFrame* map = OpenMap();
+    MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     for (const char* name : {"qrz.adi", "2020-arrl-june-vhf.cabrillo.txt"}) {
         SCOPED_TRACE(name);
         OpenLog(map, DataFile(name));
-        Choose(map->WhichChoice(), 0);
+        Choose(map->m_which, 0);
         EXPECT_EQ(SavedList(map),
                   ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
-        Choose(map->WhichChoice(), 1);
+        Choose(map->m_which, 1);
         EXPECT_EQ(SavedList(map),
                   ReadBytes(DataFile(std::string("expected/") + name + ".confirmed.csv")));
     }

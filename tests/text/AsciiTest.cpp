@@ -33,10 +33,10 @@ TEST(AsciiTest, ComparisonsIgnoreTheCaseOfAToZAlone)
         bool equal;
     };
     const Case cases[] = {
-        {"<eoh>", "<EOH>", true},  {"Gridsquare", "GRIDSQUARE", true},
-        {"", "", true},            {"ab", "abc", false},
-        {"ä", "Ä", false},   {"@", "`", false}, // 0x40 and 0x60 differ by 0x20 too
-        {"[", "{", false},         {"QSO:", "qso:", true},
+        {"<eoh>", "<EOH>", true}, {"Gridsquare", "GRIDSQUARE", true},
+        {"", "", true},           {"ab", "abc", false},
+        {"ä", "Ä", false},        {"@", "`", false}, // 0x40 and 0x60 differ by 0x20 too
+        {"[", "{", false},        {"QSO:", "qso:", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(quorlan::EqualsIgnoringCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
@@ -61,10 +61,15 @@ TEST(AsciiTest, TrimmingTakesSpacesAndTabsAtTheEndsAlone)
         std::string trimmed;
     };
     const Case cases[] = {
-        {" \tJO62 \t", "JO62"}, {"JO62", "JO62"},      {"", ""},
-        {" \t ", ""},           {"a b", "a b"},        {" a\tb ", "a\tb"},
-        {"\nJO62\r", "\nJO62\r"}, // line ends are the line model's, not blanks
-        {"\xA0JO62", "\xA0JO62"}, // nor is a no-break space
+        {" \tJO62 \t", "JO62"},
+        {"JO62", "JO62"},
+        {"", ""},
+        {" \t ", ""},
+        {"a b", "a b"},
+        {" a\tb ", "a\tb"},
+        // Line ends are the line model's, not blanks; nor is a no-break space.
+        {"\nJO62\r", "\nJO62\r"},
+        {"\xA0JO62", "\xA0JO62"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(quorlan::Trimmed(c.text), c.trimmed) << testing::PrintToString(c.text);
@@ -76,7 +81,8 @@ TEST(AsciiTest, SplittingKeepsEmptyFieldsAndWordsSkipBlanks)
     EXPECT_EQ(quorlan::SplitAt("a;;b", ';'), (Parts{"a", "", "b"}));
     EXPECT_EQ(quorlan::SplitAt("", ';'), (Parts{""}));
     EXPECT_EQ(quorlan::SplitAt(";", ';'), (Parts{"", ""}));
-    EXPECT_EQ(quorlan::SplitAt("240601;1400;DL1ABC;", ';'), (Parts{"240601", "1400", "DL1ABC", ""}));
+    EXPECT_EQ(quorlan::SplitAt("240601;1400;DL1ABC;", ';'),
+              (Parts{"240601", "1400", "DL1ABC", ""}));
     EXPECT_EQ(quorlan::SplitAt("a,b", ';'), (Parts{"a,b"}));
     EXPECT_EQ(quorlan::Words("  a b\tc "), (Parts{"a", "b", "c"}));
     EXPECT_EQ(quorlan::Words(" \t "), Parts{});

@@ -128,8 +128,9 @@ TEST(NumbersTest, IsoDatesAndClockTimes)
         std::uint32_t value;
     };
     const Case dates[] = {
-        {"2024-06-01", true, 20240601}, {"1999-12-31", true, 19991231}, {"2024-6-01", false, 0},
-        {"2024/06/01", false, 0},       {"20240601", false, 0},         {"2024-06-0a", false, 0},
+        {"2024-06-01", true, 20240601}, {"1999-12-31", true, 19991231},
+        {"2024-6-01", false, 0},        {"2024/06/01", false, 0},
+        {"20240601", false, 0},         {"2024-06-0a", false, 0},
         {"2024-06-011", false, 0},      {"", false, 0},
     };
     for (const Case& c : dates) {
@@ -140,8 +141,8 @@ TEST(NumbersTest, IsoDatesAndClockTimes)
         }
     }
     const Case times[] = {
-        {"12:05", true, 1205}, {"00:00:59", true, 0}, {"23:59:00", true, 2359},
-        {"1205", false, 0},    {"12:5", false, 0},    {"12-05", false, 0},
+        {"12:05", true, 1205}, {"00:00:59", true, 0},  {"23:59:00", true, 2359},
+        {"1205", false, 0},    {"12:5", false, 0},     {"12-05", false, 0},
         {"12:05:3", false, 0}, {"12:05/30", false, 0}, {"", false, 0},
     };
     for (const Case& c : times) {

@@ -5,8 +5,8 @@
 #include <wx/config.h>
 #include <wx/msw/registry.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "ui/DialogFolders.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 

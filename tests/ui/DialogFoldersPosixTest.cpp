@@ -6,8 +6,8 @@
 
 #include <wx/config.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "ui/DialogFolders.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 

@@ -10,10 +10,11 @@
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "mapwindow/GridMapFrame.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 
@@ -102,9 +103,9 @@ TEST_F(DialogFoldersTest, EachDialogOpensWhereItWasLastUsedAlsoAfterAStart)
         Settle();
         ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
         Settle();
-        GridMapFrame* map = GridMapFrame::Of(frame.Get());
+        MapProbe* map = MapProbe::Of(frame.Get());
         ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->SaveButton()); }, pictures + "/map.png"));
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_save); }, pictures + "/map.png"));
         map->Close();
     }
     UseStore();
@@ -116,9 +117,9 @@ TEST_F(DialogFoldersTest, EachDialogOpensWhereItWasLastUsedAlsoAfterAStart)
     EXPECT_EQ(PickerFolder(frame->saveFilePicker), save);
     ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
     Settle();
-    GridMapFrame* map = GridMapFrame::Of(frame.Get());
+    MapProbe* map = MapProbe::Of(frame.Get());
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(FolderOf([map] { Click(map->SaveButton()); }), pictures);
+    EXPECT_EQ(FolderOf([map] { Click(map->m_save); }), pictures);
     map->Close();
 }
 

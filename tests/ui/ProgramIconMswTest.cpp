@@ -4,9 +4,10 @@
 
 #include <wx/iconbndl.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "mapwindow/GridMapFrame.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 
@@ -16,7 +17,7 @@ TEST(ProgramIconTest, TheMainAndTheMapWindowShowTheProgramIcon)
 {
     FrameFixture frame;
     ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
-    GridMapFrame* map = GridMapFrame::Of(frame.Get());
+    MapProbe* map = MapProbe::Of(frame.Get());
     ASSERT_NE(map, nullptr);
     for (wxTopLevelWindow* window :
          {static_cast<wxTopLevelWindow*>(frame.Get()), static_cast<wxTopLevelWindow*>(map)}) {

@@ -6,11 +6,11 @@
 
 #include <wx/uiaction.h>
 
-#include "windowtesting/DialogFilter.h"
-#include "windowtesting/GuiTesting.h"
 #include "support/Platform.h"
 #include "support/TestFiles.h"
 #include "tools/PickerDialog.h"
+#include "windowtesting/DialogFilter.h"
+#include "windowtesting/GuiTesting.h"
 
 using testing_support::ChooseInDialog;
 using testing_support::DialogListsFile;

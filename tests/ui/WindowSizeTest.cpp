@@ -7,10 +7,11 @@
 
 #include <wx/utils.h>
 
-#include "windowtesting/GuiTesting.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
+#include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
+#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 
@@ -66,17 +67,17 @@ TEST(DpiTest, EveryControlLiesInsideItsWindowAndNoneOverlapsAnother)
     EXPECT_GE(frame->GetSize().x, 620 * scale - 1);
 
     ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
-    GridMapFrame* map = GridMapFrame::Of(frame.Get());
+    MapProbe* map = MapProbe::Of(frame.Get());
     ASSERT_NE(map, nullptr);
     Settle();
     std::printf("DPI %d: map window %dx%d\n", map->GetDPI().y, map->GetSize().x, map->GetSize().y);
-    wxWindow* panel = map->Canvas()->GetParent();
+    wxWindow* panel = map->m_canvas->GetParent();
     ExpectLaidOutWithin(panel);
     const wxSize screen = wxGetClientDisplayRect().GetSize();
     EXPECT_GE(map->GetSize().x, std::min(820 * scale - 1, screen.x - 1.0));
     EXPECT_LE(map->GetSize().x, screen.x);
     EXPECT_LE(map->GetSize().y, screen.y);
-    EXPECT_GE(map->Canvas()->GetSize().y, 300 * scale);
+    EXPECT_GE(map->m_canvas->GetSize().y, 300 * scale);
 }
 
 } // namespace

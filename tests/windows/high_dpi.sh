@@ -19,8 +19,15 @@ for dpi in 96 144 192; do
     WINEPREFIX=$prefix wineserver --wait
     output=$(QUORLAN_EXPECT_DPI=$dpi wine_run "$tests" --gtest_filter='DpiTest.*' </dev/null 2>&1)
     status=$?
-    grep -E '^DPI|Failure|outside|overlaps|Expected|Which is|^\[  (PASSED|FAILED)' <<<"$output"
-    ((status == 0)) || { echo "FAIL at $dpi DPI"; failures=$((failures + 1)); }
+    if ((status == 0)); then
+        grep -E '^DPI|^\[  PASSED' <<<"$output"
+    else
+        # All of it: a crash or a failed start says nothing the test's own
+        # lines would match.
+        printf '%s\n' "$output"
+        echo "FAIL at $dpi DPI: exit status $status"
+        failures=$((failures + 1))
+    fi
 done
 WINEPREFIX=$prefix wineserver --kill 2>/dev/null
 ((failures == 0)) || exit 1

@@ -11,6 +11,7 @@
 
 #include "app/QuorlanFrame.h"
 #include "support/TestFiles.h"
+#include "tools/MapProbe.h"
 
 namespace testing_support {
 
@@ -51,6 +52,9 @@ public:
     int saveRuns = 0;
 
 protected:
+    // Its map window is a probe too.
+    GridMapFrame* CreateGridMap() override { return new MapProbe(this, resultText); }
+
     void OnFixedFileChanged(wxFileDirPickerEvent& event) override
     {
         ++fixedRuns;
