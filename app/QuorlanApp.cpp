@@ -6,7 +6,8 @@
 
 bool QuorlanApp::OnInit()
 {
-    // Where the file dialogs were last: the one thing kept between runs.
+    // What is kept between runs: where each file dialog was last, and the
+    // map's home locator.
     OpenSettingsStore();
     auto* frame = new QuorlanFrame(nullptr);
     frame->Show();

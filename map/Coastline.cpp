@@ -57,10 +57,12 @@ void Unwrap(LandRing& ring)
         ring.longitudes = std::move(longitudes);
     ring.bounds = {180, 90, -180, -90};
     for (std::size_t i = 0; i < ring.longitudes.size(); ++i) {
-        ring.bounds.west = std::min<double>(ring.bounds.west, ring.longitudes[i]);
-        ring.bounds.east = std::max<double>(ring.bounds.east, ring.longitudes[i]);
-        ring.bounds.south = std::min<double>(ring.bounds.south, ring.latitudes[i]);
-        ring.bounds.north = std::max<double>(ring.bounds.north, ring.latitudes[i]);
+        const auto longitude = static_cast<double>(ring.longitudes[i]);
+        const auto latitude = static_cast<double>(ring.latitudes[i]);
+        ring.bounds.west = std::min(ring.bounds.west, longitude);
+        ring.bounds.east = std::max(ring.bounds.east, longitude);
+        ring.bounds.south = std::min(ring.bounds.south, latitude);
+        ring.bounds.north = std::max(ring.bounds.north, latitude);
     }
 }
 

@@ -38,6 +38,8 @@ SubsquareRun GridTally::SubsquaresOf(std::uint32_t square) const
 
 void GridTally::AddToSquare(std::uint32_t square, std::uint32_t count)
 {
+    if (squares.empty())
+        squares.resize(kSquareCount);
     std::uint32_t& inSquare = squares[square];
     if (inSquare == 0 && count > 0) {
         ++distinctSquares;
@@ -194,8 +196,8 @@ GeoRect TallyExtent(const GridTally& tally)
     int north = -1;
     for (int column = 0; column < kSquareColumns; ++column) {
         for (int row = 0; row < kSquareRows; ++row) {
-            if (tally.squares[static_cast<std::size_t>(column) * kSquareRows +
-                              static_cast<std::size_t>(row)] == 0)
+            if (tally.CountIn(static_cast<std::uint32_t>(column) * kSquareRows +
+                              static_cast<std::uint32_t>(row)) == 0)
                 continue;
             columnUsed[static_cast<std::size_t>(column)] = true;
             south = std::min(south, row);

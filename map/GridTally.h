@@ -65,8 +65,10 @@ struct GridTally
     std::uint64_t skipped = 0;
     std::uint64_t distinctSquares = 0;
     std::uint64_t fields = 0;
-    // Locators in each square, six-character ones included.
-    std::vector<std::uint32_t> squares = std::vector<std::uint32_t>(kSquareCount);
+    // Locators in each square, six-character ones included, by square
+    // number; empty while nothing is counted, so that an empty count costs
+    // nothing (CountIn reads it either way).
+    std::vector<std::uint32_t> squares;
     // Distinct squares in each field (by FieldOf), so that each field's
     // total is known without looking at its hundred squares.
     std::array<std::uint16_t, kFieldCount> squaresInField{};
@@ -82,6 +84,11 @@ struct GridTally
     // How many skipped lines are kept in firstSkipped.
     static constexpr std::size_t kSkippedKept = 20;
 
+    // The locators in `square`.
+    std::uint32_t CountIn(std::uint32_t square) const
+    {
+        return squares.empty() ? 0 : squares[square];
+    }
     // The subsquares named in `square`.
     SubsquareRun SubsquaresOf(std::uint32_t square) const;
     std::uint64_t DistinctSubsquares() const { return subsquares.size(); }

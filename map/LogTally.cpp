@@ -38,12 +38,29 @@ LogTally::LogTally(ContactLog log) : m_log(std::move(log))
 }
 
 // By the squares' names, then subsquare (four-character locators last),
-// then contact, so that one pass gives the list of worked squares in order:
-// two counting sorts, subsquare first, each keeping the order it is given,
-// as the locators come in the contacts' order. Linear in the contacts,
-// where comparing them would hold the window for long on a big log.
+// then contact, so that one pass gives the list of worked squares in order.
+// A big log is sorted by two counting sorts, subsquare first, each keeping
+// the order it is given, as the locators come in the contacts' order:
+// linear in the contacts, where comparing them would hold the window for
+// long. A small one is sorted by comparing, which costs less than counting
+// into a slot for every square of the globe.
 void LogTally::SortNamed()
 {
+    constexpr std::size_t kSubsquares = std::size_t{kSubsquaresPerSquare} * kSubsquaresPerSquare;
+    const auto subsquareKey = [](const Named& named) -> std::size_t {
+        return named.subsquare == kNoSubsquare ? kSubsquares : named.subsquare;
+    };
+    const auto squareKey = [](const Named& named) -> std::size_t {
+        return SquareNameOrder(named.square);
+    };
+    if (m_named.size() < kSquareCount / 8) {
+        std::stable_sort(m_named.begin(), m_named.end(), [&](const Named& a, const Named& b) {
+            const std::size_t squareA = squareKey(a);
+            const std::size_t squareB = squareKey(b);
+            return squareA != squareB ? squareA < squareB : subsquareKey(a) < subsquareKey(b);
+        });
+        return;
+    }
     const auto sortBy = [this](std::size_t keys, auto keyOf) {
         std::vector<std::uint32_t> starts(keys + 1, 0);
         for (const Named& named : m_named)
@@ -55,12 +72,8 @@ void LogTally::SortNamed()
             sorted[starts[keyOf(named)]++] = named;
         m_named.swap(sorted);
     };
-    constexpr std::size_t kSubsquares = std::size_t{kSubsquaresPerSquare} * kSubsquaresPerSquare;
-    sortBy(kSubsquares + 1, [](const Named& named) -> std::size_t {
-        return named.subsquare == kNoSubsquare ? kSubsquares : named.subsquare;
-    });
-    sortBy(kSquareCount,
-           [](const Named& named) -> std::size_t { return SquareNameOrder(named.square); });
+    sortBy(kSubsquares + 1, subsquareKey);
+    sortBy(kSquareCount, squareKey);
 }
 
 bool LogTally::IsChosen(Band band, bool confirmed) const
@@ -88,10 +101,9 @@ void LogTally::Choose(LogChoice choice)
     }
 
     // One pass over the named locators, square by square and subsquare by
-    // subsquare in order. The content shown so far stays as it is for those
-    // who show it: this is a new one.
-    auto content = std::make_shared<MapContent>();
-    content->ofLog = true;
+    // subsquare in order, into a content of its own: the one shown so far
+    // stays as it is for those who show it.
+    std::shared_ptr<MapContent> content = FreshContent();
     GridTally& tally = content->tally;
     tally.locators = m_contacts - m_withoutLocator;
     for (std::size_t at = 0; at < m_named.size();) {
@@ -117,6 +129,29 @@ void LogTally::Choose(LogChoice choice)
         content->squares.push_back(row);
     }
     m_content = std::move(content);
+}
+
+std::shared_ptr<MapContent> LogTally::FreshContent()
+{
+    // The last choice's content again, where nobody else shows it any more:
+    // only the squares it counted are cleared, not every square of the
+    // globe.
+    if (!m_content || m_content.use_count() > 1) {
+        auto content = std::make_shared<MapContent>();
+        content->ofLog = true;
+        return content;
+    }
+    auto content = std::const_pointer_cast<MapContent>(std::move(m_content));
+    GridTally& tally = content->tally;
+    for (const SquareRow& row : content->squares)
+        tally.squares[row.square] = 0;
+    tally.squaresInField.fill(0);
+    tally.subsquares.clear();
+    tally.distinctSquares = 0;
+    tally.fields = 0;
+    tally.mostInASquare = 0;
+    content->squares.clear();
+    return content;
 }
 
 std::vector<std::uint32_t> LogTally::ContactsIn(std::uint32_t square) const

@@ -73,6 +73,8 @@ private:
 
     bool IsChosen(Band band, bool confirmed) const;
     void SortNamed();
+    // An empty content for a choice.
+    std::shared_ptr<MapContent> FreshContent();
 
     ContactLog m_log;
     std::vector<Band> m_bands;

@@ -17,11 +17,11 @@ std::shared_ptr<const MapContent> ContentOfList(GridTally tally)
     const SubsquareCount* const last = subsquare + counted.subsquares.size();
     for (std::uint32_t order = 0; order < kSquareCount; ++order) {
         const std::uint32_t square = SquareOfNameOrder(order);
-        if (counted.squares[square] == 0)
+        if (counted.CountIn(square) == 0)
             continue;
         SquareRow row;
         row.square = square;
-        row.count = counted.squares[square];
+        row.count = counted.CountIn(square);
         // The subsquares are in the same order as the squares.
         for (; subsquare != last && subsquare->square == square; ++subsquare)
             ++row.subsquares;
@@ -41,7 +41,7 @@ std::vector<FieldRow> WorkedFields(const GridTally& tally)
                      tally.squaresInField[field],
                      0};
         for (std::uint32_t order = field * 100; order < field * 100 + 100; ++order)
-            row.count += tally.squares[SquareOfNameOrder(order)];
+            row.count += tally.CountIn(SquareOfNameOrder(order));
         fields.push_back(std::move(row));
     }
     return fields;
@@ -98,8 +98,7 @@ std::string BandsText(std::uint64_t bands)
 }
 
 std::string SquaresCsv(const std::vector<SquareRow>& squares,
-                       const std::vector<SquareColumn>& columns, bool ofLog,
-                       std::string_view home)
+                       const std::vector<SquareColumn>& columns, bool ofLog, std::string_view home)
 {
     const auto heading = [ofLog](SquareColumn column) -> std::string {
         switch (column) {

@@ -35,7 +35,7 @@ void GridMapCanvas::ShowContent(std::shared_ptr<const quorlan::MapContent> conte
 {
     m_content = std::move(content);
     // The outlined square goes with the list it was chosen from.
-    if (m_selected >= 0 && Tally().squares[static_cast<std::size_t>(m_selected)] == 0)
+    if (m_selected >= 0 && Tally().CountIn(static_cast<std::uint32_t>(m_selected)) == 0)
         m_selected = -1;
     Refresh();
 }
@@ -217,7 +217,7 @@ void GridMapCanvas::ShowWhatIsAt(wxPoint at)
     const double longitude = m_view.Longitude(at.x);
     const std::uint32_t square = quorlan::SquareAt(longitude, latitude);
     wxString text = quorlan::SquareLocator(square);
-    const std::uint32_t count = Tally().squares[square];
+    const std::uint32_t count = Tally().CountIn(square);
     if (count > 0) {
         text += wxString::Format(wxGetTranslation(": %s listed", ": %s listed", count),
                                  std::to_string(count));

@@ -259,7 +259,7 @@ bool CoversListed(const MapView& view, const quorlan::GridTally& tally, const wx
              latitude += quorlan::kSquareHeight) {
             const double x = std::min(longitude, east);
             const double y = std::min(latitude, std::min(89.5, north));
-            if (tally.squares[quorlan::SquareAt(x, y)] > 0)
+            if (tally.CountIn(quorlan::SquareAt(x, y)) > 0)
                 return true;
         }
     }

@@ -13,7 +13,10 @@ public:
     using GridMapFrame::GridMapFrame;
 
     // The map window that `parent` opened, as a probe; none if it is none.
-    static MapProbe* Of(wxWindow* parent) { return dynamic_cast<MapProbe*>(GridMapFrame::Of(parent)); }
+    static MapProbe* Of(wxWindow* parent)
+    {
+        return dynamic_cast<MapProbe*>(GridMapFrame::Of(parent));
+    }
 
     const quorlan::GridTally& Tally() const { return m_content->tally; }
     const quorlan::MapContent& Content() const { return *m_content; }

@@ -2,7 +2,7 @@
 // dialog opens where the user last was with it: the Fixed and Adif rows',
 // Save's, and the map window's. Kept in the toolkit's configuration store:
 // a file under ~/.config on Linux (Quorlan.conf), the registry on Windows
-// (HKEY_CURRENT_USER\Software\Quorlan). Nothing else is kept.
+// (HKEY_CURRENT_USER\Software\Quorlan), beside the map's home locator.
 #pragma once
 
 #include <wx/string.h>

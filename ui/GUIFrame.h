@@ -1,6 +1,6 @@
 // The main window's layout: menus, status bar, the two text areas and the
-// grid of file rows. It holds no behaviour; QuorlanFrame overrides the six
-// handlers.
+// grid of file rows. It holds no behaviour; QuorlanFrame overrides the
+// eight handlers.
 #pragma once
 
 #include <wx/choice.h>

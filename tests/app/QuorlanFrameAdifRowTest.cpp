@@ -69,13 +69,14 @@ TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
 {
     for (const std::string log : {"ki2d-clublog.adi", "wo7r-mixw2.adi"}) {
         const std::string bytes = ReadBytes(DataFile(log));
-        const wxString source = Latin1(ReadBytes(DataFile("expected/" + log + ".source")));
+        const wxString source = Latin1(ReadBytes(DataFile("expected/" + log + ".adif-row.source")));
         for (const int choice : {0, 1}) {
             SCOPED_TRACE(log + " with length choice " + std::to_string(choice));
             frame->adifLengthChoice->SetSelection(choice);
             Pick(frame->adifFilePicker, log, bytes);
-            const std::string expected =
-                ReadBytes(DataFile("expected/" + log + (choice == 0 ? ".adif4" : ".adif6")));
+            const std::string expected = ReadBytes(
+                DataFile("expected/" + log +
+                         (choice == 0 ? ".adif-row.length4.result" : ".adif-row.length6.result")));
             EXPECT_EQ(Result(), Latin1(expected));
             EXPECT_EQ(Source(), source);
             EXPECT_FALSE(expected.empty());

@@ -67,7 +67,8 @@ TEST_F(UseColumnTest, CtrlUReadsTheFixedFileAgainAtTheCaretsColumn)
     EXPECT_EQ(frame->startColumnText->GetValue(), "42");
     EXPECT_EQ(frame->fixedRuns, 2);
     EXPECT_EQ(Result(),
-              Latin1(ReadBytes(DataFile("expected/2018-jan-vhf-arrl.cabrillo.txt.fixed42-4"))));
+              Latin1(ReadBytes(DataFile(
+                  "expected/2018-jan-vhf-arrl.cabrillo.txt.fixed-row.column42-length4.result"))));
 }
 
 TEST_F(UseColumnTest, TheSourceAreasContextMenuUsesTheColumnToo)
@@ -78,7 +79,8 @@ TEST_F(UseColumnTest, TheSourceAreasContextMenuUsesTheColumnToo)
     ChooseLastInContextMenu(frame->sourceText, wxPoint(20, 20));
     EXPECT_EQ(frame->startColumnText->GetValue(), "59");
     EXPECT_EQ(Result(),
-              Latin1(ReadBytes(DataFile("expected/2018-jan-vhf-arrl.cabrillo.txt.fixed59-4"))));
+              Latin1(ReadBytes(DataFile(
+                  "expected/2018-jan-vhf-arrl.cabrillo.txt.fixed-row.column59-length4.result"))));
 }
 
 } // namespace

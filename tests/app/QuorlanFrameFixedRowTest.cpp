@@ -122,12 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, FixedRowOnARealContestLog)
 {
     const std::string log = "2018-jan-vhf-arrl.cabrillo.txt";
-    const wxString source = Latin1(ReadBytes(DataFile("expected/" + log + ".fixed-source")));
+    const wxString source = Latin1(ReadBytes(DataFile("expected/" + log + ".fixed-row.source")));
     // The sent grid stands at column 42 and the received one at 59; 43 is
     // one off, and six characters at 42 run into the spaces after the grid.
     for (const auto& [column, choice, file] :
-         {std::tuple{"42", 0, ".fixed42-4"}, std::tuple{"59", 0, ".fixed59-4"},
-          std::tuple{"43", 0, ".fixed43-4"}, std::tuple{"42", 1, ".fixed42-6"}}) {
+         {std::tuple{"42", 0, ".fixed-row.column42-length4.result"},
+          std::tuple{"59", 0, ".fixed-row.column59-length4.result"},
+          std::tuple{"43", 0, ".fixed-row.column43-length4.result"},
+          std::tuple{"42", 1, ".fixed-row.column42-length6.result"}}) {
         SCOPED_TRACE(std::string("column ") + column + " choice " + std::to_string(choice));
         frame->startColumnText->SetValue(column);
         frame->fixedLengthChoice->SetSelection(choice);
@@ -145,8 +147,9 @@ TEST_F(WindowTest, FixedRowOnARealContestLog)
     const std::string june = "2020-arrl-june-vhf.cabrillo.txt";
     frame->startColumnText->SetValue("38");
     Pick(frame->fixedFilePicker, june, ReadBytes(DataFile(june)));
-    EXPECT_EQ(Result(), Latin1(ReadBytes(DataFile("expected/" + june + ".fixed38-4"))));
-    EXPECT_EQ(Source(), Latin1(ReadBytes(DataFile("expected/" + june + ".fixed-source"))));
+    EXPECT_EQ(Result(), Latin1(ReadBytes(
+                            DataFile("expected/" + june + ".fixed-row.column38-length4.result"))));
+    EXPECT_EQ(Source(), Latin1(ReadBytes(DataFile("expected/" + june + ".fixed-row.source"))));
 }
 
 TEST_F(WindowTest, FixedRowCountsColumnsInBytes)

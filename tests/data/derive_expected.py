@@ -56,9 +56,9 @@ def write(name, parts):
 
 def adif(log):
     lines = lines_of(open(log, "rb").read())
-    write(log + ".source", lines)
+    write(log + ".adif-row.source", lines)
     for length in (4, 6):
-        write(f"{log}.adif{length}", [h for line in lines for h in free_hits(line, length)])
+        write(f"{log}.adif-row.length{length}.result", [h for line in lines for h in free_hits(line, length)])
 
 
 def fixed(log, start, length):
@@ -68,8 +68,8 @@ def fixed(log, start, length):
         source.append(line)
         if i % 10 == 0:
             source += [UNITS, TENS]
-    write(log + ".fixed-source", source)
-    write(f"{log}.fixed{start}-{length}", [h for line in lines for h in fixed_hit(line, start, length)])
+    write(log + ".fixed-row.source", source)
+    write(f"{log}.fixed-row.column{start}-length{length}.result", [h for line in lines for h in fixed_hit(line, start, length)])
 
 
 # The grid map with a log: each contact's locators, band and confirmation.
@@ -185,9 +185,9 @@ def worked_squares(contacts, confirmed_only):
 def log_in_map(log, read):
     contacts = read(open(log, "rb").read())
     for confirmed_only, kind in ((False, "worked"), (True, "confirmed")):
-        with open(os.path.join("expected", f"{log}.{kind}.csv"), "wb") as out:
+        with open(os.path.join("expected", f"{log}.map.{kind}.csv"), "wb") as out:
             out.write(worked_squares(contacts, confirmed_only))
-    with open(os.path.join("expected", f"{log}.contacts"), "w") as out:
+    with open(os.path.join("expected", f"{log}.map.contacts"), "w") as out:
         out.write(f"{len(contacts)} contacts, {sum(1 for c in contacts if not c[0])} without a locator\n")
 
 

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::uint64_t named = 0;
         for (const quorlan::SquareRow& square : tally.Content()->squares) {
             Check(square.confirmed <= square.count);
-            Check(tally.Content()->tally.squares[square.square] == square.count);
+            Check(tally.Content()->tally.CountIn(square.square) == square.count);
             named += square.count;
         }
         Check(named >= tally.Content()->tally.locators);

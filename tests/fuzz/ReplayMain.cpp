@@ -22,6 +22,7 @@ int main(int argc, char** argv)
             ++count;
         }
     }
-    std::printf("%zu inputs replayed, all agree with the reference rules\n", count);
+    // A fault ends the program before this: the targets abort on it.
+    std::printf("%zu inputs replayed without a fault\n", count);
     return count > 0 ? 0 : 1;
 }

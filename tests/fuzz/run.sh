@@ -28,9 +28,11 @@ plain="text/*.cpp extract/*.cpp"
 declare -A sources=(
     [extraction]="$plain tests/fuzz/ExtractionFuzzer.cpp"
     [text]="$plain tests/fuzz/TextFuzzer.cpp"
-    [log]="$plain log/*.cpp map/LogTally.cpp map/GridTally.cpp map/GridGeometry.cpp tests/fuzz/LogFuzzer.cpp"
+    [log]="$plain log/*.cpp map/LogTally.cpp map/GridTally.cpp map/GridGeometry.cpp map/SquareList.cpp tests/fuzz/LogFuzzer.cpp"
 )
 declare -A longest=([extraction]=2048 [text]=24000 [log]=4096)
+# The words a target's formats are made of, where it has them.
+declare -A dictionary=([log]=tests/fuzz/log.dict)
 
 status=0
 for target in $(printf '%s\n' "${!sources[@]}" | sort); do
@@ -38,12 +40,19 @@ for target in $(printf '%s\n' "${!sources[@]}" | sort); do
     rm -rf "$work/found" "$work/artifacts"
     mkdir -p "$work/found" "$work/artifacts"
     # shellcheck disable=SC2086
+    # Coverage of the program's own code only: the standard library's loops
+    # (filling a vector, say) would be counted edge by edge, slowly, and tell
+    # the fuzzer nothing.
     clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+        -fsanitize-coverage-ignorelist=tests/fuzz/ignore-library.txt \
         -I. -Itests ${sources[$target]} tests/support/ReferenceRules.cpp -o "$work/fuzzer"
     echo "=== fuzzing $target for $seconds s"
     # New inputs go to found/ (first of the folders), crashes and slow
     # inputs to artifacts/: nothing is written into the committed corpus.
+    words=()
+    [[ -n "${dictionary[$target]:-}" ]] && words=(-dict="${dictionary[$target]}")
     if ! "$work/fuzzer" -max_total_time="$seconds" -max_len="${longest[$target]}" -timeout=10 \
+        "${words[@]}" \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
         "$work/found" "tests/fuzz/corpus/$target"; then
         echo "FUZZING FOUND A FAULT in $target: $(ls "$work/artifacts")"

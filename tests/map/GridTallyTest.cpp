@@ -30,7 +30,7 @@ TEST(GridTallyTest, CountsLocatorsSquaresAndFieldsAndSkipsTheRest)
         const GeoRect area = quorlan::LocatorArea(locator);
         const auto column = static_cast<std::size_t>((area.west + 180) / 2);
         const auto row = static_cast<std::size_t>(area.south + 90);
-        return tally.squares[column * quorlan::kSquareRows + row];
+        return tally.CountIn(static_cast<std::uint32_t>(column * quorlan::kSquareRows + row));
     };
     EXPECT_EQ(count("JO62"), 4u);
     EXPECT_EQ(count("JO63"), 1u);

@@ -63,8 +63,8 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
     }
     // The operator's own square is no worked square.
     tally.Choose({});
-    EXPECT_EQ(tally.Content()->tally.squares[quorlan::SquareNumber("FN31")], 0u);
-    EXPECT_EQ(tally.Content()->tally.squares[quorlan::SquareNumber("FN42")], 4u);
+    EXPECT_EQ(tally.Content()->tally.CountIn(quorlan::SquareNumber("FN31")), 0u);
+    EXPECT_EQ(tally.Content()->tally.CountIn(quorlan::SquareNumber("FN42")), 4u);
     EXPECT_EQ(tally.Content()->tally.mostInASquare, 4u);
     EXPECT_EQ(tally.Log().own.View(), "FN31");
     // The contacts behind a square, in log order.
@@ -92,11 +92,12 @@ TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
         EXPECT_TRUE(tally.Log().problems.empty());
         EXPECT_EQ(std::to_string(tally.Contacts()) + " contacts, " +
                       std::to_string(tally.WithoutLocator()) + " without a locator\n",
-                  ReadBytes(DataFile(std::string("expected/") + name + ".contacts")));
-        EXPECT_EQ(Csv(tally), ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
+                  ReadBytes(DataFile(std::string("expected/") + name + ".map.contacts")));
+        EXPECT_EQ(Csv(tally),
+                  ReadBytes(DataFile(std::string("expected/") + name + ".map.worked.csv")));
         tally.Choose({quorlan::kNoBand, true});
         EXPECT_EQ(Csv(tally),
-                  ReadBytes(DataFile(std::string("expected/") + name + ".confirmed.csv")));
+                  ReadBytes(DataFile(std::string("expected/") + name + ".map.confirmed.csv")));
     }
 }
 

@@ -110,8 +110,8 @@ TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
         "JO62QM, "))
         << map->m_summary->GetLabel();
     // The own square counts nowhere; the Result area's list is not shown.
-    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("FN31")], 0u);
-    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("AA00")], 0u);
+    EXPECT_EQ(map->Tally().CountIn(quorlan::SquareNumber("FN31")), 0u);
+    EXPECT_EQ(map->Tally().CountIn(quorlan::SquareNumber("AA00")), 0u);
     EXPECT_EQ(map->m_canvas->Marks().home, "FN31PR");
 
     std::vector<wxString> bands;
@@ -131,7 +131,7 @@ TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
     Choose(map->m_band, 0);
     EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
                               "FN42,2,2,2,6m 2m\r\nJO62,1,1,1,20m\r\n");
-    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("FN43")], 0u);
+    EXPECT_EQ(map->Tally().CountIn(quorlan::SquareNumber("FN43")), 0u);
 }
 
 TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
@@ -235,7 +235,7 @@ TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
     EXPECT_TRUE(log.Errors()[0].Contains("ADIF")) << log.Errors()[0];
     EXPECT_EQ(map->LogShown(), nullptr);
     EXPECT_EQ(map->Tally().locators, 2u);
-    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("RR73")], 0u);
+    EXPECT_EQ(map->Tally().CountIn(quorlan::SquareNumber("RR73")), 0u);
 }
 
 TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
@@ -296,7 +296,7 @@ TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
     // An edit of the Result area changes nothing while the log shows.
     frame->resultText->AppendText("AA00\n");
     WaitFor([] { return false; }, 0.3);
-    EXPECT_EQ(map->Tally().squares[quorlan::SquareNumber("AA00")], 0u);
+    EXPECT_EQ(map->Tally().CountIn(quorlan::SquareNumber("AA00")), 0u);
 
     Click(map->m_resultArea);
     // The map may be painted at once, before the Result area is counted.
@@ -334,10 +334,10 @@ TEST_F(GridMapLogTest, RealLogsListTheSquaresTheirContactsName)
         OpenLog(map, DataFile(name));
         Choose(map->m_which, 0);
         EXPECT_EQ(SavedList(map),
-                  ReadBytes(DataFile(std::string("expected/") + name + ".worked.csv")));
+                  ReadBytes(DataFile(std::string("expected/") + name + ".map.worked.csv")));
         Choose(map->m_which, 1);
         EXPECT_EQ(SavedList(map),
-                  ReadBytes(DataFile(std::string("expected/") + name + ".confirmed.csv")));
+                  ReadBytes(DataFile(std::string("expected/") + name + ".map.confirmed.csv")));
     }
 }
 

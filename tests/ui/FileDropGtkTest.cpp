@@ -26,7 +26,7 @@ protected:
         std::filesystem::remove(ready);
         const wxPoint from(frame->GetScreenRect().GetRight() + 100, 100);
         const long source =
-            wxExecute(wxString::Format("/usr/bin/python3 %s/tests/gui/drag_source.py %s %d %d %s",
+            wxExecute(wxString::Format("/usr/bin/python3 %s/tests/ui/drag_source.py %s %d %d %s",
                                        QUORLAN_SOURCE_DIR, file, from.x, from.y, ready),
                       wxEXEC_ASYNC);
         ASSERT_NE(source, 0);
