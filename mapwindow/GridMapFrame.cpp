@@ -112,6 +112,12 @@ wxString ChooseTarget(wxWindow* parent, const wxString& title, const wxString& d
 
 } // namespace
 
+wxString MapHelpText()
+{
+    return _("Wheel or + and - to zoom, drag or the arrow keys to move, Home for the whole list, "
+             "Escape to close");
+}
+
 wxString GridSummary(const quorlan::GridTally& tally)
 {
     wxString summary = Plural("%s locator", "%s locators", tally.locators) + ", " +
@@ -172,8 +178,9 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
         new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(which), which);
     m_which->SetSelection(0);
     auto* homeLabel = new wxStaticText(panel, wxID_ANY, _("&Home:"));
-    m_home = new wxTextCtrl(panel, wxID_ANY, RememberedHomeLocator(), wxDefaultPosition,
-                            FromDIP(wxSize(80, -1)));
+    m_home =
+        new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(80, -1)));
+    SetHome(RememberedHomeLocator());
     m_canvas = new GridMapCanvas(panel);
     auto* orderLabel = new wxStaticText(panel, wxID_ANY, _("&Order:"));
     const wxString orders[] = {_("By square"), _("By locators, most first")};
@@ -234,8 +241,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     column->Add(body, 1, wxEXPAND);
     panel->SetSizer(column);
     CreateStatusBar(1);
-    SetStatusText(_("Wheel or + and - to zoom, drag or the arrow keys to move, Home for the "
-                    "whole list, Escape to close"));
+    SetStatusText(MapHelpText());
 
     m_skipped->Bind(wxEVT_BUTTON, &GridMapFrame::OnSkippedButton, this);
     m_whole->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

@@ -150,11 +150,23 @@ private:
     // home locator, when valid.
     wxString Summary() const;
     wxString LogSummary() const;
-    std::string Home() const;
     MapMarks Marks() const;
+    // The home in use: shown in the field as `text`, the locator it names.
+    void SetHome(const wxString& text);
+    // Marks the field as holding no locator, or as holding one again.
+    void MarkHome(bool invalid);
+    // What follows a new home: the columns, the summary, the map.
+    void ShowHomeChanged();
+    // The locator a text names, upper case and without blanks round it;
+    // empty for none.
+    static std::string LocatorOf(const wxString& text);
 
     wxWeakRef<wxTextCtrl> m_result;
     wxString m_logPath;
+    // The home the distances are from (empty for none), and whether the
+    // field holds something else, marked as such, meanwhile.
+    std::string m_homeLocator;
+    bool m_homeMarked = false;
     // Whether the columns shown are a log's.
     bool m_columnsOfLog = false;
     // A list chosen from changes the map only when the user chooses, with
@@ -184,3 +196,5 @@ wxString SkippedLinesText(const quorlan::GridTally& tally);
 wxString ContactsWithoutLocatorText(const quorlan::LogTally& log);
 // The home locator the user typed last, kept between runs.
 wxString RememberedHomeLocator();
+// What the status line says of the map's keys and mouse.
+wxString MapHelpText();

@@ -131,10 +131,7 @@ void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
     const wxString own(log.own.View().data(), wxConvISO8859_1, log.own.View().size());
     m_log = std::make_shared<quorlan::LogTally>(std::move(log));
     // The log's own locator is home; without one, the one typed before.
-    if (!own.empty())
-        m_home->ChangeValue(own);
-    else
-        m_home->ChangeValue(RememberedHomeLocator());
+    SetHome(!own.empty() ? own : RememberedHomeLocator());
     m_band->Clear();
     m_band->Append(_("All bands"));
     for (const quorlan::Band band : m_log->Bands())
@@ -144,8 +141,7 @@ void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
     m_frameNext = true;
     SetTitle(_("Grid Map") + wxString::FromUTF8(" \xE2\x80\x94 ") +
              wxFileName(m_logPath).GetFullName());
-    SetStatusText(_("Wheel or + and - to zoom, drag or the arrow keys to move, Home for the "
-                    "whole list, Escape to close"));
+    SetStatusText(MapHelpText());
     ShowControlsOfMode();
     ShowLogChoice();
 }
@@ -175,7 +171,7 @@ void GridMapFrame::ShowResultArea()
     m_log.reset();
     m_shownContacts.clear();
     m_logPath.clear();
-    m_home->ChangeValue(RememberedHomeLocator());
+    SetHome(RememberedHomeLocator());
     SetTitle(_("Grid Map"));
     ShowControlsOfMode();
     // The area's last count, where the map is now, until it is counted
@@ -209,17 +205,52 @@ void GridMapFrame::OnBandOrWhichChosen(wxCommandEvent&)
 
 void GridMapFrame::OnHomeTyped(wxCommandEvent&)
 {
-    const std::string home = Home();
+    const wxString typed = m_home->GetValue();
+    const std::string home = LocatorOf(typed);
+    const bool blank = quorlan::Trimmed(quorlan::TextToBytes(typed)).empty();
+    // Half a locator is what anyone typing one has for a moment: the home in
+    // use stays until a whole one is there, and the field says why.
+    MarkHome(home.empty() && !blank);
+    if (home.empty() && !blank) {
+        SetStatusText(wxString::Format(
+            _("\"%s\" is no locator: two letters A to R, two digits, and two letters A to X or "
+              "none (JO62QM or JO62). The distances are from %s until it is one."),
+            typed, m_homeLocator.empty() ? _("nowhere") : wxString(m_homeLocator)));
+        return;
+    }
     // Only a whole locator is kept, and an empty field.
     if (wxConfigBase* store = wxConfigBase::Get(false)) {
-        if (!home.empty() || m_home->IsEmpty()) {
-            store->Write(kHomeKey, wxString(home));
-            store->Flush();
-        }
+        store->Write(kHomeKey, wxString(home));
+        store->Flush();
     }
+    SetStatusText(MapHelpText());
+    if (home == m_homeLocator)
+        return;
+    m_homeLocator = home;
+    ShowHomeChanged();
+}
+
+void GridMapFrame::SetHome(const wxString& text)
+{
+    m_home->ChangeValue(text);
+    m_homeLocator = LocatorOf(text);
+    MarkHome(false);
+}
+
+void GridMapFrame::MarkHome(bool invalid)
+{
+    if (invalid == m_homeMarked)
+        return;
+    m_homeMarked = invalid;
+    m_home->SetBackgroundColour(invalid ? wxColour(0xF8, 0xD7, 0xDA) : wxNullColour);
+    m_home->Refresh();
+}
+
+void GridMapFrame::ShowHomeChanged()
+{
     SetColumns();
     m_summary->SetLabel(Summary());
-    m_squaresTable->SetRowCount(m_rows.size());
+    m_squaresTable->Refresh();
     m_canvas->ShowMarks(Marks());
     LayOutControls();
 }
@@ -248,7 +279,8 @@ void GridMapFrame::ShowControlsOfMode()
 void GridMapFrame::SetColumns()
 {
     // Made anew only when they change: GTK lays the whole table out again.
-    std::vector<quorlan::SquareColumn> columns = quorlan::ColumnsOf(*m_content, !Home().empty());
+    std::vector<quorlan::SquareColumn> columns =
+        quorlan::ColumnsOf(*m_content, !m_homeLocator.empty());
     if (columns == m_columns && m_content->ofLog == m_columnsOfLog)
         return;
     m_columns = std::move(columns);
@@ -306,9 +338,10 @@ wxString GridMapFrame::SquareCell(std::size_t row, unsigned column) const
     case quorlan::SquareColumn::Bands:
         return quorlan::BandsText(worked.bands);
     case quorlan::SquareColumn::Km:
-        return CountText(static_cast<std::uint64_t>(quorlan::SquareKm(Home(), worked.square)));
+        return CountText(
+            static_cast<std::uint64_t>(quorlan::SquareKm(m_homeLocator, worked.square)));
     case quorlan::SquareColumn::Bearing:
-        return wxString::Format("%ld%s", quorlan::SquareBearing(Home(), worked.square),
+        return wxString::Format("%ld%s", quorlan::SquareBearing(m_homeLocator, worked.square),
                                 wxString::FromUTF8("\xC2\xB0"));
     }
     return wxString();
@@ -332,17 +365,16 @@ wxString GridMapFrame::ContactCell(std::size_t row, unsigned column) const
     }
 }
 
-std::string GridMapFrame::Home() const
+std::string GridMapFrame::LocatorOf(const wxString& text)
 {
-    const std::string home(
-        quorlan::Trimmed(quorlan::UpperCased(quorlan::TextToBytes(m_home->GetValue()))));
+    const std::string home(quorlan::Trimmed(quorlan::UpperCased(quorlan::TextToBytes(text))));
     return quorlan::IsLocatorText(home) ? home : std::string();
 }
 
 MapMarks GridMapFrame::Marks() const
 {
     MapMarks marks;
-    marks.home = Home();
+    marks.home = m_homeLocator;
     if (m_log)
         marks.countsWhat = _("Contacts in a square");
     return marks;
@@ -360,7 +392,7 @@ wxString GridMapFrame::LogSummary() const
     }
     // The farthest contact from home: among the squares nearly as far as
     // the farthest square, the contact whose own locator lies farthest.
-    const std::string home = Home();
+    const std::string home = m_homeLocator;
     if (home.empty() || m_content->squares.empty())
         return summary;
     double farthestSquare = 0;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <wx/filename.h>
+
 #include "support/Platform.h"
 #include "windowtesting/SaveTesting.h"
 
@@ -28,6 +30,33 @@ TEST_F(SaveTest, AfterAnExtractionEachHitIsARecordAndTheLastRecordIsEmpty)
     EXPECT_EQ(frame->saveRuns, 2);
     // Saving changes neither area.
     EXPECT_EQ(Result(), "JO62QM\nKN05\n");
+}
+
+// What the status bar says once a save or a run is over: what it did, or
+// that it failed, never the other way round.
+TEST_F(SaveTest, TheStatusBarSaysWhatWasSavedOrReadAndWhatFailed)
+{
+    const auto status = [this] { return frame->statusBar->GetStatusText(0); };
+    frame->adifLengthChoice->SetSelection(1);
+    Pick(frame->adifFilePicker, "log.adi", "<GRIDSQUARE:6>JO62QM <MY_GRIDSQUARE:4>KN05\n");
+    EXPECT_EQ(status(), "2 locators in 1 line");
+    SaveAs("hits.txt");
+    EXPECT_EQ(status(), "3 lines saved to \"hits.txt\"");
+
+    LogCapture log;
+    const std::string target = UnwritableTargets(dir).front();
+    ChooseInDialog(frame->saveFilePicker, target);
+    Settle();
+    EXPECT_EQ(status(),
+              wxString::Format("Could not save to \"%s\"", wxFileName(target).GetFullName()));
+    for (const std::string& path : UnreadablePaths(dir)) {
+        SCOPED_TRACE(path);
+        Pick(frame->adifFilePicker, "good.adi", "<GRIDSQUARE:6>JO62QM\n");
+        ChooseInDialog(frame->adifFilePicker, path);
+        Settle();
+        EXPECT_EQ(status(),
+                  wxString::Format("Could not read \"%s\"", wxFileName(path).GetFullName()));
+    }
 }
 
 TEST_F(SaveTest, AnExtractionThatFoundNothing)

@@ -13,7 +13,8 @@ namespace {
 using quorlan::ContactLog;
 using quorlan::LogFormat;
 
-// A contact as one line: "CALL DATE TIME BAND MODE GRIDS [own OWN] [confirmed]".
+// A contact as one line: "CALL DATE TIME BAND MODE GRIDS [own OWN] [KMkm]
+// [confirmed] @LINE", the line being the file's line where it starts.
 std::string Describe(const ContactLog& log, const quorlan::Contact& c)
 {
     std::string text = c.call + " " + std::to_string(c.date) + " " +
@@ -30,7 +31,7 @@ std::string Describe(const ContactLog& log, const quorlan::Contact& c)
         text += " " + std::to_string(c.km) + "km";
     if (c.confirmed)
         text += " confirmed";
-    return text;
+    return text + " @" + std::to_string(c.line);
 }
 
 std::vector<std::string> Contacts(const ContactLog& log)
@@ -89,42 +90,42 @@ INSTANTIATE_TEST_SUITE_P(
                 "<CALL:4>W1AW <BAND:3>20M <MODE:3>FT8 <QSO_DATE:8>20210131 <TIME_ON:4>0900 "
                 "<GRIDSQUARE:4>FN31 <MY_GRIDSQUARE:6>EN34qu <QSL_RCVD:1>N <eor>\n",
                 LogFormat::Adif,
-                V{"KE8LVA 20210130 1507 40m SSB EN80WS own EN34QU confirmed",
-                  "W1AW 20210131 900 20m FT8 FN31 own EN34QU"},
+                V{"KE8LVA 20210130 1507 40m SSB EN80WS own EN34QU confirmed @4",
+                  "W1AW 20210131 900 20m FT8 FN31 own EN34QU @5"},
                 "EN34QU", 0},
         LogCase{"no header: what comes before <EOH> is the header all the same",
                 "<ADIF_VER:5>3.1.4<PROGRAMID:8>LOGGER32<EOH>\n"
                 "<call:5>K1ABC<gridsquare:4>fn42<band:2>6m<mode:3>FT8<qso_date:8>20200101<eor>\n",
-                LogFormat::Adif, V{"K1ABC 20200101 - 6m FT8 FN42"}, "", 0},
+                LogFormat::Adif, V{"K1ABC 20200101 - 6m FT8 FN42 @2"}, "", 0},
         LogCase{"types, names in any case, a length that counts bytes",
                 "<EOH><Call:5:S>DL1AB <QTH:9>Montr\xC3\xA9"
                 "al<GridSquare:6:G>jo62qm"
                 "<FREQ:6>14.074<Mode:3>FT8<QSL_RCVD:1>V<EOR>",
-                LogFormat::Adif, V{"DL1AB 0 - 20m FT8 JO62QM confirmed"}, "", 0},
+                LogFormat::Adif, V{"DL1AB 0 - 20m FT8 JO62QM confirmed @1"}, "", 0},
         LogCase{"a contact on a grid line: every square of VUCC_GRIDS",
                 "<EOH><CALL:4>W1XX<VUCC_GRIDS:9>FN31,FN32<GRIDSQUARE:4>FN31<BAND:2>6m<EOR>"
                 "<CALL:4>W2XX<VUCC_GRIDS:19>EM89,EN80,FM09,FN00<BAND:2>2m<EOR>",
-                LogFormat::Adif, V{"W1XX 0 - 6m - FN31,FN32", "W2XX 0 - 2m - EM89,EN80,FM09,FN00"},
-                "", 0},
+                LogFormat::Adif,
+                V{"W1XX 0 - 6m - FN31,FN32 @1", "W2XX 0 - 2m - EM89,EN80,FM09,FN00 @1"}, "", 0},
         LogCase{"grids of 8 and 10 characters, a field alone, an empty one, a space",
                 "<EOH><CALL:1>A<GRIDSQUARE:8>IO83WJ16<EOR><CALL:1>B<GRIDSQUARE:10>FN03jd61dj<EOR>"
                 "<CALL:1>C<GRIDSQUARE:2>IO<EOR><CALL:1>D<GRIDSQUARE:0><EOR>"
                 "<CALL:1>E<GRIDSQUARE:1> <EOR><CALL:1>F<GRIDSQUARE:5>JO62Q<EOR>",
                 LogFormat::Adif,
-                V{"A 0 - - - IO83WJ", "B 0 - - - FN03JD", "C 0 - - - -", "D 0 - - - -",
-                  "E 0 - - - -", "F 0 - - - -"},
+                V{"A 0 - - - IO83WJ @1", "B 0 - - - FN03JD @1", "C 0 - - - - @1", "D 0 - - - - @1",
+                  "E 0 - - - - @1", "F 0 - - - - @1"},
                 "", 0},
         LogCase{"names and data that look like locators are none",
                 "<EOH><APP_LOGGER32_QSO_NUMBER:4>4242<CALL:6>OL90RO<COMMENT:8>RR73 FN42"
                 "<EQSL_QSL_RCVD:1>Y<EOR>",
-                LogFormat::Adif, V{"OL90RO 0 - - - -"}, "", 0},
+                LogFormat::Adif, V{"OL90RO 0 - - - - @1"}, "", 0},
         LogCase{"a length past the end: what is there is read, and said",
                 "<EOH><CALL:5>K1ABC<GRIDSQUARE:4>FN42<EOR><CALL:5>K2ABC<GRIDSQUARE:4>FN43"
                 "<COMMENT:500>cut",
-                LogFormat::Adif, V{"K1ABC 0 - - - FN42", "K2ABC 0 - - - FN43"}, "", 2},
+                LogFormat::Adif, V{"K1ABC 0 - - - FN42 @1", "K2ABC 0 - - - FN43 @1"}, "", 2},
         LogCase{"a \"<\" that starts no tag is text",
                 "<EOH>a <b> c < d <CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>", LogFormat::Adif,
-                V{"W1AW 0 - - - FN31"}, "", 0},
+                V{"W1AW 0 - - - FN31 @1"}, "", 0},
         LogCase{"an empty record is no contact", "<EOH><EOR><EOR>\n", LogFormat::Adif, V{}, "",
                 0}));
 
@@ -139,20 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "X-QSO: 50 PH 2020-06-13 2040  W6REK/R CM98  W6IA CM97\r\n"
                 "END-OF-LOG:\r\n",
                 LogFormat::Cabrillo,
-                V{"K6DJV 20200613 1956 2m PH CM97 own CM97",
-                  "NU6S 20200613 2023 70cm PH CM87 own CM98",
-                  "N6XYZ 20200613 2033 70cm PH CM88 own CM98"},
+                V{"K6DJV 20200613 1956 2m PH CM97 own CM97 @4",
+                  "NU6S 20200613 2023 70cm PH CM87 own CM98 @5",
+                  "N6XYZ 20200613 2033 70cm PH CM88 own CM98 @6"},
                 "CM98", 0},
         LogCase{"a transmitter number, GHz and HF in kHz, the header's grid, a line cut short",
                 "START-OF-LOG: 3.0\nGRID-LOCATOR: FN42\n"
                 "QSO: 1.2G CW 2020-01-18 1900 K1ABC FN42 W1XYZ FN43 0\n"
                 "QSO: 14025 CW 2020-01-18 1910 K1ABC FN42 W2XYZ FN20 1\n"
                 "QSO: 10G CW 2020-01-18 1920 K1ABC FN42 W3XYZ FN21\n"
-                "QSO: 50 PH\n",
+                "QSO: 50 PH\n"
+                // An HF exchange of report and serial number: the last
+                // number is the serial received, not a transmitter's.
+                "QSO: 14025 CW 2020-01-18 1930 K1ABC 599 001 W4XYZ 599 042\n",
                 LogFormat::Cabrillo,
-                V{"W1XYZ 20200118 1900 23cm CW FN43 own FN42",
-                  "W2XYZ 20200118 1910 20m CW FN20 own FN42",
-                  "W3XYZ 20200118 1920 3cm CW FN21 own FN42", " 0 - - - -"},
+                V{"W1XYZ 20200118 1900 23cm CW FN43 own FN42 @3",
+                  "W2XYZ 20200118 1910 20m CW FN20 own FN42 @4",
+                  "W3XYZ 20200118 1920 3cm CW FN21 own FN42 @5", " 0 - - - - @6",
+                  "W4XYZ 20200118 1930 20m CW - @7"},
                 "FN42", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,11 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
         "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;284;;N;;\n"
         "240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;211;;N;;\n"
         "240601;1420;DL1ABC;1;59;003;59;002;;JO62QM;284;;;;D\n"
+        // A distance of more digits than any number holds is none.
+        "240601;1430;SP1XYZ;1;59;004;59;003;;JO81LD;99999999999999999999;;N;;\n"
         "[END;Contest log]\n",
         LogFormat::Edi,
-        V{"DL1ABC 20240601 1400 23cm SSB JO62QM own JO70FD 284km",
-          "OE3XYZ 20240601 1410 23cm CW JN88DG own JO70FD 211km",
-          "DL1ABC 20240601 1420 23cm SSB JO62QM own JO70FD 284km"},
+        V{"DL1ABC 20240601 1400 23cm SSB JO62QM own JO70FD 284km @10",
+          "OE3XYZ 20240601 1410 23cm CW JN88DG own JO70FD 211km @11",
+          "DL1ABC 20240601 1420 23cm SSB JO62QM own JO70FD 284km @12",
+          "SP1XYZ 20240601 1430 23cm SSB JO81LD own JO70FD @13"},
         "JO70FD", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         "WSJT-X's own log: the sixth field is the grid, the band from the frequency",
         "2023-06-01,12:00:15,2023-06-01,12:01:00,K1ABC,FN42,14.074123,FT8,-10,-12,,,,\n"
         "2023-06-01,12:05:00,2023-06-01,12:06:00,DL1XYZ,,50.313000,FT8,-05,-08,,,,\n",
-        LogFormat::WsjtxLog, V{"K1ABC 20230601 1200 20m FT8 FN42", "DL1XYZ 20230601 1205 6m FT8 -"},
-        "", 0}));
+        LogFormat::WsjtxLog,
+        V{"K1ABC 20230601 1200 20m FT8 FN42 @1", "DL1XYZ 20230601 1205 6m FT8 - @2"}, "", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotALog, ContactLogTest,

@@ -208,13 +208,40 @@ TEST_F(GridMapLogTest, DistancesFromHomeAsAContestLogReckonsThem)
     EXPECT_EQ(squares->CellShown(0, 5), "260");
     EXPECT_EQ(squares->CellShown(0, 6), wxString::FromUTF8("134\xC2\xB0"));
 
-    // A home typed: the distances follow, the field keeps it.
-    map->m_home->SetValue("jo62qm");
-    Settle();
+    // A home typed: the distances follow, in the table too (worked out
+    // apart from the program: the great circle from JO62QM's middle to
+    // JN88's is 515 km long and leaves at 149°).
+    map->m_home->SetFocus();
+    map->m_home->SelectAll();
+    AimAt(map->m_home);
+    wxUIActionSimulator user;
+    for (const char c : std::string("jo62qm")) {
+        user.Text(std::string(1, c).c_str());
+        Settle();
+        // Half a locator changes nothing yet: the columns stay.
+        EXPECT_EQ(squares->ColumnsShown(), 7u) << "after " << c;
+    }
+    ASSERT_EQ(map->m_home->GetValue(), "jo62qm");
     EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"))
         << map->m_summary->GetLabel();
-    map->m_home->SetValue("not one");
+    EXPECT_EQ(squares->CellShown(0, 0), "JN88");
+    EXPECT_EQ(squares->CellShown(0, 5), "515");
+    EXPECT_EQ(squares->CellShown(0, 6), wxString::FromUTF8("149\xC2\xB0"));
+    // Something that is no locator: the field says so, the status line
+    // why, and the distances stay those from the last home.
+    const wxColour plain = map->m_home->GetBackgroundColour();
+    map->m_home->SetValue("ZZ12");
     Settle();
+    EXPECT_NE(map->m_home->GetBackgroundColour(), plain) << "the field is not marked";
+    EXPECT_TRUE(map->GetStatusBar()->GetStatusText().Contains("\"ZZ12\" is no locator"))
+        << map->GetStatusBar()->GetStatusText();
+    EXPECT_EQ(squares->ColumnsShown(), 7u);
+    EXPECT_EQ(squares->CellShown(0, 5), "515");
+    EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"));
+    // An empty field: no home, no distances.
+    map->m_home->SetValue("");
+    Settle();
+    EXPECT_EQ(map->m_home->GetBackgroundColour(), plain);
     EXPECT_EQ(squares->ColumnsShown(), 5u) << "no distances without a home";
     EXPECT_FALSE(map->m_summary->GetLabel().Contains("farthest"));
 }
@@ -293,10 +320,16 @@ TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
     ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate() && map->LogShown(); }, 30));
     EXPECT_EQ(map->Tally().locators, 5u);
     EXPECT_TRUE(map->m_resultArea->IsEnabled());
-    // An edit of the Result area changes nothing while the log shows.
+    // An edit of the Result area changes nothing while the log shows: once
+    // the area would have been counted again, the map, the summary and the
+    // list are still the log's.
+    const wxString summary = map->m_summary->GetLabel();
     frame->resultText->AppendText("AA00\n");
-    WaitFor([] { return false; }, 0.3);
-    EXPECT_EQ(map->Tally().CountIn(quorlan::SquareNumber("AA00")), 0u);
+    WaitFor([] { return false; }, 0.6);
+    EXPECT_TRUE(map->IsUpToDate());
+    EXPECT_EQ(map->Tally().locators, 5u);
+    EXPECT_EQ(map->m_summary->GetLabel(), summary);
+    EXPECT_EQ(map->m_squaresTable->CellShown(0, 0), "FN42");
 
     Click(map->m_resultArea);
     // The map may be painted at once, before the Result area is counted.

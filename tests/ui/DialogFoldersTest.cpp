@@ -93,6 +93,8 @@ TEST_F(DialogFoldersTest, EachDialogOpensWhereItWasLastUsedAlsoAfterAStart)
     const std::string adif = Folder("logs");
     const std::string save = Folder("lists");
     const std::string pictures = Folder("pictures");
+    const std::string logs = Folder("station logs");
+    const std::string squares = Folder("award lists");
     {
         FrameFixture frame;
         WriteBytes(fixed + "/june.txt", "QSO: x\n");
@@ -106,6 +108,10 @@ TEST_F(DialogFoldersTest, EachDialogOpensWhereItWasLastUsedAlsoAfterAStart)
         MapProbe* map = MapProbe::Of(frame.Get());
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_save); }, pictures + "/map.png"));
+        WriteBytes(logs + "/2024.adi", "<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\n");
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_openLog); }, logs + "/2024.adi"));
+        ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate() && map->LogShown(); }));
+        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_saveList); }, squares + "/fn.csv"));
         map->Close();
     }
     UseStore();
@@ -120,6 +126,8 @@ TEST_F(DialogFoldersTest, EachDialogOpensWhereItWasLastUsedAlsoAfterAStart)
     MapProbe* map = MapProbe::Of(frame.Get());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(FolderOf([map] { Click(map->m_save); }), pictures);
+    EXPECT_EQ(FolderOf([map] { Click(map->m_openLog); }), logs);
+    EXPECT_EQ(FolderOf([map] { Click(map->m_saveList); }), squares);
     map->Close();
 }
 
