@@ -131,10 +131,12 @@ bool ReadUnknownSize(fsys::File& file, std::string& bytes, std::uint64_t maxByte
 
 } // namespace
 
-bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBytes,
-                   const ReadProgress& onProgress)
+namespace {
+
+// Opens the input file at `path`, only if it is a file, and the file that
+// was looked at; false with the reason logged.
+bool OpenInput(const wxString& path, fsys::File& file)
 {
-    bytes.clear();
     if (path.empty()) {
         // A file dialog gives no path for a name it cannot convert.
         wxLogError(_("Cannot read the chosen file: the file name cannot be read in this system's "
@@ -154,7 +156,6 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBy
         wxLogError(_("Cannot read \"%s\": %s."), path, NotAFile(status.kind));
         return false;
     }
-    fsys::File file;
     if (!file.OpenForReading(path, failure)) {
         wxLogError(_("Cannot read \"%s\": %s"), path, failure.reason);
         return false;
@@ -164,6 +165,18 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBy
                    path);
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBytes,
+                   const ReadProgress& onProgress)
+{
+    bytes.clear();
+    fsys::File file;
+    if (!OpenInput(path, file))
+        return false;
     if (file.SizeHint() > maxBytes) {
         LogTooLarge(path, file.SizeHint(), maxBytes);
         return false;
@@ -188,6 +201,34 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, std::uint64_t maxBy
     bytes.clear();
     bytes.shrink_to_fit();
     return false;
+}
+
+FileInPieces::FileInPieces() = default;
+
+FileInPieces::~FileInPieces() = default;
+
+bool FileInPieces::Open(const wxString& path)
+{
+    m_file = std::make_unique<fsys::File>();
+    m_done = 0;
+    if (OpenInput(path, *m_file))
+        return true;
+    m_file.reset();
+    return false;
+}
+
+bool FileInPieces::Read(char* buffer, std::size_t size, std::size_t& got)
+{
+    got = 0;
+    if (!m_file || !ReadPiece(*m_file, buffer, size, got))
+        return false;
+    m_done += got;
+    return true;
+}
+
+std::uint64_t FileInPieces::SizeHint() const
+{
+    return m_file ? m_file->SizeHint() : 0;
 }
 
 } // namespace quorlan

@@ -3,12 +3,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include <wx/string.h>
 
 namespace quorlan {
+
+namespace fsys {
+class File;
+}
 
 // The largest input there is any point in reading: the text areas hold at
 // most 2^31 - 1 characters, and even a file of nothing but CR LF makes one
@@ -30,5 +35,33 @@ using ReadProgress = std::function<bool(std::string_view read, std::uint64_t siz
 // warning naming it.
 bool ReadFileBytes(const wxString& path, std::string& bytes,
                    std::uint64_t maxBytes = kMaxInputBytes, const ReadProgress& onProgress = {});
+
+// An input file read a piece at a time, for work that goes on between
+// events (a log read into the map): the whole file is never in memory.
+// Only a file is opened, as ReadFileBytes opens it.
+class FileInPieces
+{
+public:
+    FileInPieces();
+    ~FileInPieces();
+    FileInPieces(const FileInPieces&) = delete;
+    FileInPieces& operator=(const FileInPieces&) = delete;
+
+    // Opens `path`; false, with the reason logged, where ReadFileBytes would
+    // refuse it.
+    bool Open(const wxString& path);
+    // Reads the next bytes, at most `size`, into `buffer`: how many in
+    // `got`, 0 at the end. False, with the reason logged, where reading
+    // fails.
+    bool Read(char* buffer, std::size_t size, std::size_t& got);
+    // The size the file had when it was opened (0 where it told none), and
+    // how much of it is read.
+    std::uint64_t SizeHint() const;
+    std::uint64_t Done() const { return m_done; }
+
+private:
+    std::unique_ptr<fsys::File> m_file;
+    std::uint64_t m_done = 0;
+};
 
 } // namespace quorlan

@@ -2,7 +2,11 @@
 // "<"), then records of fields <NAME:LENGTH> or <NAME:LENGTH:TYPE> and their
 // data, each record ended by <EOR>. Names are in any case; the length counts
 // bytes.
+//
+// Read as it comes: the fields of a record are looked at where they stand
+// in the bytes given, and copied only where a piece ends inside the record.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -12,151 +16,227 @@ namespace quorlan {
 namespace {
 
 // The fields a contact takes from its record.
-struct Record
+enum Field : std::uint8_t
 {
-    bool any = false;
-    std::uint64_t line = 0;
-    std::string call;
-    std::string date;
-    std::string time;
-    std::string band;
-    std::string frequency;
-    std::string mode;
-    std::string grid;
-    std::string vuccGrids;
-    std::string myGrid;
-    bool confirmed = false;
+    kCall,
+    kDate,
+    kTime,
+    kBand,
+    kFrequency,
+    kMode,
+    kGrid,
+    kVuccGrids,
+    kMyGrid,
+    kFieldCount,
+    // Fields that count towards the confirmation, and all others.
+    kConfirmation,
+    kOther
 };
+
+// A field's name, told by its length first and then by its bytes in any
+// case: most names of a record are none of these, and most of those have
+// a length no name here has.
+Field FieldNamed(std::string_view name)
+{
+    switch (name.size()) {
+    case 4:
+        if (EqualsIgnoringCase(name, "CALL"))
+            return kCall;
+        if (EqualsIgnoringCase(name, "BAND"))
+            return kBand;
+        if (EqualsIgnoringCase(name, "FREQ"))
+            return kFrequency;
+        if (EqualsIgnoringCase(name, "MODE"))
+            return kMode;
+        break;
+    case 7:
+        if (EqualsIgnoringCase(name, "TIME_ON"))
+            return kTime;
+        break;
+    case 8:
+        if (EqualsIgnoringCase(name, "QSO_DATE"))
+            return kDate;
+        if (EqualsIgnoringCase(name, "QSL_RCVD"))
+            return kConfirmation;
+        break;
+    case 10:
+        if (EqualsIgnoringCase(name, "GRIDSQUARE"))
+            return kGrid;
+        if (EqualsIgnoringCase(name, "VUCC_GRIDS"))
+            return kVuccGrids;
+        break;
+    case 13:
+        if (EqualsIgnoringCase(name, "MY_GRIDSQUARE"))
+            return kMyGrid;
+        if (EqualsIgnoringCase(name, "LOTW_QSL_RCVD"))
+            return kConfirmation;
+        break;
+    default:
+        break;
+    }
+    return kOther;
+}
 
 bool IsYes(std::string_view value)
 {
     return value == "Y" || value == "y" || value == "V" || value == "v";
 }
 
+// How many line feeds `bytes` holds.
+std::uint64_t LineFeeds(std::string_view bytes)
+{
+    std::uint64_t count = 0;
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (
+        (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))))
+        ++count, ++at;
+    return count;
+}
+
+// The fields of the record being read, where they stand in the bytes, or
+// in copies of their own once a piece ended inside the record.
+struct Record
+{
+    bool any = false;
+    std::uint64_t line = 0;
+    std::array<std::string_view, kFieldCount> fields{};
+    bool confirmed = false;
+
+    // Makes the fields outlive the bytes they were read from.
+    void Keep(std::array<std::string, kFieldCount>& copies)
+    {
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            if (fields[i].data() == copies[i].data())
+                continue;
+            copies[i].assign(fields[i]);
+            fields[i] = copies[i];
+        }
+    }
+};
+
 class AdifParser : public LogReader::Parser
 {
 public:
-    AdifParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log)
-    {
-        m_at = AfterByteOrderMark(bytes);
-        const std::size_t first = bytes.find_first_not_of(" \t\r\n", m_at);
-        // Text before the first "<" is a header, which ends at <EOH>.
-        if (first != std::string_view::npos && bytes[first] != '<')
-            m_inHeader = true;
-    }
+    using Parser::Parser;
 
-    bool Step(std::size_t budget) override
+    bool IsLog() const override { return !m_headerFirst || m_headerEnded; }
+
+    std::size_t Parse(std::string_view bytes, bool atEnd) override
     {
-        // A step looks no further than its budget for the next tag, so that
-        // a long header or a long stretch of text is read in steps too.
-        const std::size_t until = std::min(m_bytes.size(), m_at + budget);
-        while (m_at < until) {
-            const char* start = m_bytes.data() + m_at;
-            const auto* open = static_cast<const char*>(std::memchr(start, '<', until - m_at));
-            const std::size_t tag = open ? static_cast<std::size_t>(open - m_bytes.data()) : until;
-            CountLines(m_at, tag);
-            m_at = tag;
-            if (open)
-                ReadTag();
+        std::size_t pos = 0;
+        if (!m_started) {
+            pos = AfterByteOrderMark(bytes);
+            const std::size_t first = bytes.find_first_not_of(" \t\r\n", pos);
+            if (first == std::string_view::npos && !atEnd)
+                return 0;
+            // Text before the first "<" is a header, which ends at <EOH>.
+            m_inHeader = m_headerFirst = first != std::string_view::npos && bytes[first] != '<';
+            m_started = true;
         }
-        if (m_at < m_bytes.size())
-            return false;
-        EndRecord(false);
-        return true;
+        m_bytes = bytes;
+        m_countedTo = 0;
+        std::size_t keep = bytes.size();
+        while (pos < bytes.size()) {
+            const auto* open =
+                static_cast<const char*>(std::memchr(bytes.data() + pos, '<', bytes.size() - pos));
+            if (!open)
+                break;
+            const auto at = static_cast<std::size_t>(open - bytes.data());
+            const std::size_t next = ReadTag(at, atEnd);
+            if (next == kCut) {
+                keep = at;
+                break;
+            }
+            pos = next;
+        }
+        if (atEnd) {
+            EndRecord(false);
+        } else if (m_record.any) {
+            m_record.Keep(m_copies);
+        }
+        m_line += LineFeeds(bytes.substr(m_countedTo, keep - m_countedTo));
+        return keep;
     }
 
 private:
-    void CountLines(std::size_t from, std::size_t to)
+    static constexpr std::size_t kCut = std::string_view::npos;
+
+    // The line at `at`, counting on from where it was counted last.
+    std::uint64_t LineAt(std::size_t at)
     {
-        for (std::size_t i = from; i < to; ++i)
-            m_line += m_bytes[i] == '\n';
+        m_line += LineFeeds(m_bytes.substr(m_countedTo, at - m_countedTo));
+        m_countedTo = at;
+        return m_line;
     }
 
-    // Reads the tag at m_at and its data; a "<" that starts no tag is text.
-    void ReadTag()
+    // Reads the tag at `at` and its data; returns where reading goes on, or
+    // kCut where the bytes end before the tag does. A "<" that starts no tag
+    // is text.
+    std::size_t ReadTag(std::size_t at, bool atEnd)
     {
-        std::size_t i = m_at + 1;
-        m_name.clear();
-        while (i < m_bytes.size() && m_name.size() < 64 && m_bytes[i] != ':' && m_bytes[i] != '>' &&
-               m_bytes[i] != '<' && m_bytes[i] != '\n') {
-            m_name.push_back(AsciiUpper(m_bytes[i]));
+        const std::string_view bytes = m_bytes;
+        const std::size_t size = bytes.size();
+        std::size_t i = at + 1;
+        while (i < size && i - at <= 64 && bytes[i] != ':' && bytes[i] != '>' && bytes[i] != '<' &&
+               bytes[i] != '\n')
             ++i;
-        }
-        if (i >= m_bytes.size() || m_name.empty()) {
-            m_at += 1;
-            return;
-        }
-        if (m_bytes[i] == '>') {
-            m_at = i + 1;
-            if (m_name == "EOR")
+        if (i >= size)
+            return atEnd ? at + 1 : kCut;
+        const std::string_view name = bytes.substr(at + 1, i - at - 1);
+        if (name.empty())
+            return at + 1;
+        if (bytes[i] == '>') {
+            if (EqualsIgnoringCase(name, "EOR"))
                 EndRecord(true);
-            else if (m_name == "EOH")
+            else if (EqualsIgnoringCase(name, "EOH"))
                 EndHeader();
-            return;
+            return i + 1;
         }
-        if (m_bytes[i] != ':') {
-            m_at += 1;
-            return;
-        }
+        if (bytes[i] != ':')
+            return at + 1;
         // The length, then an optional ":TYPE", then ">".
         std::uint64_t length = 0;
         std::size_t digits = 0;
-        for (++i; i < m_bytes.size() && m_bytes[i] >= '0' && m_bytes[i] <= '9' && digits < 12;
-             ++i, ++digits)
-            length = length * 10 + static_cast<std::uint64_t>(m_bytes[i] - '0');
-        if (digits == 0 || i >= m_bytes.size()) {
-            m_at += 1;
-            return;
-        }
-        if (m_bytes[i] == ':') {
+        for (++i; i < size && bytes[i] >= '0' && bytes[i] <= '9' && digits < 12; ++i, ++digits)
+            length = length * 10 + static_cast<std::uint64_t>(bytes[i] - '0');
+        if (i >= size)
+            return atEnd ? at + 1 : kCut;
+        if (digits == 0)
+            return at + 1;
+        if (bytes[i] == ':') {
             std::size_t type = 0;
-            for (++i; i < m_bytes.size() && m_bytes[i] != '>' && type < 8; ++i, ++type) {
+            for (++i; i < size && bytes[i] != '>' && type < 8; ++i, ++type) {
             }
+            if (i >= size)
+                return atEnd ? at + 1 : kCut;
         }
-        if (i >= m_bytes.size() || m_bytes[i] != '>') {
-            m_at += 1;
-            return;
-        }
+        if (bytes[i] != '>')
+            return at + 1;
         const std::size_t data = i + 1;
-        const std::size_t left = m_bytes.size() - data;
+        const std::size_t left = size - data;
         if (length > left) {
-            Problem("The log ends inside its " + m_name + " field (line " + std::to_string(m_line) +
-                    "): the last record is cut short.");
+            if (!atEnd)
+                return kCut;
+            Problem("The log ends inside its " + UpperCased(name) + " field (line " +
+                    std::to_string(LineAt(at)) + "): the last record is cut short.");
             length = left;
         }
-        const std::string_view value = m_bytes.substr(data, static_cast<std::size_t>(length));
         if (!m_inHeader)
-            Take(value);
-        CountLines(m_at, data + static_cast<std::size_t>(length));
-        m_at = data + static_cast<std::size_t>(length);
+            Take(name, bytes.substr(data, static_cast<std::size_t>(length)), at);
+        return data + static_cast<std::size_t>(length);
     }
 
-    void Take(std::string_view value)
+    void Take(std::string_view name, std::string_view value, std::size_t at)
     {
         if (!m_record.any) {
             m_record.any = true;
-            m_record.line = m_line;
+            m_record.line = LineAt(at);
         }
-        const std::string& name = m_name;
-        if (name == "CALL")
-            m_record.call = UpperCased(value);
-        else if (name == "QSO_DATE")
-            m_record.date = value;
-        else if (name == "TIME_ON")
-            m_record.time = value;
-        else if (name == "BAND")
-            m_record.band = value;
-        else if (name == "FREQ")
-            m_record.frequency = value;
-        else if (name == "MODE")
-            m_record.mode = value;
-        else if (name == "GRIDSQUARE")
-            m_record.grid = value;
-        else if (name == "VUCC_GRIDS")
-            m_record.vuccGrids = value;
-        else if (name == "MY_GRIDSQUARE")
-            m_record.myGrid = value;
-        else if (name == "QSL_RCVD" || name == "LOTW_QSL_RCVD")
+        const Field field = FieldNamed(name);
+        if (field < kFieldCount)
+            m_record.fields[field] = value;
+        else if (field == kConfirmation)
             m_record.confirmed = m_record.confirmed || IsYes(value);
     }
 
@@ -165,6 +245,7 @@ private:
         // Whatever came before <EOH> was the header, also in a file that
         // starts with "<" (<ADIF_VER:5>3.1.4<EOH>).
         m_inHeader = false;
+        m_headerEnded = true;
         m_record = Record();
     }
 
@@ -178,51 +259,59 @@ private:
             Problem("The log's last record (line " + std::to_string(m_record.line) +
                     ") has no <EOR>: it is read as it stands.");
         }
+        const auto& fields = m_record.fields;
         Contact contact;
         contact.line = m_record.line;
-        contact.call = std::move(m_record.call);
         std::uint32_t value = 0;
-        if (DigitsOf(m_record.date, 8, value))
+        if (DigitsOf(fields[kDate], 8, value))
             contact.date = value;
-        if (DigitsOf(m_record.time.substr(0, 4), 4, value))
+        if (DigitsOf(fields[kTime].substr(0, 4), 4, value))
             contact.time = static_cast<std::uint16_t>(value);
-        contact.band = BandNamed(m_record.band);
+        contact.band = BandNamed(fields[kBand]);
         double megahertz = 0;
-        if (contact.band == kNoBand && ParseDecimal(m_record.frequency, megahertz))
+        if (contact.band == kNoBand && ParseDecimal(fields[kFrequency], megahertz))
             contact.band = BandOfMegahertz(megahertz);
-        contact.mode = ModeOf(m_record.mode);
+        contact.mode = ModeOf(fields[kMode]);
         contact.confirmed = m_record.confirmed;
         Grid own;
-        if (ParseGrid(m_record.myGrid, own))
+        if (ParseGrid(fields[kMyGrid], own))
             contact.ownGrid = OwnGrid(own);
         // Every square of VUCC_GRIDS (a contact on a grid line or corner),
         // else its GRIDSQUARE.
         Grid grids[8];
         std::size_t count = 0;
-        std::string_view vucc = m_record.vuccGrids;
+        std::string_view vucc = fields[kVuccGrids];
         while (!vucc.empty() && count < 8) {
             const std::size_t comma = vucc.find(',');
             if (ParseGrid(vucc.substr(0, comma), grids[count]) && grids[count].length == 4)
                 ++count;
             vucc = comma == std::string_view::npos ? std::string_view() : vucc.substr(comma + 1);
         }
-        if (count == 0 && ParseGrid(m_record.grid, grids[0]))
+        if (count == 0 && ParseGrid(fields[kGrid], grids[0]))
             count = 1;
-        AddContact(std::move(contact), grids, count);
+        AddContact(contact, fields[kCall], grids, count);
         m_record = Record();
     }
 
+    bool m_started = false;
     bool m_inHeader = false;
+    // Whether the file starts with a header of text, and whether it ended.
+    bool m_headerFirst = false;
+    bool m_headerEnded = false;
+    // The bytes of this call, the line at their start (from 1), and how far
+    // its lines are counted.
+    std::string_view m_bytes;
     std::uint64_t m_line = 1;
-    std::string m_name;
+    std::size_t m_countedTo = 0;
     Record m_record;
+    std::array<std::string, kFieldCount> m_copies;
 };
 
 } // namespace
 
-std::unique_ptr<LogReader::Parser> MakeAdifParser(std::string_view bytes, ContactLog& log)
+std::unique_ptr<LogReader::Parser> MakeAdifParser(ContactLog& log)
 {
-    return std::make_unique<AdifParser>(bytes, log);
+    return std::make_unique<AdifParser>(log);
 }
 
 } // namespace quorlan

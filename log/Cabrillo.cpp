@@ -61,7 +61,7 @@ private:
         Contact contact;
         contact.line = m_line;
         if (words.size() < 4) {
-            AddContact(std::move(contact), nullptr, 0);
+            AddContact(contact, {}, nullptr, 0);
             return;
         }
         contact.band = BandOfCabrilloFrequency(words[0]);
@@ -85,20 +85,21 @@ private:
             }
         }
         std::size_t count = 0;
+        std::string_view call;
         if (half < exchange.size()) {
-            contact.call = UpperCased(exchange[half]);
+            call = exchange[half];
             for (std::size_t i = half + 1; i < exchange.size() && count == 0; ++i)
                 count = ParseGrid(exchange[i], grid) ? 1 : 0;
         }
-        AddContact(std::move(contact), &grid, count);
+        AddContact(contact, call, &grid, count);
     }
 };
 
 } // namespace
 
-std::unique_ptr<LogReader::Parser> MakeCabrilloParser(std::string_view bytes, ContactLog& log)
+std::unique_ptr<LogReader::Parser> MakeCabrilloParser(ContactLog& log)
 {
-    return std::make_unique<CabrilloParser>(bytes, log);
+    return std::make_unique<CabrilloParser>(log);
 }
 
 } // namespace quorlan

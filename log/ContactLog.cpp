@@ -1,25 +1,16 @@
 #include "log/ContactLog.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
 
 #include "log/LogParsers.h"
-#include "text/LineModel.h"
+#include "text/TextEncoding.h"
 
 namespace quorlan {
 namespace {
 
-// The first line that holds anything but spaces, after a byte-order mark.
-std::string_view FirstLine(std::string_view bytes)
-{
-    LineCursor lines(bytes.substr(AfterByteOrderMark(bytes)));
-    for (std::string_view line; lines.Next(line);) {
-        const std::string_view trimmed = Trimmed(line);
-        if (!trimmed.empty())
-            return line.substr(static_cast<std::size_t>(trimmed.data() - line.data()));
-    }
-    return {};
-}
+// How much of a first line tells which line format it starts, if any.
+constexpr std::size_t kSignatureBytes = 64;
 
 // WSJT-X's own log: "2023-06-01,12:00:00,2023-06-01,12:01:00,K1ABC,...".
 bool LooksLikeWsjtxLog(std::string_view line)
@@ -33,6 +24,34 @@ bool LooksLikeWsjtxLog(std::string_view line)
             return false;
     }
     return true;
+}
+
+// Whether `text`, which starts with "<", starts with a tag that only ADIF
+// has: <EOH>, <EOR> or a field <NAME:LENGTH...>. `more` where it is cut
+// before that is told.
+bool StartsWithAdifTag(std::string_view text, bool atEnd, bool& more)
+{
+    std::size_t i = 1;
+    const auto nameCharacter = [](char c) {
+        const char upper = AsciiUpper(c);
+        return (upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    while (i < text.size() && i <= 64 && nameCharacter(text[i]))
+        ++i;
+    if (i >= text.size()) {
+        more = !atEnd && i <= 64;
+        return false;
+    }
+    const std::string_view name = text.substr(1, i - 1);
+    if (text[i] == '>')
+        return EqualsIgnoringCase(name, "EOH") || EqualsIgnoringCase(name, "EOR");
+    if (text[i] != ':' || name.empty())
+        return false;
+    if (i + 1 >= text.size()) {
+        more = !atEnd;
+        return false;
+    }
+    return text[i + 1] >= '0' && text[i + 1] <= '9';
 }
 
 } // namespace
@@ -60,67 +79,160 @@ std::uint64_t ContactLog::WithoutLocator() const
                                                     [](const Contact& c) { return c.grids == 0; }));
 }
 
-LogFormat DetectLogFormat(std::string_view bytes)
+LogFormat DetectLogFormat(std::string_view bytes, bool atEnd, bool& more)
 {
-    const std::string_view first = FirstLine(bytes);
-    if (StartsWithIgnoringCase(first, "START-OF-LOG:"))
+    more = false;
+    bytes.remove_prefix(AfterByteOrderMark(bytes));
+    // The first byte that is no blank and no line break.
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        more = !atEnd;
+        return LogFormat::Unknown;
+    }
+    const std::string_view rest = bytes.substr(first);
+    // ADIF from its first byte: records, or a header of tags.
+    if (rest[0] == '<')
+        return StartsWithAdifTag(rest, atEnd, more) ? LogFormat::Adif : LogFormat::Unknown;
+    // The first line, or as much of it as tells the line formats apart.
+    const std::size_t end = rest.find_first_of("\r\n");
+    if (end == std::string_view::npos && !atEnd && rest.size() < kSignatureBytes) {
+        more = true;
+        return LogFormat::Unknown;
+    }
+    const std::string_view line = rest.substr(0, end);
+    if (StartsWithIgnoringCase(line, "START-OF-LOG:"))
         return LogFormat::Cabrillo;
-    if (StartsWithIgnoringCase(first, "[REG1TEST"))
+    if (StartsWithIgnoringCase(line, "[REG1TEST"))
         return LogFormat::Edi;
-    if (LooksLikeWsjtxLog(first))
+    if (LooksLikeWsjtxLog(line))
         return LogFormat::WsjtxLog;
-    // ADIF: a header ended by <EOH>, or records from the first byte on.
-    if (ContainsIgnoringCase(bytes, "<EOH>") ||
-        (StartsWithIgnoringCase(first, "<") && ContainsIgnoringCase(bytes, "<EOR>")))
-        return LogFormat::Adif;
-    return LogFormat::Unknown;
+    // Text before the first tag is an ADIF header, which <EOH> ends: the
+    // ADIF reader looks for it.
+    return LogFormat::Adif;
 }
 
-LogReader::LogReader(std::string bytes) : m_bytes(std::move(bytes))
-{
-    m_log.format = DetectLogFormat(m_bytes);
-    switch (m_log.format) {
-    case LogFormat::Adif:
-        m_parser = MakeAdifParser(m_bytes, m_log);
-        break;
-    case LogFormat::Cabrillo:
-        m_parser = MakeCabrilloParser(m_bytes, m_log);
-        break;
-    case LogFormat::Edi:
-        m_parser = MakeEdiParser(m_bytes, m_log);
-        break;
-    case LogFormat::WsjtxLog:
-        m_parser = MakeWsjtxLogParser(m_bytes, m_log);
-        break;
-    case LogFormat::Unknown:
-        break;
-    }
-}
+LogReader::LogReader() = default;
 
 LogReader::~LogReader() = default;
 
-bool LogReader::Step(std::size_t bytes)
+char* LogReader::Room(std::size_t bytes)
 {
-    return !m_parser || m_parser->Step(bytes);
+    // The buffer only grows: what it held is no longer needed, and filling
+    // its new part with zeros again for every piece would cost as much as
+    // reading it.
+    if (m_buffer.size() < m_used + bytes)
+        m_buffer.resize(std::max(m_used + bytes, m_buffer.size() * 2));
+    return m_buffer.data() + m_used;
 }
 
-std::size_t LogReader::Done() const
+void LogReader::Read(std::size_t bytes)
 {
-    return m_parser ? m_parser->Done() : m_bytes.size();
+    m_bytesRead += bytes;
+    if (m_noLog) {
+        m_used = 0;
+        return;
+    }
+    if (!m_started) {
+        // The byte-order mark of UTF-16: the rest is decoded, from here on
+        // as it comes.
+        m_used += bytes;
+        if (m_used < 2)
+            return;
+        m_started = true;
+        const TextEncoding encoding = EncodingOf(std::string_view(m_buffer.data(), 2));
+        if (encoding != TextEncoding::Bytes) {
+            m_decoder = std::make_unique<Utf16Decoder>(encoding);
+            m_used = m_decoder->Decode(m_buffer.data() + 2, m_used - 2, m_buffer.data());
+        }
+    } else if (m_decoder) {
+        char* piece = m_buffer.data() + m_used;
+        m_used += m_decoder->Decode(piece, bytes, piece);
+    } else {
+        m_used += bytes;
+    }
+    Parse(false);
+}
+
+void LogReader::Parse(bool atEnd)
+{
+    if (!m_parser && !m_noLog)
+        Detect(atEnd);
+    if (!m_parser) {
+        if (m_noLog)
+            m_used = 0; // of no use any more
+        return;
+    }
+    const std::size_t done = m_parser->Parse(std::string_view(m_buffer.data(), m_used), atEnd);
+    // What it could not finish comes first next time.
+    std::memmove(m_buffer.data(), m_buffer.data() + done, m_used - done);
+    m_used -= done;
+}
+
+void LogReader::Detect(bool atEnd)
+{
+    bool more = false;
+    const LogFormat format =
+        DetectLogFormat(std::string_view(m_buffer.data(), m_used), atEnd, more);
+    switch (format) {
+    case LogFormat::Adif:
+        m_parser = MakeAdifParser(m_log);
+        break;
+    case LogFormat::Cabrillo:
+        m_parser = MakeCabrilloParser(m_log);
+        break;
+    case LogFormat::Edi:
+        m_parser = MakeEdiParser(m_log);
+        break;
+    case LogFormat::WsjtxLog:
+        m_parser = MakeWsjtxLogParser(m_log);
+        break;
+    case LogFormat::Unknown:
+        m_noLog = !more;
+        return;
+    }
+    m_log.format = format;
+}
+
+LogFormat LogReader::Format() const
+{
+    return m_log.format;
+}
+
+bool LogReader::IsNoLog() const
+{
+    return m_noLog;
 }
 
 ContactLog LogReader::Finish()
 {
-    if (m_parser)
+    if (!m_started && m_used > 0) {
+        // A file of one byte.
+        m_started = true;
+    }
+    if (m_decoder) {
+        char* end = Room(1);
+        m_used += m_decoder->Finish(end);
+    }
+    Parse(true);
+    if (m_parser) {
         m_parser->Finish();
+        m_noLog = !m_parser->IsLog();
+    }
     m_parser.reset();
+    m_buffer = std::string();
+    m_used = 0;
+    if (m_noLog)
+        m_log = ContactLog();
     return std::move(m_log);
 }
 
-ContactLog ReadContactLog(std::string bytes)
+ContactLog ReadContactLog(std::string_view bytes, std::size_t piece)
 {
-    LogReader reader(std::move(bytes));
-    while (!reader.Step(std::size_t{1} << 20)) {
+    LogReader reader;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        const std::size_t size = std::min(piece, bytes.size() - at);
+        std::memcpy(reader.Room(size), bytes.data() + at, size);
+        reader.Read(size);
     }
     return reader.Finish();
 }
@@ -131,41 +243,83 @@ void LogReader::Parser::Finish()
         return;
     // The one given most often, the first of those given as often.
     const auto most =
-        std::max_element(m_owns.begin(), m_owns.end(), [](const auto& a, const auto& b) {
-            return a.second.first < b.second.first ||
-                   (a.second.first == b.second.first && a.second.second > b.second.second);
+        std::max_element(m_owns.begin(), m_owns.end(), [](const Own& a, const Own& b) {
+            return a.count < b.count || (a.count == b.count && a.index > b.index);
         });
-    m_log.own = m_log.grids[most->second.second];
+    m_log.own = most->grid;
 }
 
-void LogReader::Parser::AddContact(Contact contact, const Grid* grids, std::size_t count)
+void LogReader::Parser::AddContact(Contact contact, std::string_view call, const Grid* grids,
+                                   std::size_t count)
 {
+    contact.callAt = static_cast<std::uint32_t>(m_log.calls.size());
+    contact.callLength = static_cast<std::uint8_t>(std::min<std::size_t>(call.size(), 255));
+    const std::size_t start = m_log.calls.size();
+    m_log.calls.append(call.substr(0, contact.callLength));
+    UpperCaseInPlace(m_log.calls.data() + start, contact.callLength);
     contact.firstGrid = static_cast<std::uint32_t>(m_log.grids.size());
     contact.grids = static_cast<std::uint8_t>(std::min<std::size_t>(count, 255));
     m_log.grids.insert(m_log.grids.end(), grids, grids + contact.grids);
-    m_log.contacts.push_back(std::move(contact));
+    m_log.contacts.push_back(contact);
 }
 
 std::uint32_t LogReader::Parser::OwnGrid(const Grid& grid)
 {
-    auto [own, added] = m_owns.try_emplace(std::string(grid.View()), 0, 0);
-    if (added) {
-        own->second.second = static_cast<std::uint32_t>(m_log.grids.size());
-        m_log.grids.push_back(grid);
+    if (m_lastOwn < m_owns.size() && m_owns[m_lastOwn].grid == grid) {
+        ++m_owns[m_lastOwn].count;
+        return m_owns[m_lastOwn].index;
     }
-    ++own->second.first;
-    return own->second.second;
+    for (std::size_t i = 0; i < m_owns.size(); ++i) {
+        if (m_owns[i].grid == grid) {
+            m_lastOwn = i;
+            ++m_owns[i].count;
+            return m_owns[i].index;
+        }
+    }
+    m_lastOwn = m_owns.size();
+    m_owns.push_back({grid, 1, static_cast<std::uint32_t>(m_log.grids.size())});
+    m_log.grids.push_back(grid);
+    return m_owns.back().index;
 }
 
 std::uint16_t LogReader::Parser::ModeOf(std::string_view mode)
 {
     if (mode.empty())
         return 0;
-    const std::string name = UpperCased(mode);
-    auto [found, added] = m_modes.try_emplace(name, static_cast<std::uint16_t>(m_log.modes.size()));
-    if (added)
-        m_log.modes.push_back(name);
-    return found->second;
+    if (m_lastMode != 0 && EqualsIgnoringCase(m_log.modes[m_lastMode], mode))
+        return m_lastMode;
+    for (std::size_t i = 1; i < m_log.modes.size(); ++i) {
+        if (EqualsIgnoringCase(m_log.modes[i], mode)) {
+            m_lastMode = static_cast<std::uint16_t>(i);
+            return m_lastMode;
+        }
+    }
+    if (m_log.modes.size() > 0xFFFF)
+        return 0; // more modes than any log has: the rest are none
+    m_log.modes.push_back(UpperCased(mode));
+    m_lastMode = static_cast<std::uint16_t>(m_log.modes.size() - 1);
+    return m_lastMode;
+}
+
+std::size_t LineParser::Parse(std::string_view bytes, bool atEnd)
+{
+    std::size_t end = bytes.size();
+    if (!atEnd) {
+        // Up to the last line end that is certain: a CR at the very end may
+        // yet be the first half of CR LF.
+        end = bytes.find_last_of("\r\n");
+        if (end != std::string_view::npos && end + 1 == bytes.size() && bytes[end] == '\r')
+            end = end == 0 ? std::string_view::npos : bytes.find_last_of("\r\n", end - 1);
+        if (end == std::string_view::npos)
+            return 0;
+        ++end;
+    }
+    LineCursor lines(bytes.substr(0, end));
+    for (std::string_view line; lines.Next(line);) {
+        ++m_line;
+        ReadLine(line);
+    }
+    return end;
 }
 
 std::size_t AfterByteOrderMark(std::string_view bytes)

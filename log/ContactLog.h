@@ -17,6 +17,8 @@
 
 namespace quorlan {
 
+class Utf16Decoder;
+
 enum class LogFormat
 {
     Adif,
@@ -33,9 +35,14 @@ const char* LogFormatName(LogFormat format);
 
 inline constexpr std::uint32_t kNoGrid = 0xFFFFFFFF;
 
+// One contact. Plain bytes throughout, its call kept in the log's pool of
+// calls, so that a log of a million contacts grows without copying a
+// string.
 struct Contact
 {
-    std::string call;
+    // The call, in ContactLog::calls.
+    std::uint32_t callAt = 0;
+    std::uint8_t callLength = 0;
     // YYYYMMDD and HHMM; 0 and kNoTime where the log gives none.
     std::uint32_t date = 0;
     std::uint16_t time = kNoTime;
@@ -64,6 +71,8 @@ struct ContactLog
     std::vector<Contact> contacts;
     std::vector<Grid> grids;
     std::vector<std::string> modes = {std::string()};
+    // Every contact's call, one after another.
+    std::string calls;
     // The operator's own locator: what the log's header says, or else the
     // one its contacts give most often; length 0 for none.
     Grid own;
@@ -72,43 +81,68 @@ struct ContactLog
 
     // The locators a contact worked.
     const Grid* GridsOf(const Contact& contact) const { return grids.data() + contact.firstGrid; }
+    std::string_view CallOf(const Contact& contact) const
+    {
+        return std::string_view(calls).substr(contact.callAt, contact.callLength);
+    }
     // How many contacts give no locator that can be used.
     std::uint64_t WithoutLocator() const;
 };
 
-// What a file's content says it is.
-LogFormat DetectLogFormat(std::string_view bytes);
-
-// Reads a log a piece at a time, so that a large one never holds the window
-// for long: each Step() does a bounded amount of the work.
+// Reads a log as its bytes come, a piece at a time, so that a large one
+// never holds the window for long, nor takes memory for the whole file:
+// the file is read into Room() and handed over with Read(); what a piece
+// cuts short (a tag, a record, a line) waits for the next one. A file
+// that starts with a UTF-16 byte-order mark is read as the text it holds,
+// as the main window's rows read it.
 class LogReader
 {
 public:
-    explicit LogReader(std::string bytes);
+    LogReader();
     ~LogReader();
     LogReader(const LogReader&) = delete;
     LogReader& operator=(const LogReader&) = delete;
 
-    LogFormat Format() const { return m_log.format; }
-    // Reads about `bytes` more of the file; true once it is all read.
-    bool Step(std::size_t bytes);
-    // How far it is, of how much.
-    std::size_t Done() const;
-    std::size_t Total() const { return m_bytes.size(); }
-    // The log, once Step() has said it is all read.
+    // Where the next `bytes` bytes of the file go: valid until Read().
+    char* Room(std::size_t bytes);
+    // That `bytes` of them were put into Room(): they are read as far as
+    // they go.
+    void Read(std::size_t bytes);
+    // What the file is, as far as its first bytes tell: Unknown also while
+    // they do not tell yet (a header that has not ended so far).
+    LogFormat Format() const;
+    // Whether the bytes read so far tell that the file is no log, so that
+    // reading on would be of no use.
+    bool IsNoLog() const;
+    // How many bytes of the file have been read.
+    std::uint64_t BytesRead() const { return m_bytesRead; }
+    // The end of the file: what is left is read as it stands, and the log
+    // made whole; its format is Unknown for a file that is no log.
     ContactLog Finish();
 
-    // What each format's reader is: the bytes, where it is, and what it has
-    // made of them (log/LogParsers.h).
+    // What reads each format (log/LogParsers.h).
     class Parser;
 
 private:
-    std::string m_bytes;
+    // Makes the parser once the first bytes tell the format.
+    void Detect(bool atEnd);
+    void Parse(bool atEnd);
+
     ContactLog m_log;
     std::unique_ptr<Parser> m_parser;
+    // Read but not yet taken by the parser: the bytes a piece cut short,
+    // and the piece just read.
+    std::string m_buffer;
+    std::size_t m_used = 0;
+    std::uint64_t m_bytesRead = 0;
+    bool m_noLog = false;
+    // Whether the first bytes have told the file's encoding; for UTF-16,
+    // what decodes it.
+    bool m_started = false;
+    std::unique_ptr<Utf16Decoder> m_decoder;
 };
 
-// The whole log at once.
-ContactLog ReadContactLog(std::string bytes);
+// The whole log at once, handed over in pieces of `piece` bytes.
+ContactLog ReadContactLog(std::string_view bytes, std::size_t piece = std::size_t{1} << 20);
 
 } // namespace quorlan

@@ -67,8 +67,7 @@ private:
             contact.date = (value / 10000 < 70 ? 20000000 : 19000000) + value;
         if (fields.size() > 1 && DigitsOf(fields[1], 4, value))
             contact.time = static_cast<std::uint16_t>(value);
-        if (fields.size() > 2)
-            contact.call = UpperCased(fields[2]);
+
         if (fields.size() > 3)
             contact.mode = ModeOf(ModeOfCode(fields[3]));
         // Half the globe is some 20,000 km: anything far beyond is no
@@ -79,7 +78,7 @@ private:
         const std::size_t count = fields.size() > 9 && ParseGrid(fields[9], grid) ? 1 : 0;
         if (m_log.own.length > 0)
             contact.ownGrid = OwnGrid(m_log.own);
-        AddContact(std::move(contact), &grid, count);
+        AddContact(contact, fields.size() > 2 ? fields[2] : std::string_view(), &grid, count);
     }
 
     bool m_inRecords = false;
@@ -88,9 +87,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<LogReader::Parser> MakeEdiParser(std::string_view bytes, ContactLog& log)
+std::unique_ptr<LogReader::Parser> MakeEdiParser(ContactLog& log)
 {
-    return std::make_unique<EdiParser>(bytes, log);
+    return std::make_unique<EdiParser>(log);
 }
 
 } // namespace quorlan

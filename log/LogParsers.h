@@ -1,14 +1,14 @@
-// What the reader of each format shares: the bytes, where it has got to,
-// and the log it makes, with the tables its contacts point into. Each
-// format's reader is in a file of its own (Adif.cpp, Cabrillo.cpp, Edi.cpp,
-// WsjtxLog.cpp).
+// What the reader of each format shares: the log it makes, with the tables
+// its contacts point into, and the way it is given the file's bytes, a
+// piece at a time. Each format's reader is in a file of its own (Adif.cpp,
+// Cabrillo.cpp, Edi.cpp, WsjtxLog.cpp).
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "log/ContactLog.h"
 #include "text/Ascii.h"
@@ -20,71 +20,74 @@ namespace quorlan {
 class LogReader::Parser
 {
 public:
-    Parser(std::string_view bytes, ContactLog& log) : m_bytes(bytes), m_log(log) {}
+    explicit Parser(ContactLog& log) : m_log(log) {}
     virtual ~Parser() = default;
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    // Reads on for about `budget` bytes; true once the whole file is read.
-    virtual bool Step(std::size_t budget) = 0;
-    std::size_t Done() const { return m_at; }
+    // Reads what it can of `bytes`, the file's bytes from where the last
+    // call stopped, and returns how many it is done with; the rest comes
+    // again at the start of the next call, with more after it. `atEnd`:
+    // they are the last, and are read whole.
+    virtual std::size_t Parse(std::string_view bytes, bool atEnd) = 0;
     // Once all is read: the operator's own locator, unless the log said it.
     void Finish();
+    // Whether what was read is a log of this format after all (an ADIF
+    // header must end).
+    virtual bool IsLog() const { return true; }
 
 protected:
-    // Adds the contact to the log, with its locators (some may be none).
-    void AddContact(Contact contact, const Grid* grids, std::size_t count);
+    // Adds the contact to the log, with its call and locators (some may be
+    // none).
+    void AddContact(Contact contact, std::string_view call, const Grid* grids, std::size_t count);
     // The operator's own locator for a contact, counted towards the log's.
     std::uint32_t OwnGrid(const Grid& grid);
     std::uint16_t ModeOf(std::string_view mode);
     // A problem the user is told of.
     void Problem(std::string text) { m_log.problems.push_back(std::move(text)); }
 
-    std::string_view m_bytes;
     ContactLog& m_log;
-    std::size_t m_at = 0;
 
 private:
-    std::unordered_map<std::string, std::uint16_t> m_modes;
-    std::map<std::string, std::pair<std::uint64_t, std::uint32_t>> m_owns;
+    // The own locators given, with how often and where each is in the
+    // log's grids; the modes met, upper case. Both are few: looked up one
+    // by one, the last one found first.
+    struct Own
+    {
+        Grid grid;
+        std::uint64_t count;
+        std::uint32_t index;
+    };
+    std::vector<Own> m_owns;
+    std::size_t m_lastOwn = 0;
+    std::uint16_t m_lastMode = 0;
 };
 
 // The reader of a format of one record a line (Cabrillo, EDI, wsjtx.log):
-// takes the lines one by one, counting them, and hands each to ReadLine.
+// takes the whole lines it is given one by one, counting them, and hands
+// each to ReadLine.
 class LineParser : public LogReader::Parser
 {
 public:
-    LineParser(std::string_view bytes, ContactLog& log) : Parser(bytes, log), m_lines(bytes) {}
+    using Parser::Parser;
 
-    bool Step(std::size_t budget) override
-    {
-        const std::size_t until = m_at + budget;
-        for (std::string_view line; m_at < until;) {
-            if (!m_lines.Next(line)) {
-                m_at = m_bytes.size();
-                return true;
-            }
-            ++m_line;
-            m_at = m_lines.Position();
-            ReadLine(line);
-        }
-        return false;
-    }
+    std::size_t Parse(std::string_view bytes, bool atEnd) override;
 
 protected:
     virtual void ReadLine(std::string_view line) = 0;
 
     // The number of the line being read, from 1.
     std::uint64_t m_line = 0;
-
-private:
-    LineCursor m_lines;
 };
 
-std::unique_ptr<LogReader::Parser> MakeAdifParser(std::string_view bytes, ContactLog& log);
-std::unique_ptr<LogReader::Parser> MakeCabrilloParser(std::string_view bytes, ContactLog& log);
-std::unique_ptr<LogReader::Parser> MakeEdiParser(std::string_view bytes, ContactLog& log);
-std::unique_ptr<LogReader::Parser> MakeWsjtxLogParser(std::string_view bytes, ContactLog& log);
+// Whether the file's first bytes say which format it is; `atEnd`: they are
+// all of it. Unknown with `more` set where more bytes are needed to tell.
+LogFormat DetectLogFormat(std::string_view bytes, bool atEnd, bool& more);
+
+std::unique_ptr<LogReader::Parser> MakeAdifParser(ContactLog& log);
+std::unique_ptr<LogReader::Parser> MakeCabrilloParser(ContactLog& log);
+std::unique_ptr<LogReader::Parser> MakeEdiParser(ContactLog& log);
+std::unique_ptr<LogReader::Parser> MakeWsjtxLogParser(ContactLog& log);
 
 // The bytes after a UTF-8 byte-order mark, if there is one.
 std::size_t AfterByteOrderMark(std::string_view bytes);

@@ -26,8 +26,7 @@ private:
             contact.date = value;
         if (fields.size() > 1 && ParseClockTime(fields[1], value))
             contact.time = static_cast<std::uint16_t>(value);
-        if (fields.size() > 4)
-            contact.call = UpperCased(fields[4]);
+
         double megahertz = 0;
         if (fields.size() > 6 && ParseDecimal(fields[6], megahertz))
             contact.band = BandOfMegahertz(megahertz);
@@ -35,15 +34,15 @@ private:
             contact.mode = ModeOf(fields[7]);
         Grid grid;
         const std::size_t count = fields.size() > 5 && ParseGrid(fields[5], grid) ? 1 : 0;
-        AddContact(std::move(contact), &grid, count);
+        AddContact(contact, fields.size() > 4 ? fields[4] : std::string_view(), &grid, count);
     }
 };
 
 } // namespace
 
-std::unique_ptr<LogReader::Parser> MakeWsjtxLogParser(std::string_view bytes, ContactLog& log)
+std::unique_ptr<LogReader::Parser> MakeWsjtxLogParser(ContactLog& log)
 {
-    return std::make_unique<WsjtxLogParser>(bytes, log);
+    return std::make_unique<WsjtxLogParser>(log);
 }
 
 } // namespace quorlan

@@ -31,6 +31,9 @@
 #include "map/SquareList.h"
 #include "mapwindow/GridMapDrawing.h"
 
+namespace quorlan {
+class FileInPieces;
+}
 class AreaTextReader;
 class GridMapCanvas;
 class TextTable;
@@ -80,6 +83,7 @@ protected:
     std::shared_ptr<const quorlan::MapContent> m_listContent;
     // The log shown, or none; while it is read, its reader.
     std::shared_ptr<quorlan::LogTally> m_log;
+    std::unique_ptr<quorlan::FileInPieces> m_logFile;
     std::unique_ptr<quorlan::LogReader> m_logReader;
     // The worked squares and fields, in the order shown.
     std::vector<quorlan::SquareRow> m_rows;
@@ -136,6 +140,14 @@ private:
     // holds for the band and the contacts chosen, and the contacts behind
     // the square chosen.
     void ReadLogPiece();
+    // Reads the next piece of the file into the reader; false, said why,
+    // where it cannot be read or is no log. `atEnd` once it is all read.
+    bool ReadLogFilePiece(bool& atEnd);
+    void SayNotALog() const;
+    void StopReadingLog();
+    // The file is read: the log shown, or what was shown kept, said why;
+    // false for that.
+    bool FinishLog();
     void ShowLogRead(quorlan::ContactLog log);
     void ShowLogChoice();
     void ShowContactsOf(std::uint32_t square);

@@ -25,7 +25,7 @@
 namespace {
 
 // How much of a log is read at a time between events.
-constexpr std::size_t kLogBytesPerStep = std::size_t{1} << 20;
+constexpr std::size_t kLogPieceBytes = std::size_t{1} << 20;
 constexpr long kLogPieceMs = 25;
 const char* const kHomeKey = "/Map/Home";
 
@@ -35,6 +35,12 @@ std::string DateText(std::uint32_t date)
         return std::string();
     const std::string digits = std::to_string(date);
     return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);
+}
+
+// A call as the window shows it: its bytes as characters, one each.
+wxString CallText(std::string_view call)
+{
+    return wxString(call.data(), wxConvISO8859_1, call.size());
 }
 
 std::string BandText(quorlan::Band band)
@@ -56,11 +62,11 @@ wxString ContactsWithoutLocatorText(const quorlan::LogTally& log)
     text += "\n";
     for (const std::uint32_t index : log.FirstWithoutLocator()) {
         const quorlan::Contact& contact = log.Log().contacts[index];
-        text +=
-            "\n" + wxString::Format(_("%s, %s, %s (line %s)"),
-                                    contact.call.empty() ? _("no call") : wxString(contact.call),
-                                    DateText(contact.date), BandText(contact.band),
-                                    std::to_string(contact.line));
+        const std::string_view call = log.Log().CallOf(contact);
+        text += "\n" + wxString::Format(_("%s, %s, %s (line %s)"),
+                                        call.empty() ? _("no call") : CallText(call),
+                                        DateText(contact.date), BandText(contact.band),
+                                        std::to_string(contact.line));
     }
     const std::uint64_t more = log.WithoutLocator() - log.FirstWithoutLocator().size();
     if (more > 0)
@@ -73,14 +79,17 @@ wxString ContactsWithoutLocatorText(const quorlan::LogTally& log)
 bool GridMapFrame::OpenLog(const wxString& path)
 {
     const NamedAction reading(wxString::Format(_("reading the log \"%s\""), path));
-    std::string bytes;
-    if (!quorlan::ReadFileBytes(path, bytes))
+    auto file = std::make_unique<quorlan::FileInPieces>();
+    if (!file->Open(path))
         return false;
-    auto reader = std::make_unique<quorlan::LogReader>(std::move(bytes));
-    if (reader->Format() == quorlan::LogFormat::Unknown) {
-        wxLogError(_("\"%s\" is not a log of contacts that the map reads: it reads ADIF (.adi), "
-                     "Cabrillo, EDI (.edi) and WSJT-X's own log (wsjtx.log)."),
-                   path);
+    m_logFile = std::move(file);
+    m_logReader = std::make_unique<quorlan::LogReader>();
+    m_logPath = path;
+    // The first piece tells what the file is: one that is no log is said so
+    // at once, and the map goes on showing what it showed.
+    bool atEnd = false;
+    if (!ReadLogFilePiece(atEnd)) {
+        StopReadingLog();
         return false;
     }
     // Whatever the Result area's list was doing is over.
@@ -88,9 +97,51 @@ bool GridMapFrame::OpenLog(const wxString& path)
     m_work.Stop();
     m_reader.reset();
     m_builder.reset();
-    m_logPath = path;
-    m_logReader = std::move(reader);
+    if (atEnd)
+        return FinishLog();
     m_work.StartOnce(1);
+    return true;
+}
+
+bool GridMapFrame::ReadLogFilePiece(bool& atEnd)
+{
+    std::size_t got = 0;
+    if (!m_logFile->Read(m_logReader->Room(kLogPieceBytes), kLogPieceBytes, got))
+        return false;
+    m_logReader->Read(got);
+    atEnd = got == 0;
+    if (!m_logReader->IsNoLog())
+        return true;
+    SayNotALog();
+    return false;
+}
+
+void GridMapFrame::SayNotALog() const
+{
+    wxLogError(_("\"%s\" is not a log of contacts that the map reads: it reads ADIF (.adi), "
+                 "Cabrillo, EDI (.edi) and WSJT-X's own log (wsjtx.log)."),
+               m_logPath);
+}
+
+void GridMapFrame::StopReadingLog()
+{
+    m_logReader.reset();
+    m_logFile.reset();
+}
+
+bool GridMapFrame::FinishLog()
+{
+    quorlan::ContactLog log = m_logReader->Finish();
+    StopReadingLog();
+    if (log.format == quorlan::LogFormat::Unknown) {
+        SayNotALog();
+        // The Result area's list again, as it was before the file was
+        // opened.
+        if (!m_log)
+            StartCounting();
+        return false;
+    }
+    ShowLogRead(std::move(log));
     return true;
 }
 
@@ -100,22 +151,27 @@ void GridMapFrame::ReadLogPiece()
     try {
         const wxStopWatch watch;
         while (watch.Time() < kLogPieceMs) {
-            if (m_logReader->Step(kLogBytesPerStep)) {
-                quorlan::ContactLog log = m_logReader->Finish();
-                m_logReader.reset();
-                ShowLogRead(std::move(log));
+            bool atEnd = false;
+            if (!ReadLogFilePiece(atEnd)) {
+                StopReadingLog();
+                if (!m_log)
+                    StartCounting();
+                return;
+            }
+            if (atEnd) {
+                FinishLog();
                 return;
             }
         }
-        SetStatusText(
-            wxString::Format(wxString::FromUTF8("Reading the log\xE2\x80\xA6 %d%%"),
-                             static_cast<int>(m_logReader->Done() * 100 /
-                                              std::max<std::size_t>(1, m_logReader->Total()))));
+        const std::uint64_t size = std::max<std::uint64_t>(1, m_logFile->SizeHint());
+        SetStatusText(wxString::Format(
+            wxString::FromUTF8("Reading the log\xE2\x80\xA6 %d%%"),
+            static_cast<int>(std::min<std::uint64_t>(100, m_logFile->Done() * 100 / size))));
         m_work.StartOnce(1);
     } catch (...) {
         // Memory ran short: the log is not shown, and the map goes back to
         // what it showed.
-        m_logReader.reset();
+        StopReadingLog();
         throw;
     }
 }
@@ -355,7 +411,7 @@ wxString GridMapFrame::ContactCell(std::size_t row, unsigned column) const
     const quorlan::Contact& contact = log.contacts[m_shownContacts[row]];
     switch (column) {
     case 0:
-        return contact.call;
+        return CallText(log.CallOf(contact));
     case 1:
         return DateText(contact.date);
     case 2:
@@ -422,8 +478,9 @@ wxString GridMapFrame::LogSummary() const
         }
     }
     if (farthest) {
-        summary += "; " + wxString::Format(_("farthest %s %s, %s km"), farthest->call, where,
-                                           CountText(static_cast<std::uint64_t>(std::lround(odx))));
+        summary +=
+            "; " + wxString::Format(_("farthest %s %s, %s km"), CallText(log.CallOf(*farthest)),
+                                    where, CountText(static_cast<std::uint64_t>(std::lround(odx))));
     }
     return summary;
 }

@@ -1,5 +1,7 @@
 #include "text/TextEncoding.h"
 
+#include <algorithm>
+
 namespace quorlan {
 
 TextEncoding EncodingOf(std::string_view bytes)
@@ -11,41 +13,62 @@ TextEncoding EncodingOf(std::string_view bytes)
     return TextEncoding::Bytes;
 }
 
-void Utf16ToBytesInPlace(std::string& bytes, TextEncoding encoding, std::size_t* replaced)
+std::size_t Utf16Decoder::Decode(const char* in, std::size_t size, char* out)
 {
-    const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
-    const auto unitAt = [&](std::size_t i) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        return bigEndian ? (first << 8) | second : (second << 8) | first;
+    std::size_t written = 0;
+    std::size_t i = 0;
+    const auto take = [&](unsigned char first, unsigned char second) {
+        const int unit = m_bigEndian ? (first << 8) | second : (second << 8) | first;
+        // A high surrogate followed by a low one is one character, made '?'
+        // with the high one.
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        const bool pairEnds = m_afterHigh && low;
+        m_afterHigh = unit >= 0xD800 && unit <= 0xDBFF;
+        if (pairEnds)
+            return;
+        if (unit <= 0xFF) {
+            out[written++] = static_cast<char>(unit);
+        } else {
+            out[written++] = '?';
+            ++m_replaced;
+        }
     };
+    if (m_halfUnit && size > 0) {
+        m_halfUnit = false;
+        take(m_firstByte, static_cast<unsigned char>(in[0]));
+        i = 1;
+    }
     // Each character is written where its first unit's bytes were read, or
     // before: two bytes or more become one.
-    std::size_t out = 0;
-    std::size_t count = 0;
-    std::size_t i = 2; // after the byte-order mark
-    for (; i + 1 < bytes.size(); i += 2) {
-        const int unit = unitAt(i);
-        if (unit <= 0xFF) {
-            bytes[out++] = static_cast<char>(unit);
-            continue;
-        }
-        // A high surrogate followed by a low one is one character.
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-            const int next = unitAt(i + 2);
-            if (next >= 0xDC00 && next <= 0xDFFF)
-                i += 2;
-        }
-        bytes[out++] = '?';
-        ++count;
+    for (; i + 1 < size; i += 2)
+        take(static_cast<unsigned char>(in[i]), static_cast<unsigned char>(in[i + 1]));
+    if (i < size) {
+        m_halfUnit = true;
+        m_firstByte = static_cast<unsigned char>(in[i]);
     }
-    if (i < bytes.size()) { // half a unit at the end
-        bytes[out++] = '?';
-        ++count;
-    }
-    bytes.resize(out);
+    return written;
+}
+
+std::size_t Utf16Decoder::Finish(char* out)
+{
+    if (!m_halfUnit)
+        return 0;
+    // Half a unit at the end.
+    m_halfUnit = false;
+    out[0] = '?';
+    ++m_replaced;
+    return 1;
+}
+
+void Utf16ToBytesInPlace(std::string& bytes, TextEncoding encoding, std::size_t* replaced)
+{
+    Utf16Decoder decoder(encoding);
+    const std::size_t mark = std::min<std::size_t>(2, bytes.size());
+    std::size_t length = decoder.Decode(bytes.data() + mark, bytes.size() - mark, bytes.data());
+    length += decoder.Finish(bytes.data() + length);
+    bytes.resize(length);
     if (replaced)
-        *replaced += count;
+        *replaced += decoder.Replaced();
 }
 
 bool LooksLikeUtf16(std::string_view bytes)

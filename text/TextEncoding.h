@@ -32,6 +32,34 @@ TextEncoding EncodingOf(std::string_view bytes);
 void Utf16ToBytesInPlace(std::string& bytes, TextEncoding encoding,
                          std::size_t* replaced = nullptr);
 
+// The same as the bytes come, a piece at a time: a unit or a pair of
+// surrogates that a piece cuts in two is finished with the next.
+class Utf16Decoder
+{
+public:
+    explicit Utf16Decoder(TextEncoding encoding)
+        : m_bigEndian(encoding == TextEncoding::Utf16BigEndian)
+    {}
+
+    // Turns `size` bytes of the file after its byte-order mark at `in` into
+    // text at `out`, which may be `in` itself (the text is never longer);
+    // returns its length.
+    std::size_t Decode(const char* in, std::size_t size, char* out);
+    // The end of the file: what is left of it, at most one character.
+    std::size_t Finish(char* out);
+    // How many characters became '?'.
+    std::size_t Replaced() const { return m_replaced; }
+
+private:
+    bool m_bigEndian;
+    // The first byte of a unit that a piece cut.
+    bool m_halfUnit = false;
+    unsigned char m_firstByte = 0;
+    // The last unit was a high surrogate: a low one next is part of it.
+    bool m_afterHigh = false;
+    std::size_t m_replaced = 0;
+};
+
 // Whether a file without a byte-order mark looks like UTF-16 all the same:
 // every second byte NUL, and not every byte.
 bool LooksLikeUtf16(std::string_view bytes);

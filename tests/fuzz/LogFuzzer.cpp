@@ -30,18 +30,20 @@ void CheckHoldsTogether(const quorlan::ContactLog& log)
         Check(contact.firstGrid + contact.grids <= log.grids.size());
         Check(contact.ownGrid == quorlan::kNoGrid || contact.ownGrid < log.grids.size());
         Check(contact.mode < log.modes.size());
+        Check(std::size_t{contact.callAt} + contact.callLength <= log.calls.size());
         Check(contact.band == quorlan::kNoBand || contact.band < quorlan::BandCount());
     }
 }
 
 bool Same(const quorlan::ContactLog& a, const quorlan::ContactLog& b)
 {
-    if (a.format != b.format || a.contacts.size() != b.contacts.size() || !(a.own == b.own))
+    if (a.format != b.format || a.contacts.size() != b.contacts.size() || !(a.own == b.own) ||
+        a.problems != b.problems)
         return false;
     for (std::size_t i = 0; i < a.contacts.size(); ++i) {
         const quorlan::Contact& x = a.contacts[i];
         const quorlan::Contact& y = b.contacts[i];
-        if (x.call != y.call || x.date != y.date || x.band != y.band ||
+        if (a.CallOf(x) != b.CallOf(y) || x.date != y.date || x.band != y.band ||
             a.modes[x.mode] != b.modes[y.mode] || x.confirmed != y.confirmed ||
             x.grids != y.grids || x.line != y.line)
             return false;
@@ -63,10 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const quorlan::ContactLog whole = quorlan::ReadContactLog(file);
     CheckHoldsTogether(whole);
 
-    quorlan::LogReader reader(file);
-    while (!reader.Step(1 + data[0] % 16)) {
-    }
-    Check(Same(whole, reader.Finish()));
+    Check(Same(whole, quorlan::ReadContactLog(file, 1 + data[0] % 16)));
 
     // Counted for the map: each band's contacts, together with those of no
     // band, are all of them; a square never holds more confirmed contacts

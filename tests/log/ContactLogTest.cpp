@@ -17,7 +17,7 @@ using quorlan::LogFormat;
 // [confirmed] @LINE", the line being the file's line where it starts.
 std::string Describe(const ContactLog& log, const quorlan::Contact& c)
 {
-    std::string text = c.call + " " + std::to_string(c.date) + " " +
+    std::string text = std::string(log.CallOf(c)) + " " + std::to_string(c.date) + " " +
                        (c.time == quorlan::Contact::kNoTime ? "-" : std::to_string(c.time)) + " " +
                        (c.band == quorlan::kNoBand ? "-" : std::string(quorlan::BandName(c.band))) +
                        " " + (c.mode ? log.modes[c.mode] : "-") + " ";
@@ -70,12 +70,12 @@ TEST_P(ContactLogTest, EachContactAsTheLogRecordsIt)
     EXPECT_EQ(log.problems.size(), c.problems) << (log.problems.empty() ? "" : log.problems[0]);
 
     // Read in pieces of a few bytes, the same log.
-    quorlan::LogReader reader(c.bytes);
-    while (!reader.Step(3)) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
+        const ContactLog pieces = quorlan::ReadContactLog(c.bytes, piece);
+        EXPECT_EQ(Contacts(pieces), c.contacts) << "read in pieces of " << piece;
+        EXPECT_EQ(pieces.own.View(), c.own) << "read in pieces of " << piece;
+        EXPECT_EQ(pieces.problems, log.problems) << "read in pieces of " << piece;
     }
-    const ContactLog pieces = reader.Finish();
-    EXPECT_EQ(Contacts(pieces), c.contacts) << "read in pieces";
-    EXPECT_EQ(pieces.own.View(), c.own) << "read in pieces";
 }
 
 using V = std::vector<std::string>;
@@ -204,28 +204,68 @@ INSTANTIATE_TEST_SUITE_P(
                     LogCase{"nothing", "", LogFormat::Unknown, V{}, "", 0}));
 
 // A header of many megabytes (a logger's notes, say) or a long stretch of
-// text without a tag is read a step at a time like the records, so that
-// the window reading it answers in between.
-TEST(ContactLogReaderTest, AHugeHeaderIsReadAStepAtATime)
+// text without a tag is read as it comes like the records: a piece at a
+// time, keeping no more of it than a tag that a piece cuts, so that the
+// window reading it answers in between and the file is never in memory
+// whole.
+TEST(ContactLogReaderTest, AHugeHeaderIsReadAPieceAtATime)
 {
-    constexpr std::size_t kStep = std::size_t{1} << 20;
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
     std::string bytes = "Exported by hand\n";
-    for (std::string line(79, 'x'); bytes.size() < 8 * kStep;)
+    for (std::string line(79, 'x'); bytes.size() < 8 * kPiece;)
         bytes += line + "\n";
     const std::size_t headerLines = 1 + (bytes.size() - 17) / 80;
     bytes += "<EOH>\n<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>\n";
 
-    quorlan::LogReader reader(bytes);
-    std::size_t steps = 0;
-    for (std::size_t before = 0; !reader.Step(kStep); before = reader.Done()) {
-        ++steps;
-        EXPECT_LE(reader.Done() - before, kStep + 64) << "a step read on far past its budget";
+    quorlan::LogReader reader;
+    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+        const std::size_t size = std::min(kPiece, bytes.size() - at);
+        char* room = reader.Room(size);
+        std::copy_n(bytes.data() + at, size, room);
+        reader.Read(size);
+        EXPECT_FALSE(reader.IsNoLog());
+        // What waits for the next piece is a tag at most, not the header.
+        EXPECT_LE(reader.Room(kPiece) - room, 64) << "the reader kept what it read";
     }
-    EXPECT_GE(steps, 7u);
     const ContactLog log = reader.Finish();
-    EXPECT_EQ(Contacts(log), std::vector<std::string>{"W1AW 0 - - - FN31"});
-    ASSERT_EQ(log.contacts.size(), 1u);
-    EXPECT_EQ(log.contacts[0].line, headerLines + 2);
+    EXPECT_EQ(log.format, LogFormat::Adif);
+    EXPECT_EQ(Contacts(log),
+              std::vector<std::string>{"W1AW 0 - - - FN31 @" + std::to_string(headerLines + 2)});
+}
+
+// What the first bytes of a file tell: the formats by their first line, an
+// ADIF log by its first tag or by the header that <EOH> ends. A log of
+// records alone is read at once, however long; a file whose first bytes
+// are no log is said to be none before the rest is read.
+TEST(ContactLogReaderTest, TheFormatIsToldByTheStartOfTheFile)
+{
+    const struct
+    {
+        const char* start;
+        bool noLog;
+    } starts[] = {
+        {"<CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>", false},
+        {"\n\n  <call:4>W1AW", false},
+        {"<EOH>", false},
+        {"<?xml version=\"1.0\"?><ADX>", true},
+        {"<html><body>", true},
+        {"<p>QTH JO62</p>", true},
+    };
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.start);
+        quorlan::LogReader reader;
+        const std::string start = s.start;
+        std::copy(start.begin(), start.end(), reader.Room(start.size()));
+        reader.Read(start.size());
+        EXPECT_EQ(reader.IsNoLog(), s.noLog);
+        if (!s.noLog) {
+            EXPECT_EQ(reader.Format(), LogFormat::Adif);
+        }
+    }
+    // A text that no <EOH> ends is no log once it is all read.
+    const ContactLog text = quorlan::ReadContactLog("QTH JO62QM\n<CALL:4>W1AW<EOR>\n");
+    EXPECT_EQ(text.format, LogFormat::Unknown);
+    EXPECT_TRUE(text.contacts.empty());
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(GridMapLogTest, DistancesFromHomeAsAContestLogReckonsThem)
     const quorlan::ContactLog& log = map->LogShown()->Log();
     ASSERT_EQ(log.contacts.size(), 3u);
     for (const quorlan::Contact& contact : log.contacts) {
-        SCOPED_TRACE(contact.call);
+        SCOPED_TRACE(std::string(log.CallOf(contact)));
         const std::string locator(log.GridsOf(contact)[0].View());
         EXPECT_NEAR(quorlan::DistanceKm("JO70FD", locator), contact.km, 1.0)
             << "not the km the log gives";
