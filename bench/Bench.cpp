@@ -1,6 +1,7 @@
 // Measures the extraction rows against floors, in figures and ratios.
 //
 //   quorlan_bench generate KIND MEGABYTES FILE   KIND: adif, contact-log,
+//                                                contact-log-bare (no header),
 //                                                adif-one-line, random,
 //                                                short-lines,
 //                                                locators-one-line
@@ -16,7 +17,10 @@
 //   quorlan_bench map-log FILE         a log of contacts in the map window
 //                                      beside the free scan of the same
 //                                      file: read and shown, and changes of
-//                                      band and of Worked/Confirmed
+//                                      band and of Worked/Confirmed; and the
+//                                      log's reader alone beside its floor,
+//                                      a pass that only finds every "<" of
+//                                      the file read in the same pieces
 //   quorlan_bench map-typing LINES     the map of LINES six-character locators
 //                                      while the user types into the list
 //   quorlan_bench appends ROW PIECE    the cost of each append of PIECE
@@ -58,12 +62,13 @@
 #include "app/ExtractionRun.h"
 #include "app/QuorlanFrame.h"
 #include "bench/LogGenerator.h"
-#include "bench/PeakMemory.h"
+#include "bench/ProcessFigures.h"
 #include "extract/Locator.h"
 #include "extract/Scan.h"
 #include "io/ByteText.h"
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
+#include "log/ContactLog.h"
 #include "map/GridTally.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
@@ -84,6 +89,9 @@ double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// The pieces the map reads a log in.
+constexpr std::size_t kLogPiece = std::size_t{1} << 20;
 
 // The beats of a 5 ms timer: a gap between two longer than that is time the
 // window answered nothing. The longest since Restart() (or since made).
@@ -134,6 +142,8 @@ int Generate(const std::string& kind, double megabytes, const char* path)
         bytes = bench::MakeAdifLog(size);
     else if (kind == "contact-log")
         bytes = bench::MakeContactLog(size);
+    else if (kind == "contact-log-bare")
+        bytes = bench::MakeContactLog(size, 1, false);
     else if (kind == "adif-one-line")
         bytes = bench::MakeAdifLog(size, false);
     else if (kind == "random")
@@ -540,6 +550,45 @@ double ChooseAndShow(MapProbe* map, wxChoice* choice, int index)
     return MillisecondsSince(start);
 }
 
+// The least any reader of a log must do: read the file in the pieces the
+// map reads it in, and find every "<" in them. Its processor time.
+double FloorCpuMs(const char* path, std::size_t& tags)
+{
+    const double start = CpuMilliseconds();
+    quorlan::FileInPieces file;
+    if (!file.Open(path))
+        std::exit(2);
+    std::string piece(kLogPiece, '\0');
+    tags = 0;
+    for (std::size_t got = 0; file.Read(piece.data(), piece.size(), got) && got > 0;) {
+        const char* at = piece.data();
+        const char* const end = at + got;
+        while ((at = static_cast<const char*>(
+                    std::memchr(at, '<', static_cast<std::size_t>(end - at))))) {
+            ++tags;
+            ++at;
+        }
+    }
+    return CpuMilliseconds() - start;
+}
+
+// The log's reader alone on the same file in the same pieces, as the map
+// reads it (the log made whole, not yet counted for the map). Its
+// processor time.
+double ReaderCpuMs(const char* path, std::size_t& contacts)
+{
+    const double start = CpuMilliseconds();
+    quorlan::FileInPieces file;
+    if (!file.Open(path))
+        std::exit(2);
+    quorlan::LogReader reader;
+    reader.Expect(file.SizeHint());
+    for (std::size_t got = 0; file.Read(reader.Room(kLogPiece), kLogPiece, got) && got > 0;)
+        reader.Read(got);
+    contacts = reader.Finish().contacts.size();
+    return CpuMilliseconds() - start;
+}
+
 // A log of contacts in the map window, beside the free scan of the same
 // file (an Adif run of the row, and the scan alone in memory): from Open
 // Log's file until the log is shown and painted, the longest the window
@@ -591,13 +640,29 @@ int MapLog(bool, const char* path)
             whichMs = std::max(whichMs, ChooseAndShow(map, map->m_which, which));
     }
     ChooseAndShow(map, map->m_band, 0); // the counts printed are of all bands
+
+    // The reader alone beside its floor, alternated, the best of three each.
+    double floorMs = 1e9;
+    double readerMs = 1e9;
+    std::size_t tags = 0;
+    std::size_t contacts = 0;
+    for (int round = 0; round < 3; ++round) {
+        floorMs = std::min(floorMs, FloorCpuMs(path, tags));
+        readerMs = std::min(readerMs, ReaderCpuMs(path, contacts));
+    }
     std::printf("map_log contacts=%llu squares=%llu bands=%u scan_ms=%.1f run_ms=%.1f "
                 "read_shown_ms=%.1f longest_block_ms=%.1f band_change_max_ms=%.1f "
-                "which_change_max_ms=%.1f peak_kb=%ld\n",
+                "which_change_max_ms=%.1f peak_kb=%ld floor_cpu_ms=%.1f reader_cpu_ms=%.1f "
+                "tags=%zu\n",
                 static_cast<unsigned long long>(map->LogShown()->Contacts()),
                 static_cast<unsigned long long>(map->Tally().distinctSquares),
                 map->m_band->GetCount() - 1, scanMs, runMs, readMs, held.Longest(), bandMs, whichMs,
-                PeakKilobytes());
+                PeakKilobytes(), floorMs, readerMs, tags);
+    if (contacts != map->LogShown()->Log().contacts.size()) {
+        std::fprintf(stderr, "the reader alone read %zu contacts, the map %zu\n", contacts,
+                     map->LogShown()->Log().contacts.size());
+        return 1;
+    }
     frame->Destroy();
     return 0;
 }

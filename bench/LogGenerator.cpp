@@ -36,11 +36,13 @@ void Field(std::string& out, const char* name, const std::string& value)
     out += value;
 }
 
-std::string AdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed, bool asExported)
+std::string AdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed, bool asExported,
+                    bool header = true)
 {
     Random random(seed);
     std::string log =
-        "Generated ADIF log for benchmarks\n<ADIF_VER:5>3.1.4 <PROGRAMID:7>QUORLAN <EOH>\n";
+        header ? "Generated ADIF log for benchmarks\n<ADIF_VER:5>3.1.4 <PROGRAMID:7>QUORLAN <EOH>\n"
+               : "";
     static const char* const kBands[] = {"160M", "80M", "40M", "20M", "15M", "10M",
                                          "2M",   "6M",  "30M", "17M", "70CM"};
     const std::uint32_t bands = asExported ? 11 : 7;
@@ -96,9 +98,9 @@ std::string MakeAdifLog(std::size_t bytes, bool lineBreaks, std::uint32_t seed)
     return AdifLog(bytes, lineBreaks, seed, false);
 }
 
-std::string MakeContactLog(std::size_t bytes, std::uint32_t seed)
+std::string MakeContactLog(std::size_t bytes, std::uint32_t seed, bool header)
 {
-    return AdifLog(bytes, true, seed, true);
+    return AdifLog(bytes, true, seed, true, header);
 }
 
 std::string MakeRandomBytes(std::size_t bytes, std::uint32_t seed)

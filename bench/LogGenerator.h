@@ -14,8 +14,9 @@ std::string MakeAdifLog(std::size_t bytes, bool lineBreaks = true, std::uint32_t
 
 // The same log as a logging program exports it: each record also carries
 // the operator's own locator (MY_GRIDSQUARE) and whether the contact is
-// confirmed (LOTW_QSL_RCVD), on 11 bands.
-std::string MakeContactLog(std::size_t bytes, std::uint32_t seed = 1);
+// confirmed (LOTW_QSL_RCVD), on 11 bands. `header` false starts it at its
+// first record, as some loggers write it.
+std::string MakeContactLog(std::size_t bytes, std::uint32_t seed = 1, bool header = true);
 
 // `bytes` bytes of noise.
 std::string MakeRandomBytes(std::size_t bytes, std::uint32_t seed = 1);

@@ -15,6 +15,8 @@
 namespace quorlan {
 namespace {
 
+using namespace std::string_view_literals;
+
 // The fields a contact takes from its record.
 enum Field : std::uint8_t
 {
@@ -40,35 +42,35 @@ Field FieldNamed(std::string_view name)
 {
     switch (name.size()) {
     case 4:
-        if (EqualsIgnoringCase(name, "CALL"))
+        if (EqualsIgnoringCase(name, "CALL"sv))
             return kCall;
-        if (EqualsIgnoringCase(name, "BAND"))
+        if (EqualsIgnoringCase(name, "BAND"sv))
             return kBand;
-        if (EqualsIgnoringCase(name, "FREQ"))
+        if (EqualsIgnoringCase(name, "FREQ"sv))
             return kFrequency;
-        if (EqualsIgnoringCase(name, "MODE"))
+        if (EqualsIgnoringCase(name, "MODE"sv))
             return kMode;
         break;
     case 7:
-        if (EqualsIgnoringCase(name, "TIME_ON"))
+        if (EqualsIgnoringCase(name, "TIME_ON"sv))
             return kTime;
         break;
     case 8:
-        if (EqualsIgnoringCase(name, "QSO_DATE"))
+        if (EqualsIgnoringCase(name, "QSO_DATE"sv))
             return kDate;
-        if (EqualsIgnoringCase(name, "QSL_RCVD"))
+        if (EqualsIgnoringCase(name, "QSL_RCVD"sv))
             return kConfirmation;
         break;
     case 10:
-        if (EqualsIgnoringCase(name, "GRIDSQUARE"))
+        if (EqualsIgnoringCase(name, "GRIDSQUARE"sv))
             return kGrid;
-        if (EqualsIgnoringCase(name, "VUCC_GRIDS"))
+        if (EqualsIgnoringCase(name, "VUCC_GRIDS"sv))
             return kVuccGrids;
         break;
     case 13:
-        if (EqualsIgnoringCase(name, "MY_GRIDSQUARE"))
+        if (EqualsIgnoringCase(name, "MY_GRIDSQUARE"sv))
             return kMyGrid;
-        if (EqualsIgnoringCase(name, "LOTW_QSL_RCVD"))
+        if (EqualsIgnoringCase(name, "LOTW_QSL_RCVD"sv))
             return kConfirmation;
         break;
     default:
@@ -81,6 +83,14 @@ bool IsYes(std::string_view value)
 {
     return value == "Y" || value == "y" || value == "V" || value == "v";
 }
+
+// The bytes that end a field's name, or show that a "<" starts none.
+constexpr std::array<bool, 256> kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {':', '>', '<', '\n'})
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 // How many line feeds `bytes` holds.
 std::uint64_t LineFeeds(std::string_view bytes)
@@ -138,11 +148,15 @@ public:
         m_countedTo = 0;
         std::size_t keep = bytes.size();
         while (pos < bytes.size()) {
-            const auto* open =
-                static_cast<const char*>(std::memchr(bytes.data() + pos, '<', bytes.size() - pos));
-            if (!open)
-                break;
-            const auto at = static_cast<std::size_t>(open - bytes.data());
+            // Most fields follow the last one directly.
+            std::size_t at = pos;
+            if (bytes[pos] != '<') {
+                const auto* open = static_cast<const char*>(
+                    std::memchr(bytes.data() + pos, '<', bytes.size() - pos));
+                if (!open)
+                    break;
+                at = static_cast<std::size_t>(open - bytes.data());
+            }
             const std::size_t next = ReadTag(at, atEnd);
             if (next == kCut) {
                 keep = at;
@@ -178,8 +192,8 @@ private:
         const std::string_view bytes = m_bytes;
         const std::size_t size = bytes.size();
         std::size_t i = at + 1;
-        while (i < size && i - at <= 64 && bytes[i] != ':' && bytes[i] != '>' && bytes[i] != '<' &&
-               bytes[i] != '\n')
+        const std::size_t nameEnd = std::min(size, at + 65);
+        while (i < nameEnd && !kEndsName[static_cast<unsigned char>(bytes[i])])
             ++i;
         if (i >= size)
             return atEnd ? at + 1 : kCut;
@@ -187,9 +201,9 @@ private:
         if (name.empty())
             return at + 1;
         if (bytes[i] == '>') {
-            if (EqualsIgnoringCase(name, "EOR"))
+            if (EqualsIgnoringCase(name, "EOR"sv))
                 EndRecord(true);
-            else if (EqualsIgnoringCase(name, "EOH"))
+            else if (EqualsIgnoringCase(name, "EOH"sv))
                 EndHeader();
             return i + 1;
         }

@@ -9,7 +9,7 @@ namespace {
 
 struct BandPlan
 {
-    const char* name;
+    std::string_view name;
     double lowest;
     double highest;
 };

@@ -115,6 +115,18 @@ LogReader::LogReader() = default;
 
 LogReader::~LogReader() = default;
 
+void LogReader::Expect(std::uint64_t bytes)
+{
+    // No record of a contact and its locator takes fewer bytes than this in
+    // any log seen; a log that packs more into its bytes grows as it goes.
+    constexpr std::uint64_t kFewestBytesPerContact = 64;
+    const std::uint64_t contacts = bytes / kFewestBytesPerContact;
+    if (contacts > 0xFFFFFFFF)
+        return;
+    m_log.contacts.reserve(static_cast<std::size_t>(contacts));
+    m_log.grids.reserve(static_cast<std::size_t>(contacts));
+}
+
 char* LogReader::Room(std::size_t bytes)
 {
     // The buffer only grows: what it held is no longer needed, and filling

@@ -40,27 +40,28 @@ inline constexpr std::uint32_t kNoGrid = 0xFFFFFFFF;
 // string.
 struct Contact
 {
+    // The line of the file it starts on, from 1.
+    std::uint64_t line = 0;
     // The call, in ContactLog::calls.
     std::uint32_t callAt = 0;
-    std::uint8_t callLength = 0;
-    // YYYYMMDD and HHMM; 0 and kNoTime where the log gives none.
+    // YYYYMMDD; 0 where the log gives none.
     std::uint32_t date = 0;
-    std::uint16_t time = kNoTime;
-    Band band = kNoBand;
-    // Into ContactLog::modes; 0 is none.
-    std::uint16_t mode = 0;
-    bool confirmed = false;
     // The locators worked (more than one for a contact on a grid line or
     // corner): `grids` of them from `firstGrid` on in ContactLog::grids.
     std::uint32_t firstGrid = 0;
-    std::uint8_t grids = 0;
     // The operator's own locator for this contact, in ContactLog::grids
     // (a rover's changes from contact to contact); kNoGrid for none.
     std::uint32_t ownGrid = kNoGrid;
     // The distance the log gives for it (EDI's km); -1 for none.
     std::int32_t km = -1;
-    // The line of the file it starts on, from 1.
-    std::uint64_t line = 0;
+    // HHMM; kNoTime where the log gives none.
+    std::uint16_t time = kNoTime;
+    // Into ContactLog::modes; 0 is none.
+    std::uint16_t mode = 0;
+    std::uint8_t callLength = 0;
+    Band band = kNoBand;
+    bool confirmed = false;
+    std::uint8_t grids = 0;
 
     static constexpr std::uint16_t kNoTime = 0xFFFF;
 };
@@ -103,6 +104,10 @@ public:
     LogReader(const LogReader&) = delete;
     LogReader& operator=(const LogReader&) = delete;
 
+    // That the file has about `bytes` bytes: room is made for as many
+    // contacts as it can hold, so that the log never moves them all to grow
+    // while it is read (room not yet used takes no memory).
+    void Expect(std::uint64_t bytes);
     // Where the next `bytes` bytes of the file go: valid until Read().
     char* Room(std::size_t bytes);
     // That `bytes` of them were put into Room(): they are read as far as

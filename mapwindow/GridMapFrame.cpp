@@ -331,7 +331,8 @@ GridMapFrame::~GridMapFrame()
 
 bool GridMapFrame::IsUpToDate() const
 {
-    return !m_reload.IsRunning() && !m_reader && !m_builder && !m_logReader;
+    return !m_reload.IsRunning() && !m_reader && !m_builder && !m_logReader && !m_logToCount &&
+           !m_logToShow;
 }
 
 void GridMapFrame::FocusMap()
@@ -343,7 +344,7 @@ void GridMapFrame::OnResultChanged(wxCommandEvent& event)
 {
     event.Skip();
     // A log shown, or being read, shows no list of the Result area's.
-    if (m_log || m_logReader)
+    if (m_log || m_logReader || m_logToCount || m_logToShow)
         return;
     if (m_result && m_result->IsEmpty())
         m_frameNext = true;
@@ -371,6 +372,14 @@ void GridMapFrame::StartCounting()
 
 void GridMapFrame::OnWorkTimer(wxTimerEvent&)
 {
+    if (m_logToCount) {
+        CountLogRead();
+        return;
+    }
+    if (m_logToShow) {
+        ShowLogRead();
+        return;
+    }
     if (m_logReader) {
         ReadLogPiece();
         return;

@@ -85,6 +85,9 @@ protected:
     std::shared_ptr<quorlan::LogTally> m_log;
     std::unique_ptr<quorlan::FileInPieces> m_logFile;
     std::unique_ptr<quorlan::LogReader> m_logReader;
+    // A log read, to be counted next; and counted, to be shown next.
+    std::unique_ptr<quorlan::ContactLog> m_logToCount;
+    std::shared_ptr<quorlan::LogTally> m_logToShow;
     // The worked squares and fields, in the order shown.
     std::vector<quorlan::SquareRow> m_rows;
     std::vector<quorlan::FieldRow> m_fields;
@@ -145,10 +148,11 @@ private:
     bool ReadLogFilePiece(bool& atEnd);
     void SayNotALog() const;
     void StopReadingLog();
-    // The file is read: the log shown, or what was shown kept, said why;
-    // false for that.
+    // The file is read: the log counted to be shown, or what was shown
+    // kept, said why; false for that.
     bool FinishLog();
-    void ShowLogRead(quorlan::ContactLog log);
+    void CountLogRead();
+    void ShowLogRead();
     void ShowLogChoice();
     void ShowContactsOf(std::uint32_t square);
     // The controls, the column headings and the buttons' words of what is

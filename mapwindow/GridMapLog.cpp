@@ -84,6 +84,7 @@ bool GridMapFrame::OpenLog(const wxString& path)
         return false;
     m_logFile = std::move(file);
     m_logReader = std::make_unique<quorlan::LogReader>();
+    m_logReader->Expect(m_logFile->SizeHint());
     m_logPath = path;
     // The first piece tells what the file is: one that is no log is said so
     // at once, and the map goes on showing what it showed.
@@ -141,8 +142,26 @@ bool GridMapFrame::FinishLog()
             StartCounting();
         return false;
     }
-    ShowLogRead(std::move(log));
+    if (!log.problems.empty()) {
+        wxString problems;
+        for (const std::string& problem : log.problems)
+            problems += "\n" + wxString::FromUTF8(problem);
+        wxLogWarning(_("\"%s\" could not be read whole:%s"), m_logPath, problems);
+    }
+    // Counted and then shown, each once the events that waited meanwhile
+    // are handled: each holds the window for some tens of milliseconds with
+    // a large log.
+    m_logToCount = std::make_unique<quorlan::ContactLog>(std::move(log));
+    m_work.StartOnce(1);
     return true;
+}
+
+void GridMapFrame::CountLogRead()
+{
+    const NamedAction counting(wxString::Format(_("counting the log \"%s\""), m_logPath));
+    std::unique_ptr<quorlan::ContactLog> log = std::move(m_logToCount);
+    m_logToShow = std::make_shared<quorlan::LogTally>(std::move(*log));
+    m_work.StartOnce(1);
 }
 
 void GridMapFrame::ReadLogPiece()
@@ -176,16 +195,11 @@ void GridMapFrame::ReadLogPiece()
     }
 }
 
-void GridMapFrame::ShowLogRead(quorlan::ContactLog log)
+void GridMapFrame::ShowLogRead()
 {
-    if (!log.problems.empty()) {
-        wxString problems;
-        for (const std::string& problem : log.problems)
-            problems += "\n" + wxString::FromUTF8(problem);
-        wxLogWarning(_("\"%s\" could not be read whole:%s"), m_logPath, problems);
-    }
-    const wxString own(log.own.View().data(), wxConvISO8859_1, log.own.View().size());
-    m_log = std::make_shared<quorlan::LogTally>(std::move(log));
+    m_log = std::move(m_logToShow);
+    const std::string_view ownLocator = m_log->Log().own.View();
+    const wxString own(ownLocator.data(), wxConvISO8859_1, ownLocator.size());
     // The log's own locator is home; without one, the one typed before.
     SetHome(!own.empty() ? own : RememberedHomeLocator());
     m_band->Clear();
@@ -223,7 +237,9 @@ void GridMapFrame::ShowContactsOf(std::uint32_t square)
 void GridMapFrame::ShowResultArea()
 {
     m_work.Stop();
-    m_logReader.reset();
+    StopReadingLog();
+    m_logToCount.reset();
+    m_logToShow.reset();
     m_log.reset();
     m_shownContacts.clear();
     m_logPath.clear();
@@ -306,7 +322,8 @@ void GridMapFrame::ShowHomeChanged()
 {
     SetColumns();
     m_summary->SetLabel(Summary());
-    m_squaresTable->Refresh();
+    // The same rows, with their distances anew.
+    m_squaresTable->SetRowCount(m_rows.size());
     m_canvas->ShowMarks(Marks());
     LayOutControls();
 }
@@ -373,6 +390,7 @@ void GridMapFrame::SetColumns()
                                {m_content->ofLog ? _("Contacts") : _("Locators"), true}});
     m_contactsTable->SetColumns(
         {{_("Call"), false}, {_("Date"), false}, {_("Band"), false}, {_("Mode"), false}});
+    m_contactsTable->SetRowCount(m_shownContacts.size());
 }
 
 wxString GridMapFrame::SquareCell(std::size_t row, unsigned column) const

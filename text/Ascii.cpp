@@ -34,16 +34,6 @@ std::string UpperCased(std::string_view text)
     return upper;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameLetter);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) noexcept
-{
-    return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
-}
-
 bool ContainsIgnoringCase(std::string_view text, std::string_view what) noexcept
 {
     return std::search(text.begin(), text.end(), what.begin(), what.end(), SameLetter) !=

@@ -26,9 +26,22 @@ inline void UpperCaseInPlace(std::string& bytes) noexcept
 // A copy with a-z as A-Z.
 std::string UpperCased(std::string_view text);
 
-// Comparisons in which a-z and A-Z are the same letters.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept;
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) noexcept;
+// Comparisons in which a-z and A-Z are the same letters. Inline: readers
+// of logs ask them for every field.
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
+            return false;
+    }
+    return true;
+}
+inline bool StartsWithIgnoringCase(std::string_view text, std::string_view start) noexcept
+{
+    return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
 bool ContainsIgnoringCase(std::string_view text, std::string_view what) noexcept;
 
 // Without the spaces and tabs at either end.

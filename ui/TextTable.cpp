@@ -1,5 +1,7 @@
 #include "ui/TextTable.h"
 
+#include <algorithm>
+
 class TextTable::Rows : public wxDataViewVirtualListModel
 {
 public:
@@ -46,6 +48,10 @@ std::vector<TextTable::Column> TextTable::NameAndNumbers(const std::vector<wxStr
 
 void TextTable::SetColumns(const std::vector<Column>& columns)
 {
+    // GTK measures every row again for each column that comes or goes: the
+    // rows go first, and the caller gives them back.
+    if (m_rows->GetCount() > 0)
+        m_rows->Reset(0);
     ClearColumns();
     m_rows->SetColumnCount(static_cast<unsigned>(columns.size()));
     for (unsigned i = 0; i < columns.size(); ++i) {
@@ -59,7 +65,38 @@ void TextTable::SetRowCount(std::size_t rows)
 {
     // What was selected is another row in a new list.
     UnselectAll();
-    m_rows->Reset(static_cast<unsigned>(rows));
+    const std::size_t old = m_rows->GetCount();
+    // GTK makes a row of its own for every row of a new list, some 30 ms
+    // for 30,000; told only of the rows that go or come, and of those in
+    // sight, it takes a fraction of that where most rows stay. Each row
+    // told of costs about what three of a new list do.
+    const std::size_t change = rows > old ? rows - old : old - rows;
+    if (change * 3 > rows) {
+        m_rows->Reset(static_cast<unsigned>(rows));
+        return;
+    }
+    if (rows < old) {
+        wxArrayInt gone;
+        gone.reserve(old - rows);
+        for (std::size_t row = rows; row < old; ++row)
+            gone.push_back(static_cast<int>(row));
+        m_rows->RowsDeleted(gone);
+    }
+    for (std::size_t row = old; row < rows; ++row)
+        m_rows->RowAppended();
+    // The rows in sight show what they hold now, to the eye and to a screen
+    // reader; the others are asked when they come into sight.
+    const long top = RowOf(GetTopItem());
+    const int inSight = GetCountPerPage();
+    if (top < 0 || inSight <= 0) {
+        Refresh();
+        return;
+    }
+    const auto last =
+        std::min(rows, static_cast<std::size_t>(top) + static_cast<std::size_t>(inSight) + 1);
+    for (auto row = static_cast<std::size_t>(top); row < last; ++row)
+        m_rows->RowChanged(static_cast<unsigned>(row));
+    Refresh();
 }
 
 std::size_t TextTable::RowCount() const

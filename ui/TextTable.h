@@ -33,7 +33,8 @@ public:
 
     // The table has `rows` rows now, none of them selected.
     void SetRowCount(std::size_t rows);
-    // The table's columns are these now (the cells are asked for anew).
+    // The table's columns are these now, and no rows: SetRowCount() gives
+    // them.
     void SetColumns(const std::vector<Column>& columns);
     unsigned ColumnsShown() const { return GetColumnCount(); }
     std::size_t RowCount() const;

@@ -1,4 +1,4 @@
-#include "bench/PeakMemory.h"
+#include "bench/ProcessFigures.h"
 
 #include <sys/resource.h>
 
@@ -40,4 +40,15 @@ bool ResetPeak()
 long PeakSinceResetKilobytes()
 {
     return FieldOfStatus("VmHWM");
+}
+
+double CpuMilliseconds()
+{
+    struct rusage usage
+    {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_usec) / 1000;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }

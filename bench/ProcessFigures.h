@@ -1,4 +1,5 @@
-// The process's peak memory, as each platform measures it.
+// The process's peak memory and the processor time it used, as each
+// platform measures them.
 #pragma once
 
 // Peak resident memory (Linux) or peak working set (Windows), in KiB.
@@ -9,3 +10,7 @@ long PeakKilobytes();
 bool ResetPeak();
 // The peak since the last ResetPeak(), in KiB.
 long PeakSinceResetKilobytes();
+
+// The processor time the process has used so far, in milliseconds: its own
+// work and the system's for it (reading files, say).
+double CpuMilliseconds();
