@@ -43,11 +43,12 @@ void QuorlanFrame::OnMenuQuit(wxCommandEvent&)
 void QuorlanFrame::EndAtOnce()
 {
     // Gone from the screen now; deleted once the toolkit gets to it, which
-    // it does only when it has nothing else left to do, so what it still
-    // had to do for the areas' text is dropped.
+    // it does only when it has nothing else left to do: the areas' text is
+    // kept out of the window, so that nothing of it is laid out or taken
+    // apart first (the process's end gives its memory back at once).
     Hide();
-    DropPendingLayout(sourceText);
-    DropPendingLayout(resultText);
+    for (wxTextCtrl* area : {sourceText, resultText})
+        KeepTextUntilTheEnd(area);
     Destroy();
 }
 

@@ -14,11 +14,14 @@
 // buffer has no such limit.
 void LiftTextLimit(wxTextCtrl* area);
 
-// Drops whatever the toolkit still has to do for `area`'s text before the
-// window goes: GTK lays out a large text line by line in the background
-// after it is shown, for minutes for hundreds of megabytes, and until it is
-// done the toolkit deletes no window. The area shows nothing afterwards.
-void DropPendingLayout(wxTextCtrl* area);
+// Keeps `area`'s text whole when the window goes, as the program ends: GTK
+// takes a second and more to take apart the text of a run of hundreds of
+// megabytes piece by piece, where the end of the process gives all its
+// memory back at once; and it lays a large text out in the background for
+// minutes after it is shown, deleting no window until it is done, which a
+// text kept out of the window no longer holds up. The Windows control gives
+// its text back as one block and lays it out at once: nothing to do there.
+void KeepTextUntilTheEnd(wxTextCtrl* area);
 
 // How many characters to hand to an area in one call when filling it. Each
 // call has a cost of its own besides the cost of its characters, which

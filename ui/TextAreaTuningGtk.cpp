@@ -1,5 +1,6 @@
 #include "ui/TextAreaTuning.h"
 
+#include <gtk/gtk.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,18 +8,27 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 void LiftTextLimit(wxTextCtrl*)
 {
     // The GTK text buffer has no limit to lift.
 }
 
-void DropPendingLayout(wxTextCtrl* area)
+void KeepTextUntilTheEnd(wxTextCtrl* area)
 {
-    // A frozen area's text is taken out of the view, and with it the layout
-    // that the view still had to finish.
-    if (!area->IsFrozen())
-        area->Freeze();
+    // The text view leaves the window, with its buffer and its layout, and
+    // is held where it stays reachable to the end: whatever the window does
+    // as it goes, taking the view apart, or even just taking its buffer out
+    // of it, walks every line of the text.
+    static std::vector<GtkWidget*> kept;
+    GtkWidget* view = area->GetConnectWidget();
+    GtkWidget* parent = gtk_widget_get_parent(view);
+    if (!GTK_IS_TEXT_VIEW(view) || !parent)
+        return;
+    g_object_ref(view);
+    gtk_container_remove(GTK_CONTAINER(parent), view);
+    kept.push_back(view);
 }
 
 std::size_t AppendPieceChars()

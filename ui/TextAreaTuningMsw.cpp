@@ -12,9 +12,9 @@ void LiftTextLimit(wxTextCtrl* area)
     area->SetMaxLength(0);
 }
 
-void DropPendingLayout(wxTextCtrl*)
+void KeepTextUntilTheEnd(wxTextCtrl*)
 {
-    // The edit control lays its text out as it takes it: nothing waits.
+    // The edit control frees its text in one block as it is destroyed.
 }
 
 std::size_t AppendPieceChars()
