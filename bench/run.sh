@@ -200,30 +200,61 @@ for mode in pieces whole; do
 done
 rm -f "$work/locators"
 
-# A log of contacts in the map window beside the free scan of the same file.
+# A log of contacts in the map window beside the free scan of the same
+# file, with a header and without one; and the reader alone beside its
+# floor. Both builds.
 "$bench" generate contact-log 100 "$work/contacts"
+"$bench" generate contact-log-bare 100 "$work/contacts-bare"
 echo
-echo "== A 100 MB ADIF log of contacts read into the map (Linux; best of $ROUNDS)"
-echo "read: from Open Log's file until the log is shown and painted (goal: at most 3 s), beside"
-echo "the free scan of the same bytes in memory and an Adif run of the row on the file; held:"
-echo "the longest the window answered nothing meanwhile; band, which: the slowest change of band"
-echo "and of Worked/Confirmed until the map is painted again (goal: at most 100 ms)."
+echo "== A 100 MB ADIF log of contacts read into the map (best of $ROUNDS)"
+echo "scan: the free scan of the same bytes in memory (the yardstick of every ratio here);"
+echo "read: from Open Log's file until the log is shown and painted (goal: at most 4 x scan);"
+echo "held: the longest the window answered nothing meanwhile (goal: at most 0.5 x scan);"
+echo "band, which: the slowest change of band and of Worked/Confirmed until the map is painted"
+echo "again (goal: at most 0.25 x scan); reader: the processor time of the log's reader alone,"
+echo "beside its floor, a pass that only finds every '<' of the file read in the same pieces"
+echo "(goal: at most 1.5 x floor)."
 echo
-echo "| contacts | squares | scan ms | Adif run ms | read ms | held ms | band ms | which ms | peak MB |"
-echo "|---|---|---|---|---|---|---|---|---|"
-best=
-for ((round = 0; round < ROUNDS; round++)); do
-    figures=$(run_bench linux map-log "$work/contacts")
-    if [[ -z "$best" ]] || awk -v a="$(field read_shown_ms "$figures")" -v b="$(field read_shown_ms "$best")" 'BEGIN { exit !(a < b) }'; then
-        best=$figures
-    fi
+echo "| build | log | contacts | scan ms | read ms | / scan | held ms | / scan | band ms | which ms | / scan | reader ms | floor ms | / floor | peak MB |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+for build in "${builds[@]}"; do
+    for log in contacts contacts-bare; do
+        best=
+        for ((round = 0; round < ROUNDS; round++)); do
+            figures=$(run_bench "$build" map-log "$work/$log")
+            if [[ -z "$best" ]] || awk -v a="$(field read_shown_ms "$figures")" -v b="$(field read_shown_ms "$best")" 'BEGIN { exit !(a < b) }'; then
+                best=$figures
+            fi
+        done
+        scan=$(field scan_ms "$best")
+        slowest=$(awk -v a="$(field band_change_max_ms "$best")" -v b="$(field which_change_max_ms "$best")" 'BEGIN { print (a > b ? a : b) }')
+        printf "| %s | %s | %s | %.0f | %.0f | **%s** | %.0f | **%s** | %.0f | %.0f | **%s** | %.0f | %.0f | **%s** | %.0f |\n" \
+            "$build" "$([[ $log == contacts ]] && echo "with header" || echo "records alone")" \
+            "$(field contacts "$best")" "$scan" \
+            "$(field read_shown_ms "$best")" "$(ratio "$(field read_shown_ms "$best")" "$scan")" \
+            "$(field longest_block_ms "$best")" "$(ratio "$(field longest_block_ms "$best")" "$scan")" \
+            "$(field band_change_max_ms "$best")" "$(field which_change_max_ms "$best")" \
+            "$(ratio "$slowest" "$scan")" \
+            "$(field reader_cpu_ms "$best")" "$(field floor_cpu_ms "$best")" \
+            "$(ratio "$(field reader_cpu_ms "$best")" "$(field floor_cpu_ms "$best")")" \
+            "$(awk "BEGIN { print $(field peak_kb "$best") / 1024 }")"
+    done
 done
-printf "| %s | %s | %.0f | %.0f | **%.0f** | %.0f | **%.0f** | **%.0f** | %.0f |\n" \
-    "$(field contacts "$best")" "$(field squares "$best")" "$(field scan_ms "$best")" \
-    "$(field run_ms "$best")" "$(field read_shown_ms "$best")" "$(field longest_block_ms "$best")" \
-    "$(field band_change_max_ms "$best")" "$(field which_change_max_ms "$best")" \
-    "$(awk "BEGIN { print $(field peak_kb "$best") / 1024 }")"
-rm -f "$work/contacts"
+rm -f "$work/contacts" "$work/contacts-bare"
+
+# Quitting the real program after a large run that has finished, measured
+# from outside as a user meets it: under a window manager, the path typed
+# into the Adif row, Alt+F4 once the program is idle.
+if [[ "${1:-quick}" == full ]]; then
+    "$bench" generate adif 300 "$work/large"
+    echo
+    echo "== Alt+F4 after an Adif run on a 300 MB log, from outside, under openbox (Linux)"
+    echo "quit: from the key until the process has ended (goal: at most 1 s)."
+    echo
+    cmake --build build-bench --target quorlan -j"$(nproc)" >/dev/null
+    display bench/quit_from_outside.sh build-bench/quorlan "$work/large"
+    rm -f "$work/large"
+fi
 
 if [[ "$skip_windows" != 1 ]]; then
     echo
