@@ -29,6 +29,10 @@ enum Field : std::uint8_t
     kGrid,
     kVuccGrids,
     kMyGrid,
+    kPropagation,
+    kSatelliteName,
+    kLatitude,
+    kLongitude,
     kFieldCount,
     // Fields that count towards the confirmation, and all others.
     kConfirmation,
@@ -41,6 +45,12 @@ enum Field : std::uint8_t
 Field FieldNamed(std::string_view name)
 {
     switch (name.size()) {
+    case 3:
+        if (EqualsIgnoringCase(name, "LAT"sv))
+            return kLatitude;
+        if (EqualsIgnoringCase(name, "LON"sv))
+            return kLongitude;
+        break;
     case 4:
         if (EqualsIgnoringCase(name, "CALL"sv))
             return kCall;
@@ -60,6 +70,12 @@ Field FieldNamed(std::string_view name)
             return kDate;
         if (EqualsIgnoringCase(name, "QSL_RCVD"sv))
             return kConfirmation;
+        if (EqualsIgnoringCase(name, "SAT_NAME"sv))
+            return kSatelliteName;
+        break;
+    case 9:
+        if (EqualsIgnoringCase(name, "PROP_MODE"sv))
+            return kPropagation;
         break;
     case 10:
         if (EqualsIgnoringCase(name, "GRIDSQUARE"sv))
@@ -82,6 +98,23 @@ Field FieldNamed(std::string_view name)
 bool IsYes(std::string_view value)
 {
     return value == "Y" || value == "y" || value == "V" || value == "v";
+}
+
+// A location of ADIF ("N052 30.500") that is 0°, as a logger writes it for a
+// place it does not know.
+bool IsZeroLocation(std::string_view value)
+{
+    value = Trimmed(value);
+    if (value.empty() || std::string_view("NSEWnsew").find(value[0]) == std::string_view::npos)
+        return false;
+    bool digits = false;
+    for (const char c : value.substr(1)) {
+        if (c == '0')
+            digits = true;
+        else if (c != ' ' && c != '.')
+            return false;
+    }
+    return digits;
 }
 
 // The bytes that end a field's name, or show that a "<" starts none.
@@ -287,22 +320,34 @@ private:
             contact.band = BandOfMegahertz(megahertz);
         contact.mode = ModeOf(fields[kMode]);
         contact.confirmed = m_record.confirmed;
+        contact.satellite = EqualsIgnoringCase(Trimmed(fields[kPropagation]), "SAT"sv) ||
+                            !Trimmed(fields[kSatelliteName]).empty();
         Grid own;
         if (ParseGrid(fields[kMyGrid], own))
             contact.ownGrid = OwnGrid(own);
         // Every square of VUCC_GRIDS (a contact on a grid line or corner),
         // else its GRIDSQUARE.
+        // A square named twice is one square.
         Grid grids[8];
         std::size_t count = 0;
         std::string_view vucc = fields[kVuccGrids];
         while (!vucc.empty() && count < 8) {
             const std::size_t comma = vucc.find(',');
-            if (ParseGrid(vucc.substr(0, comma), grids[count]) && grids[count].length == 4)
+            if (ParseGrid(vucc.substr(0, comma), grids[count]) && grids[count].length == 4 &&
+                std::find(grids, grids + count, grids[count]) == grids + count)
                 ++count;
             vucc = comma == std::string_view::npos ? std::string_view() : vucc.substr(comma + 1);
         }
-        if (count == 0 && ParseGrid(fields[kGrid], grids[0]))
-            count = 1;
+        if (count == 0 && ParseGrid(fields[kGrid], grids[0])) {
+            // QRZ's placeholder for a contact whose place it does not know:
+            // JJ00aa, with its latitude and longitude at 0, in the Gulf of
+            // Guinea.
+            if (grids[0].View() == "JJ00AA"sv && IsZeroLocation(fields[kLatitude]) &&
+                IsZeroLocation(fields[kLongitude]))
+                ++m_log.placeholders;
+            else
+                count = 1;
+        }
         AddContact(contact, fields[kCall], grids, count);
         m_record = Record();
     }

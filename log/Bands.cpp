@@ -51,6 +51,22 @@ Band BandNamed(std::string_view name)
     return kNoBand;
 }
 
+Band BandOfNominalMegahertz(double megahertz)
+{
+    // "1.2G" stands for 1296 MHz, "2.3G" for 2304, "75G" for 76032...
+    for (double step = 0; step <= 0.1; step += 0.005) {
+        const Band band = BandOfMegahertz(megahertz * (1 + step));
+        if (band != kNoBand)
+            return band;
+    }
+    return kNoBand;
+}
+
+std::string_view CategoryName(Band category)
+{
+    return category == kSatellite ? std::string_view("Satellite") : BandName(category);
+}
+
 Band BandOfMegahertz(double megahertz)
 {
     for (std::size_t i = 0; i < std::size(kBands); ++i) {

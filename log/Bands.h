@@ -22,4 +22,17 @@ Band BandNamed(std::string_view name);
 // The band a frequency in MHz lies in; kNoBand outside every band.
 Band BandOfMegahertz(double megahertz);
 
+// The band a contest log names by a round figure of its frequency in MHz
+// ("1200" or "1,2 GHz" for 23 cm, whose lowest frequency is 1240 MHz;
+// "76 GHz" for 4 mm): the band that lies at that frequency or a little
+// above it; kNoBand for none.
+Band BandOfNominalMegahertz(double megahertz);
+
+// The category of the contacts made through a satellite, whatever their
+// bands: awards count them apart from every band. After the bands, as a
+// band's place for its bit among them.
+inline constexpr Band kSatellite = 0xFE;
+// What a band or category is called: "2m", "Satellite".
+std::string_view CategoryName(Band category);
+
 } // namespace quorlan

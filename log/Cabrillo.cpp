@@ -18,26 +18,24 @@ bool AllDigits(std::string_view text)
 }
 
 // The band of a Cabrillo frequency: kHz on HF ("14025"), the band's MHz
-// from 50 MHz up ("50", "144", "222", "432", "902"), or GHz ("1.2G").
+// from 50 MHz up ("50", "144", "222", "432", "902", and as loggers write
+// the microwaves, "1296", "2304", "10368"), GHz ("1.2G"), or LIGHT.
 Band BandOfCabrilloFrequency(std::string_view frequency)
 {
     double value = 0;
+    if (EqualsIgnoringCase(frequency, "LIGHT"))
+        return BandNamed("submm"); // ADIF's band for all above 300 GHz
     if (!frequency.empty() && (frequency.back() == 'G' || frequency.back() == 'g')) {
         if (!ParseDecimal(frequency.substr(0, frequency.size() - 1), value))
             return kNoBand;
-        // "1.2G" stands for 1296 MHz, "2.3G" for 2304, "75G" for 76032...:
-        // the band that lies at that frequency or a little above it.
-        const double megahertz = value * 1000;
-        for (double step = 0; step <= 0.1; step += 0.005) {
-            const Band band = BandOfMegahertz(megahertz * (1 + step));
-            if (band != kNoBand)
-                return band;
-        }
-        return kNoBand;
+        return BandOfNominalMegahertz(value * 1000);
     }
     if (!ParseDecimal(frequency, value))
         return kNoBand;
-    return BandOfMegahertz(value >= 1000 ? value / 1000 : value);
+    // kHz where that names a band (1800 to 29700), and MHz otherwise: no
+    // band in kHz lies where one in MHz does.
+    const Band inKilohertz = BandOfMegahertz(value / 1000);
+    return inKilohertz != kNoBand ? inKilohertz : BandOfNominalMegahertz(value);
 }
 
 class CabrilloParser : public LineParser
@@ -72,11 +70,14 @@ private:
         if (DigitsOf(words[3], 4, value))
             contact.time = static_cast<std::uint16_t>(value);
         // The exchange: the sent half and the received half, each as long,
-        // and a transmitter number after them.
+        // and a transmitter number after them. Where what is left is not
+        // even, the received half is the one cut short (a grid that was not
+        // logged): the sent one starts with the operator's own call and
+        // goes on as every line of the log does.
         std::vector<std::string_view> exchange(words.begin() + 4, words.end());
         if (exchange.size() % 2 == 1 && AllDigits(exchange.back()))
             exchange.pop_back();
-        const std::size_t half = exchange.size() / 2;
+        const std::size_t half = (exchange.size() + 1) / 2;
         Grid grid;
         for (std::size_t i = 1; i < half; ++i) {
             if (ParseGrid(exchange[i], grid)) {

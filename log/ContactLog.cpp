@@ -79,6 +79,54 @@ std::uint64_t ContactLog::WithoutLocator() const
                                                     [](const Contact& c) { return c.grids == 0; }));
 }
 
+std::string DateText(std::uint32_t date)
+{
+    if (date == 0)
+        return std::string();
+    const std::string digits = std::to_string(date);
+    if (digits.size() != 8)
+        return digits;
+    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);
+}
+
+std::string TimeText(std::uint16_t time)
+{
+    if (time == Contact::kNoTime)
+        return std::string();
+    const char text[] = {
+        static_cast<char>('0' + time / 1000 % 10), static_cast<char>('0' + time / 100 % 10), ':',
+        static_cast<char>('0' + time / 10 % 10), static_cast<char>('0' + time % 10)};
+    return std::string(text, sizeof text);
+}
+
+std::string ContactsCsv(const ContactLog& log, const std::vector<std::uint32_t>& contacts)
+{
+    const auto field = [](std::string_view text) {
+        if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+            return std::string(text);
+        std::string quoted = "\"";
+        for (const char c : text) {
+            if (c == '"')
+                quoted += '"';
+            quoted += c;
+        }
+        return quoted + "\"";
+    };
+    std::string csv = "call,date,time,band,mode,log,line\r\n";
+    for (const std::uint32_t index : contacts) {
+        const Contact& contact = log.contacts[index];
+        const std::string_view band =
+            contact.satellite ? std::string_view("SAT") : BandName(contact.band);
+        const std::string_view file =
+            contact.file < log.files.size() ? std::string_view(log.files[contact.file]) : "";
+        csv += field(log.CallOf(contact)) + "," + DateText(contact.date) + "," +
+               TimeText(contact.time) + "," + std::string(band) + "," +
+               field(log.modes[contact.mode]) + "," + field(file) + "," +
+               std::to_string(contact.line) + "\r\n";
+    }
+    return csv;
+}
+
 LogFormat DetectLogFormat(std::string_view bytes, bool atEnd, bool& more)
 {
     more = false;

@@ -58,9 +58,13 @@ struct Contact
     std::uint16_t time = kNoTime;
     // Into ContactLog::modes; 0 is none.
     std::uint16_t mode = 0;
+    // Which of the logs read together it comes from (ContactLog::files).
+    std::uint16_t file = 0;
     std::uint8_t callLength = 0;
     Band band = kNoBand;
     bool confirmed = false;
+    // Made through a satellite: a category of its own for awards.
+    bool satellite = false;
     std::uint8_t grids = 0;
 
     static constexpr std::uint16_t kNoTime = 0xFFFF;
@@ -79,6 +83,15 @@ struct ContactLog
     Grid own;
     // What could not be read, for the user: a record cut short, say.
     std::vector<std::string> problems;
+    // The names of the logs it was read from, where it is several merged.
+    std::vector<std::string> files;
+    // Contacts left out, each counted: those a contest log marks as
+    // duplicates; those in more than one of several logs, counted once.
+    std::uint64_t duplicates = 0;
+    std::uint64_t repeated = 0;
+    // Contacts whose locator is a logger's placeholder for an unknown place
+    // (QRZ's JJ00aa at 0°, 0°), read as having none.
+    std::uint64_t placeholders = 0;
 
     // The locators a contact worked.
     const Grid* GridsOf(const Contact& contact) const { return grids.data() + contact.firstGrid; }
@@ -89,6 +102,17 @@ struct ContactLog
     // How many contacts give no locator that can be used.
     std::uint64_t WithoutLocator() const;
 };
+
+// A contact's date as "2024-06-01" and its time as "14:05"; empty where
+// the log gives none.
+std::string DateText(std::uint32_t date);
+std::string TimeText(std::uint16_t time);
+
+// Contacts of a log as CSV, for a spreadsheet: a header line
+// "call,date,time,band,mode,log,line", then a line a contact (its band
+// "SAT" for one made through a satellite), each ended by CR LF; fields
+// quoted where they hold a comma or a quote.
+std::string ContactsCsv(const ContactLog& log, const std::vector<std::uint32_t>& contacts);
 
 // Reads a log as its bytes come, a piece at a time, so that a large one
 // never holds the window for long, nor takes memory for the whole file:
@@ -146,6 +170,14 @@ private:
     bool m_started = false;
     std::unique_ptr<Utf16Decoder> m_decoder;
 };
+
+// Several logs of one station as one (a log a year, a logger's and a
+// contest's): their contacts one after another, each knowing its file by
+// the name given for it (a log merged before keeps its files' names). The
+// same contact in two files (the same call, band and mode, started within
+// two minutes) counts once, confirmed if either says so and with the
+// locators either gives; such contacts are counted in `repeated`.
+ContactLog MergedLogs(std::vector<ContactLog> logs, std::vector<std::string> names);
 
 // The whole log at once, handed over in pieces of `piece` bytes.
 ContactLog ReadContactLog(std::string_view bytes, std::size_t piece = std::size_t{1} << 20);

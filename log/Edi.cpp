@@ -10,19 +10,21 @@
 namespace quorlan {
 namespace {
 
-// "144 MHz", "1,3 GHz".
+// "144 MHz", "144MHz", "1,3 GHz", "1,2 GHz": a round figure of the band's
+// frequency, as contest rules name the bands.
 Band BandOfEdi(std::string_view band)
 {
-    const std::size_t space = band.find(' ');
+    band = Trimmed(band);
+    const std::size_t unitAt = band.find_first_not_of("0123456789.,");
     double value = 0;
-    if (space == std::string_view::npos || !ParseDecimal(band.substr(0, space), value))
+    if (unitAt == std::string_view::npos || !ParseDecimal(band.substr(0, unitAt), value))
         return kNoBand;
-    const std::string unit = UpperCased(band.substr(space + 1));
-    if (unit == "GHZ")
+    const std::string_view unit = Trimmed(band.substr(unitAt));
+    if (EqualsIgnoringCase(unit, "GHz"))
         value *= 1000;
-    else if (unit != "MHZ")
+    else if (!EqualsIgnoringCase(unit, "MHz"))
         return kNoBand;
-    return BandOfMegahertz(value);
+    return BandOfNominalMegahertz(value);
 }
 
 // The contest's mode codes.
@@ -59,6 +61,12 @@ private:
         if (Trimmed(line).empty())
             return;
         const std::vector<std::string_view> fields = SplitAt(line, ';');
+        // A contact the contest counted twice: the log keeps it marked, and
+        // it is left out here, counted.
+        if (fields.size() > 14 && EqualsIgnoringCase(Trimmed(fields[14]), "D")) {
+            ++m_log.duplicates;
+            return;
+        }
         Contact contact;
         contact.line = m_line;
         contact.band = m_band;

@@ -1,6 +1,10 @@
 #include "map/LogTally.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "map/GridGeometry.h"
 
 namespace quorlan {
 namespace {
@@ -10,30 +14,87 @@ std::uint16_t SquareOfGrid(const Grid& grid)
     return static_cast<std::uint16_t>(SquareNumber(grid.View().substr(0, 4)));
 }
 
+// A square's middle reaches at most this far from any point of it: half the
+// diagonal of 2° by 1° at the equator, and a little more.
+constexpr double kSquareReachKm = 130;
+
+// VUCC's thresholds by ADIF's band names, as ARRL's rules give them.
+struct Award
+{
+    std::string_view band;
+    std::uint32_t squares;
+};
+constexpr Award kVucc[] = {
+    {"6m", 100},  {"2m", 100},  {"1.25m", 50}, {"70cm", 50}, {"33cm", 25},  {"23cm", 25},
+    {"13cm", 10}, {"9cm", 5},   {"6cm", 5},    {"3cm", 5},   {"1.25cm", 5}, {"6mm", 5},
+    {"4mm", 5},   {"2.5mm", 5}, {"2mm", 5},    {"1mm", 5},   {"submm", 5},
+};
+constexpr std::uint32_t kSatelliteSquares = 100;
+
 } // namespace
+
+std::uint32_t AwardThreshold(Band category)
+{
+    if (category == kSatellite)
+        return kSatelliteSquares;
+    for (const Award& award : kVucc) {
+        if (BandName(category) == award.band)
+            return award.squares;
+    }
+    return 0;
+}
 
 LogTally::LogTally(ContactLog log) : m_log(std::move(log))
 {
+    // Home first, then each own locator once, as it first comes.
+    m_starts.emplace_back();
+    std::unordered_map<std::uint32_t, std::uint32_t> startOfOwn;
+    std::unordered_map<std::string, std::uint32_t> startOfText;
+    const auto startOf = [&](std::uint32_t own) -> std::uint32_t {
+        if (own == kNoGrid)
+            return kHomeStart;
+        const auto [known, added] = startOfOwn.try_emplace(own, 0);
+        if (!added)
+            return known->second;
+        const Grid& grid = m_log.grids[own];
+        const auto [text, addedText] = startOfText.try_emplace(
+            std::string(grid.View()), static_cast<std::uint32_t>(m_starts.size()));
+        if (addedText)
+            m_starts.push_back(grid);
+        known->second = text->second;
+        return text->second;
+    };
+
     std::vector<bool> banded(BandCount(), false);
+    bool satellite = false;
     m_kinds.reserve(m_log.contacts.size());
     m_named.reserve(m_log.grids.size());
     for (std::uint32_t i = 0; i < m_log.contacts.size(); ++i) {
         const Contact& contact = m_log.contacts[i];
-        if (contact.band != kNoBand)
-            banded[contact.band] = true;
-        m_kinds.push_back({contact.band, contact.confirmed, contact.grids > 0});
+        const Band category = CategoryOf(contact);
+        if (category == kSatellite)
+            satellite = true;
+        else if (category != kNoBand)
+            banded[category] = true;
+        m_kinds.push_back({category, contact.confirmed, contact.grids > 0});
+        const std::uint32_t start = contact.grids > 0 ? startOf(contact.ownGrid) : kHomeStart;
         for (std::uint8_t g = 0; g < contact.grids; ++g) {
             const Grid& grid = m_log.GridsOf(contact)[g];
             const std::uint16_t subsquare =
                 grid.length == 6 ? SubsquareIndex(grid.text[4], grid.text[5]) : kNoSubsquare;
-            m_named.push_back({SquareOfGrid(grid), subsquare, i, contact.band, contact.confirmed});
+            m_named.push_back(
+                {SquareOfGrid(grid), subsquare, i, category, contact.confirmed, g, start, 0});
         }
     }
     for (std::size_t band = 0; band < banded.size(); ++band) {
         if (banded[band])
-            m_bands.push_back(static_cast<Band>(band));
+            m_categories.push_back(static_cast<Band>(band));
     }
+    if (satellite)
+        m_categories.push_back(kSatellite);
     SortNamed();
+    CountProgress();
+    MeasureSquares();
     Choose(LogChoice());
 }
 
@@ -76,9 +137,88 @@ void LogTally::SortNamed()
     sortBy(kSquareCount, squareKey);
 }
 
-bool LogTally::IsChosen(Band band, bool confirmed) const
+// Square by square: the categories each was worked and confirmed in, a bit
+// a category (Satellite after the bands).
+void LogTally::CountProgress()
 {
-    return (m_choice.band == kNoBand || band == m_choice.band) &&
+    const std::size_t satelliteBit = BandCount();
+    const auto bitOf = [satelliteBit](Band category) -> std::size_t {
+        return category == kSatellite ? satelliteBit : category;
+    };
+    std::vector<std::uint32_t> worked(satelliteBit + 1, 0);
+    std::vector<std::uint32_t> confirmed(satelliteBit + 1, 0);
+    for (std::size_t at = 0; at < m_named.size();) {
+        const std::uint16_t square = m_named[at].square;
+        std::uint64_t workedIn = 0;
+        std::uint64_t confirmedIn = 0;
+        for (; at < m_named.size() && m_named[at].square == square; ++at) {
+            const Named& named = m_named[at];
+            if (named.category == kNoBand)
+                continue;
+            workedIn |= std::uint64_t{1} << bitOf(named.category);
+            if (named.confirmed)
+                confirmedIn |= std::uint64_t{1} << bitOf(named.category);
+        }
+        for (std::size_t bit = 0; bit <= satelliteBit; ++bit) {
+            worked[bit] += (workedIn >> bit) & 1;
+            confirmed[bit] += (confirmedIn >> bit) & 1;
+        }
+    }
+    for (const Band category : m_categories) {
+        const std::size_t bit = bitOf(category);
+        m_progress.push_back({category, worked[bit], confirmed[bit], AwardThreshold(category)});
+    }
+}
+
+std::uint32_t LogTally::StartIndex(const Named& named) const
+{
+    return m_homeOnly ? kHomeStart : named.start;
+}
+
+Grid LogTally::StartOf(const Contact& contact) const
+{
+    if (m_homeOnly || contact.ownGrid == kNoGrid)
+        return m_starts[kHomeStart];
+    return m_log.grids[contact.ownGrid];
+}
+
+void LogTally::MeasureSquares()
+{
+    // The named locators of a square come together: each start's distance
+    // to its middle is reckoned once for them all.
+    for (std::size_t at = 0; at < m_named.size();) {
+        const std::uint16_t square = m_named[at].square;
+        const std::string middle = SquareLocator(square);
+        std::uint32_t lastStart = kNoGrid;
+        float lastKm = -1;
+        for (; at < m_named.size() && m_named[at].square == square; ++at) {
+            Named& named = m_named[at];
+            const std::uint32_t start = StartIndex(named);
+            if (start != lastStart) {
+                const Grid& from = m_starts[start];
+                lastStart = start;
+                lastKm =
+                    from.length == 0 ? -1.0F : static_cast<float>(DistanceKm(from.View(), middle));
+            }
+            named.squareKm = lastKm;
+        }
+    }
+}
+
+void LogTally::MeasureFrom(std::string_view home, bool homeOnly)
+{
+    Grid grid;
+    if (!ParseGrid(home, grid))
+        grid = Grid();
+    m_starts[kHomeStart] = grid;
+    m_homeOnly = homeOnly;
+    MeasureSquares();
+    Choose(m_choice);
+}
+
+bool LogTally::IsChosen(Band category, bool confirmed) const
+{
+    return (m_choice.category == kNoBand || category == m_choice.category) &&
            (!m_choice.confirmedOnly || confirmed);
 }
 
@@ -86,26 +226,27 @@ void LogTally::Choose(LogChoice choice)
 {
     m_choice = choice;
     m_contacts = 0;
-    m_withoutLocator = 0;
-    m_firstWithout.clear();
+    m_withoutLocator.clear();
     for (std::uint32_t i = 0; i < m_kinds.size(); ++i) {
         const Kind& kind = m_kinds[i];
-        if (!IsChosen(kind.band, kind.confirmed))
+        if (!IsChosen(kind.category, kind.confirmed))
             continue;
         ++m_contacts;
-        if (kind.located)
-            continue;
-        ++m_withoutLocator;
-        if (m_firstWithout.size() < kWithoutLocatorKept)
-            m_firstWithout.push_back(i);
+        if (!kind.located)
+            m_withoutLocator.push_back(i);
     }
 
     // One pass over the named locators, square by square and subsquare by
     // subsquare in order, into a content of its own: the one shown so far
-    // stays as it is for those who show it.
+    // stays as it is for those who show it. On the way, the starts used
+    // and the square farthest from its start.
     std::shared_ptr<MapContent> content = FreshContent();
     GridTally& tally = content->tally;
-    tally.locators = m_contacts - m_withoutLocator;
+    tally.locators = m_contacts - m_withoutLocator.size();
+    const std::size_t satelliteBit = BandCount();
+    std::vector<bool> startUsed(m_starts.size(), false);
+    m_startsChosen = 0;
+    float farthestSquare = -1;
     for (std::size_t at = 0; at < m_named.size();) {
         const std::uint16_t square = m_named[at].square;
         SquareRow row;
@@ -113,14 +254,22 @@ void LogTally::Choose(LogChoice choice)
         const std::size_t subsquaresBefore = tally.subsquares.size();
         for (; at < m_named.size() && m_named[at].square == square; ++at) {
             const Named& named = m_named[at];
-            if (!IsChosen(named.band, named.confirmed))
+            if (!IsChosen(named.category, named.confirmed))
                 continue;
             ++row.count;
             row.confirmed += named.confirmed ? 1 : 0;
-            if (named.band != kNoBand)
-                row.bands |= std::uint64_t{1} << named.band;
+            if (named.category == kSatellite)
+                row.bands |= std::uint64_t{1} << satelliteBit;
+            else if (named.category != kNoBand)
+                row.bands |= std::uint64_t{1} << named.category;
             if (named.subsquare != kNoSubsquare)
                 tally.AddToSubsquare(square, named.subsquare);
+            const std::uint32_t start = StartIndex(named);
+            if (!startUsed[start] && named.squareKm >= 0) {
+                startUsed[start] = true;
+                ++m_startsChosen;
+            }
+            farthestSquare = std::max(farthestSquare, named.squareKm);
         }
         if (row.count == 0)
             continue;
@@ -129,6 +278,25 @@ void LogTally::Choose(LogChoice choice)
         content->squares.push_back(row);
     }
     m_content = std::move(content);
+
+    // The farthest contact lies in a square nearly as far from its start as
+    // the farthest square's middle: those alone are reckoned exactly.
+    m_farthest = FarthestContact();
+    if (farthestSquare < 0)
+        return;
+    for (const Named& named : m_named) {
+        if (static_cast<double>(named.squareKm) <
+                static_cast<double>(farthestSquare) - 2 * kSquareReachKm ||
+            !IsChosen(named.category, named.confirmed))
+            continue;
+        const Contact& contact = m_log.contacts[named.contact];
+        const Grid from = m_starts[StartIndex(named)];
+        const Grid& to = m_log.GridsOf(contact)[named.grid];
+        const double km = DistanceKm(from.View(), to.View());
+        if (!m_farthest.found || km > m_farthest.km ||
+            (km == m_farthest.km && named.contact < m_farthest.contact))
+            m_farthest = {true, named.contact, from, to, km};
+    }
 }
 
 std::shared_ptr<MapContent> LogTally::FreshContent()
@@ -162,7 +330,7 @@ std::vector<std::uint32_t> LogTally::ContactsIn(std::uint32_t square) const
                                             return SquareNameOrder(named.square) < order;
                                         });
     for (auto it = first; it != m_named.end() && it->square == square; ++it) {
-        if (IsChosen(it->band, it->confirmed))
+        if (IsChosen(it->category, it->confirmed))
             contacts.push_back(it->contact);
     }
     std::sort(contacts.begin(), contacts.end());

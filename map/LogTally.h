@@ -1,12 +1,17 @@
-// A log's contacts counted for the map, for a choice of band (or all) and
-// of worked or confirmed contacts: the squares worked, shaded by how many
-// contacts name them, and for each square its contacts, confirmed contacts,
-// subsquares and bands. The operator's own locator is no worked square.
-// Choosing again costs one pass over the contacts, however many there are.
+// A log's contacts counted for the map, for a choice of band (or all, or
+// the satellite contacts) and of worked or confirmed contacts: the squares
+// worked, shaded by how many contacts name them, and for each square its
+// contacts, confirmed contacts, subsquares and bands; the contacts without
+// a locator; the farthest contact, each measured from where it was made;
+// and the progress towards the grid awards. The operator's own locator is
+// no worked square. Choosing again costs one pass over the contacts,
+// however many there are.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "log/ContactLog.h"
@@ -17,10 +22,37 @@ namespace quorlan {
 // What the map shows of a log.
 struct LogChoice
 {
-    // kNoBand for all bands.
-    Band band = kNoBand;
+    // A band, kSatellite for the contacts made through a satellite, or
+    // kNoBand for all of them.
+    Band category = kNoBand;
     bool confirmedOnly = false;
 };
+
+// The farthest contact of a choice: the locator it was made from and the
+// one it worked.
+struct FarthestContact
+{
+    bool found = false;
+    std::uint32_t contact = 0;
+    Grid from;
+    Grid to;
+    double km = 0;
+};
+
+// A category's progress towards its award: the distinct squares worked and
+// confirmed in it, and how many the award asks (0 where it has none).
+struct AwardProgress
+{
+    Band category = kNoBand;
+    std::uint32_t worked = 0;
+    std::uint32_t confirmed = 0;
+    std::uint32_t needed = 0;
+};
+
+// The confirmed squares the grid award of a category asks for: ARRL's VHF/UHF
+// Century Club (VUCC), 100 on 6 m and 2 m and through satellites, fewer on
+// the higher bands; 0 for the bands it has no award for.
+std::uint32_t AwardThreshold(Band category);
 
 class LogTally
 {
@@ -28,8 +60,14 @@ public:
     explicit LogTally(ContactLog log);
 
     const ContactLog& Log() const { return m_log; }
-    // The bands the log's contacts were made on, in frequency order.
-    const std::vector<Band>& Bands() const { return m_bands; }
+    // The categories the log's contacts were made on: the bands in
+    // frequency order, then Satellite, where there are any.
+    const std::vector<Band>& Categories() const { return m_categories; }
+    // A contact's category: Satellite, or its band.
+    static Band CategoryOf(const Contact& contact)
+    {
+        return contact.satellite ? kSatellite : contact.band;
+    }
 
     // Counts the contacts of `choice`.
     void Choose(LogChoice choice);
@@ -38,53 +76,82 @@ public:
     // What the map shows of the choice: `tally.locators` counts the contacts
     // with a locator. Kept by whoever shows it, after the next choice too.
     const std::shared_ptr<const MapContent>& Content() const { return m_content; }
-    // The contacts chosen, and of those the ones without a locator.
+    // The contacts chosen, and of those the ones without a locator, all of
+    // them in log order.
     std::uint64_t Contacts() const { return m_contacts; }
-    std::uint64_t WithoutLocator() const { return m_withoutLocator; }
-    // The chosen contacts without a locator, the first few of them.
-    const std::vector<std::uint32_t>& FirstWithoutLocator() const { return m_firstWithout; }
+    std::uint64_t WithoutLocator() const { return m_withoutLocator.size(); }
+    const std::vector<std::uint32_t>& ChosenWithoutLocator() const { return m_withoutLocator; }
     // The chosen contacts that name `square` (its number), in log order.
     std::vector<std::uint32_t> ContactsIn(std::uint32_t square) const;
 
-    // How many of the contacts without a locator are kept to show.
-    static constexpr std::size_t kWithoutLocatorKept = 20;
+    // Where the distances are measured from: each contact's own locator,
+    // or `home` (4 or 6 characters; empty for none) where it has none, or
+    // for every contact where `homeOnly`. The choice is counted again.
+    void MeasureFrom(std::string_view home, bool homeOnly);
+    // The locator a contact is measured from; length 0 for none.
+    Grid StartOf(const Contact& contact) const;
+    // The farthest contact of the choice, and how many locators its
+    // contacts were made from (as measured: home counts as one).
+    const FarthestContact& Farthest() const { return m_farthest; }
+    std::uint32_t StartsChosen() const { return m_startsChosen; }
+
+    // Each category's squares towards its award, the whole log's.
+    const std::vector<AwardProgress>& Progress() const { return m_progress; }
 
 private:
     // One locator a contact names: its square, its subsquare (kNoSubsquare
-    // for a four-character one), the contact, and what a choice asks of the
-    // contact, so that choosing reads these alone, one after another.
+    // for a four-character one), the contact and which of its locators it
+    // is, what a choice asks of the contact, where it was made from, and
+    // how far that is from the square's middle, so that choosing reads
+    // these alone, one after another.
     struct Named
     {
         std::uint16_t square;
         std::uint16_t subsquare;
         std::uint32_t contact;
-        Band band;
+        Band category;
         bool confirmed;
+        std::uint8_t grid;
+        std::uint32_t start;
+        float squareKm;
     };
     static constexpr std::uint16_t kNoSubsquare = 0xFFFF;
+    // The start that is home.
+    static constexpr std::uint32_t kHomeStart = 0;
     // What a choice asks of each contact, kept beside the contacts for the
     // same reason.
     struct Kind
     {
-        Band band;
+        Band category;
         bool confirmed;
         bool located;
     };
 
-    bool IsChosen(Band band, bool confirmed) const;
+    bool IsChosen(Band category, bool confirmed) const;
     void SortNamed();
+    void CountProgress();
+    // Each named locator's distance from where it is measured from, to its
+    // square's middle: one reckoning for each square and start.
+    void MeasureSquares();
+    std::uint32_t StartIndex(const Named& named) const;
     // An empty content for a choice.
     std::shared_ptr<MapContent> FreshContent();
 
     ContactLog m_log;
-    std::vector<Band> m_bands;
+    std::vector<Band> m_categories;
     std::vector<Kind> m_kinds;
     std::vector<Named> m_named;
+    // The locators contacts are measured from: home first, then each own
+    // locator of the log once.
+    std::vector<Grid> m_starts;
+    bool m_homeOnly = false;
     LogChoice m_choice;
     std::shared_ptr<const MapContent> m_content;
     std::uint64_t m_contacts = 0;
-    std::uint64_t m_withoutLocator = 0;
-    std::vector<std::uint32_t> m_firstWithout;
+    std::vector<std::uint32_t> m_withoutLocator;
+    FarthestContact m_farthest;
+    std::uint32_t m_startsChosen = 0;
+    std::vector<AwardProgress> m_progress;
 };
 
 } // namespace quorlan

@@ -90,9 +90,13 @@ long SquareBearing(std::string_view home, std::uint32_t square)
 std::string BandsText(std::uint64_t bands)
 {
     std::string text;
-    for (std::size_t band = 0; band < BandCount(); ++band) {
-        if (bands & (std::uint64_t{1} << band))
-            text += (text.empty() ? "" : " ") + std::string(BandName(static_cast<Band>(band)));
+    for (std::size_t band = 0; band <= BandCount(); ++band) {
+        if ((bands & (std::uint64_t{1} << band)) == 0)
+            continue;
+        // The bit after the bands' is the satellites'.
+        const std::string_view name =
+            band == BandCount() ? std::string_view("SAT") : BandName(static_cast<Band>(band));
+        text += (text.empty() ? "" : " ") + std::string(name);
     }
     return text;
 }

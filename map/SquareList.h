@@ -21,7 +21,8 @@ struct SquareRow
     // Locators of a list, or contacts of a log.
     std::uint32_t count = 0;
     // Of a log only: its confirmed contacts, and the bands worked in it, a
-    // bit a band (Band is the bit's place).
+    // bit a band (Band is the bit's place), and the satellites' bit after
+    // theirs.
     std::uint32_t confirmed = 0;
     std::uint64_t bands = 0;
     // Distinct subsquares of its six-character locators.
@@ -81,7 +82,7 @@ std::vector<SquareColumn> ColumnsOf(const MapContent& content, bool fromHome);
 long SquareKm(std::string_view home, std::uint32_t square);
 long SquareBearing(std::string_view home, std::uint32_t square);
 
-// The bands of a row's bit set as a text: "6m 2m".
+// The bands of a row's bit set as a text: "6m 2m SAT".
 std::string BandsText(std::uint64_t bands);
 
 // The worked squares as CSV, for spreadsheets and award paperwork: a header

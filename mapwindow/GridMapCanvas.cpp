@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <wx/dcbuffer.h>
 #include <wx/frame.h>
@@ -67,6 +68,17 @@ void GridMapCanvas::ShowSquare(std::uint32_t square)
     m_view.ZoomToAtLeast(kSquareNamesFrom);
     m_view.CentreOn(area.CentreLongitude(), area.CentreLatitude());
     Refresh();
+}
+
+void GridMapCanvas::OutlineSquare(std::uint32_t square)
+{
+    m_selected = square;
+    Refresh();
+}
+
+void GridMapCanvas::OnSquareClicked(std::function<void(std::uint32_t square)> chosen)
+{
+    m_squareClicked = std::move(chosen);
 }
 
 void GridMapCanvas::OnPaint(wxPaintEvent&)
@@ -186,14 +198,21 @@ void GridMapCanvas::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
     m_dragFrom = event.GetPosition();
+    m_pressedAt = m_dragFrom;
+    m_dragged = false;
     if (!HasCapture())
         CaptureMouse();
 }
 
-void GridMapCanvas::OnLeftUp(wxMouseEvent&)
+void GridMapCanvas::OnLeftUp(wxMouseEvent& event)
 {
     if (HasCapture())
         ReleaseMouse();
+    const wxPoint at = event.GetPosition();
+    const double latitude = m_view.Latitude(at.y);
+    if (m_dragged || !m_squareClicked || latitude < -90 || latitude > 90)
+        return;
+    m_squareClicked(quorlan::SquareAt(m_view.Longitude(at.x), latitude));
 }
 
 void GridMapCanvas::OnCaptureLost(wxMouseCaptureLostEvent&) {}
@@ -202,8 +221,14 @@ void GridMapCanvas::OnMotion(wxMouseEvent& event)
 {
     const wxPoint at = event.GetPosition();
     if (event.Dragging() && HasCapture()) {
-        PanBy(at.x - m_dragFrom.x, at.y - m_dragFrom.y);
-        m_dragFrom = at;
+        // A hand never holds quite still: a few pixels are still a click.
+        const int slack = FromDIP(3);
+        if (std::abs(at.x - m_pressedAt.x) > slack || std::abs(at.y - m_pressedAt.y) > slack)
+            m_dragged = true;
+        if (m_dragged) {
+            PanBy(at.x - m_dragFrom.x, at.y - m_dragFrom.y);
+            m_dragFrom = at;
+        }
     }
     ShowWhatIsAt(at);
 }

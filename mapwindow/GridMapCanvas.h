@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <wx/window.h>
@@ -32,6 +33,10 @@ public:
     void FitTo(const quorlan::GeoRect& area);
     // Shows the square in the middle, near enough to see it, outlined.
     void ShowSquare(std::uint32_t square);
+    // Outlines the square where it is, the map staying as it is.
+    void OutlineSquare(std::uint32_t square);
+    // Calls `chosen` with the square a click (no drag) lands on.
+    void OnSquareClicked(std::function<void(std::uint32_t square)> chosen);
     const quorlan::MapView& View() const { return m_view; }
 
     // How often the map has been painted, for the benchmark and the tests.
@@ -67,5 +72,10 @@ private:
     // The square shown from the list, outlined; -1 for none.
     std::int64_t m_selected = -1;
     wxPoint m_dragFrom;
+    // Where the button went down, and whether the map was dragged since:
+    // a click that moves nothing chooses the square under it.
+    wxPoint m_pressedAt;
+    bool m_dragged = false;
+    std::function<void(std::uint32_t)> m_squareClicked;
     unsigned m_paints = 0;
 };

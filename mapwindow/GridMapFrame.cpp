@@ -1,11 +1,10 @@
 #include "mapwindow/GridMapFrame.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -20,13 +19,14 @@
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
 #include "map/Coastline.h"
+#include "mapwindow/ContactListDialog.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapDrawing.h"
+#include "mapwindow/SaveTarget.h"
 #include "ui/Accessibility.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
 #include "ui/CountText.h"
-#include "ui/DialogFolders.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SpokenStatusBar.h"
 #include "ui/TextTable.h"
@@ -50,72 +50,19 @@ wxString Plural(const char* one, const char* many, std::uint64_t count)
                             std::to_string(count));
 }
 
-// The name a picture or list is saved under: the name given, with the
-// extension of the kind chosen in the dialog where it has none of the
-// kinds' own (`extensions`, in the dialog's order); the default name,
-// unchanged by the user, takes the kind chosen.
-wxString NameWithExtension(const wxFileDialog& dialog, const wxString& defaultName,
-                           const std::vector<wxString>& extensions)
+wxString Ellipsis(const char* label)
 {
-    wxFileName name(dialog.GetPath());
-    const int index = dialog.GetFilterIndex();
-    const wxString chosen =
-        extensions[index >= 0 && static_cast<std::size_t>(index) < extensions.size()
-                       ? static_cast<std::size_t>(index)
-                       : 0];
-    bool known = false;
-    for (const wxString& extension : extensions)
-        known = known || name.GetExt().Lower() == extension;
-    if (name.GetFullName() == defaultName || !known)
-        name.SetExt(known ? chosen : (name.HasExt() ? name.GetExt() + "." + chosen : chosen));
-    return name.GetFullPath();
-}
-
-// What the table shows of a worked field.
-std::array<wxString, 3> CellsOf(const quorlan::FieldRow& field)
-{
-    return {field.field, CountText(field.squares), CountText(field.count)};
-}
-
-// Asks before a file is replaced; true to go on. Asked here, of the final
-// name, rather than by the dialog of the name typed: the extension may have
-// been added since.
-bool MayReplace(wxWindow* parent, const wxString& path)
-{
-    if (!wxFileName::Exists(path))
-        return true;
-    wxMessageDialog question(
-        parent,
-        wxString::Format(_("\"%s\" already exists. Do you want to replace it?"),
-                         wxFileName(path).GetFullName()),
-        _("Replace File"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-    return question.ShowModal() == wxID_YES;
-}
-
-// Where the user wants a file saved: chosen in a save dialog, given its
-// extension, and confirmed if it replaces a file. Empty if the user changed
-// their mind.
-// The dialog opens in the folder it was last used in, named `folders`.
-wxString ChooseTarget(wxWindow* parent, const wxString& title, const wxString& defaultName,
-                      const wxString& kinds, const std::vector<wxString>& extensions,
-                      const wxString& folders)
-{
-    wxFileDialog dialog(parent, title, RememberedFolder(folders), defaultName, kinds, wxFD_SAVE);
-    if (dialog.ShowModal() != wxID_OK)
-        return wxString();
-    const wxString path = NameWithExtension(dialog, defaultName, extensions);
-    if (!MayReplace(parent, path))
-        return wxString();
-    RememberFolder(folders, path);
-    return path;
+    // From UTF-8 explicitly: a narrow literal would go through the locale's
+    // encoding, which need not have the ellipsis.
+    return wxString::FromUTF8(label) + wxString::FromUTF8("\xE2\x80\xA6");
 }
 
 } // namespace
 
 wxString MapHelpText()
 {
-    return _("Wheel or + and - to zoom, drag or the arrow keys to move, Home for the whole list, "
-             "Escape to close");
+    return _("Wheel or + and - to zoom, drag or the arrow keys to move, a click to choose a "
+             "square, Home for the whole list, Escape to close");
 }
 
 wxString GridSummary(const quorlan::GridTally& tally)
@@ -154,7 +101,7 @@ GridMapFrame* GridMapFrame::Of(wxWindow* parent)
 
 GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     : wxFrame(parent, wxID_ANY, _("Grid Map"), wxDefaultPosition,
-              WindowSizeOnDisplay(wxSize(1020, 640), parent), wxDEFAULT_FRAME_STYLE, kName),
+              WindowSizeOnDisplay(wxSize(1180, 700), parent), wxDEFAULT_FRAME_STYLE, kName),
       m_listContent(quorlan::ContentOfList(quorlan::GridTally())), m_result(result), m_reload(this),
       m_work(this)
 {
@@ -162,14 +109,16 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
         wxImage::AddHandler(new wxPNGHandler);
     UseProgramIcon(this);
 
-    // Made in the order the keyboard goes through them.
+    // Made in the order the keyboard goes through them. Every access key
+    // is one of its own in the window.
     auto* panel = new wxPanel(this);
     m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
-    m_openLog = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Open &Log\xE2\x80\xA6"));
+    m_openLog = new wxButton(panel, wxID_ANY, Ellipsis("Open &Log"));
+    m_addLog = new wxButton(panel, wxID_ANY, Ellipsis("A&dd Log"));
     m_resultArea = new wxButton(panel, wxID_ANY, _("&Result Area"));
-    m_skipped = new wxButton(panel, wxID_ANY, wxString::FromUTF8("S&kipped Lines\xE2\x80\xA6"));
-    m_whole = new wxButton(panel, wxID_ANY, _("&Whole List"));
-    m_save = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &Picture\xE2\x80\xA6"));
+    m_skipped = new wxButton(panel, wxID_ANY, Ellipsis("S&kipped Lines"));
+    m_whole = new wxButton(panel, wxID_ANY, _("Whol&e List"));
+    m_save = new wxButton(panel, wxID_ANY, Ellipsis("Save &Picture"));
     auto* bandLabel = new wxStaticText(panel, wxID_ANY, _("&Band:"));
     m_band = new wxChoice(panel, wxID_ANY);
     auto* whichLabel = new wxStaticText(panel, wxID_ANY, _("&Contacts:"));
@@ -181,34 +130,40 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_home =
         new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(80, -1)));
     SetHome(RememberedHomeLocator());
-    m_canvas = new GridMapCanvas(panel);
-    auto* orderLabel = new wxStaticText(panel, wxID_ANY, _("&Order:"));
+    m_homeOnly = new wxCheckBox(panel, wxID_ANY, _("Every contact from ho&me"));
+    // The map and the lists beside it, the user choosing how wide each is.
+    m_splitter = new wxSplitterWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_LIVE_UPDATE | wxSP_3DSASH);
+    m_canvas = new GridMapCanvas(m_splitter);
+    auto* side = new wxPanel(m_splitter);
+    auto* squaresLabel = new wxStaticText(side, wxID_ANY, _("Worked &squares"));
+    auto* orderLabel = new wxStaticText(side, wxID_ANY, _("&Order:"));
     const wxString orders[] = {_("By square"), _("By locators, most first")};
     m_order =
-        new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders), orders);
+        new wxChoice(side, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders), orders);
     m_order->SetSelection(0);
-    auto* squaresLabel = new wxStaticText(panel, wxID_ANY, _("Worked &squares"));
-    m_squaresTable =
-        new TextTable(panel, {_("Square"), _("Locators"), _("Subsquares")},
-                      [this](std::size_t row, unsigned column) { return SquareCell(row, column); });
-    auto* fieldsLabel = new wxStaticText(panel, wxID_ANY, _("Worked &fields"));
-    m_fieldsTable = new TextTable(
-        panel, {_("Field"), _("Squares"), _("Locators")}, [this](std::size_t row, unsigned column) {
-            return row < m_fields.size() ? CellsOf(m_fields[row])[column] : wxString();
-        });
-    m_contactsLabel = new wxStaticText(panel, wxID_ANY, _("Con&tacts in the square"));
+    m_squaresTable = new TextTable(
+        side, {}, [this](std::size_t row, unsigned column) { return SquareCell(row, column); });
+    auto* fieldsLabel = new wxStaticText(side, wxID_ANY, _("Worked &fields"));
+    m_fieldsTable = new TextTable(side, {}, [this](std::size_t row, unsigned column) {
+        if (row >= m_fields.size())
+            return wxString();
+        const quorlan::FieldRow& field = m_fields[row];
+        return column == 0 ? wxString(field.field)
+                           : CountText(column == 1 ? field.squares : field.count);
+    });
+    m_contactsLabel = new wxStaticText(side, wxID_ANY, _("Con&tacts in the square"));
     m_contactsTable = new TextTable(
-        panel, {_("Call"), _("Date"), _("Band"), _("Mode")},
-        [this](std::size_t row, unsigned column) { return ContactCell(row, column); });
-    m_saveList = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Save &List\xE2\x80\xA6"));
+        side, {}, [this](std::size_t row, unsigned column) { return ContactCell(row, column); });
+    m_progressLabel = new wxStaticText(side, wxID_ANY, _("&Award progress (VUCC)"));
+    m_progressTable = new TextTable(
+        side, {}, [this](std::size_t row, unsigned column) { return ProgressCell(row, column); });
+    m_saveList = new wxButton(side, wxID_ANY, Ellipsis("Save L&ist"));
 
     const int border = FromDIP(5);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(m_openLog, 0, wxALL, border);
-    top->Add(m_resultArea, 0, wxALL, border);
-    top->Add(m_skipped, 0, wxALL, border);
-    top->Add(m_whole, 0, wxALL, border);
-    top->Add(m_save, 0, wxALL, border);
+    for (wxWindow* button : {m_openLog, m_addLog, m_resultArea, m_skipped, m_whole, m_save})
+        top->Add(button, 0, wxALL, border);
     auto* choices = new wxBoxSizer(wxHORIZONTAL);
     for (const auto& [label, control] : {std::pair<wxWindow*, wxWindow*>{bandLabel, m_band},
                                          {whichLabel, m_which},
@@ -216,29 +171,33 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
         choices->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, border);
         choices->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3 * border);
     }
+    choices->Add(m_homeOnly, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     auto* orderRow = new wxBoxSizer(wxHORIZONTAL);
     orderRow->Add(orderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     orderRow->Add(m_order, 1);
-    auto* side = new wxBoxSizer(wxVERTICAL);
-    side->Add(squaresLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    side->Add(orderRow, 0, wxEXPAND | wxALL, border);
-    side->Add(m_squaresTable, 3, wxEXPAND | wxLEFT | wxRIGHT, border);
-    side->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    side->Add(m_fieldsTable, 2, wxEXPAND | wxALL, border);
-    side->Add(m_contactsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    side->Add(m_contactsTable, 2, wxEXPAND | wxALL, border);
-    side->Add(m_saveList, 0, wxALL, border);
-    side->SetMinSize(FromDIP(wxSize(300, -1)));
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(m_canvas, 1, wxEXPAND);
-    body->Add(side, 0, wxEXPAND);
+    auto* lists = new wxBoxSizer(wxVERTICAL);
+    lists->Add(squaresLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    lists->Add(orderRow, 0, wxEXPAND | wxALL, border);
+    lists->Add(m_squaresTable, 1, wxEXPAND | wxLEFT | wxRIGHT, border);
+    lists->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    lists->Add(m_fieldsTable, 1, wxEXPAND | wxALL, border);
+    lists->Add(m_contactsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    lists->Add(m_contactsTable, 1, wxEXPAND | wxALL, border);
+    lists->Add(m_progressLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    lists->Add(m_progressTable, 1, wxEXPAND | wxALL, border);
+    lists->Add(m_saveList, 0, wxALL, border);
+    side->SetSizer(lists);
+    m_splitter->SetMinimumPaneSize(FromDIP(160));
+    // A wider window widens the map.
+    m_splitter->SetSashGravity(1.0);
+    m_splitter->SplitVertically(m_canvas, side, -FromDIP(440));
     auto* column = new wxBoxSizer(wxVERTICAL);
     // The summary has a line of its own: a log's, with the contacts without
     // a locator and the farthest one, is as wide as the window.
     column->Add(m_summary, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
     column->Add(top, 0, wxEXPAND);
     column->Add(choices, 0, wxEXPAND | wxBOTTOM, border);
-    column->Add(body, 1, wxEXPAND);
+    column->Add(m_splitter, 1, wxEXPAND);
     panel->SetSizer(column);
     CreateStatusBar(1);
     SetStatusText(MapHelpText());
@@ -253,30 +212,22 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_order->Bind(wxEVT_CHOICE, &GridMapFrame::OnOrderChosen, this);
     m_squaresTable->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &GridMapFrame::OnSquareChosen, this);
     m_squaresTable->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, [this](wxDataViewEvent& event) {
-        // The Locators column orders by count, the others by name.
+        // The count's column orders by count, the others by name.
         m_order->SetSelection(event.GetColumn() == 1 ? 1 : 0);
         ShowSquares();
     });
     m_fieldsTable->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &GridMapFrame::OnFieldChosen, this);
-    // A row is chosen by a key or a click in the table; the first row that
-    // a table takes as it gets the keyboard is no choice of the user's, and
-    // moves nothing.
-    for (TextTable* table : {m_squaresTable, m_fieldsTable}) {
-        for (wxWindow* part : {static_cast<wxWindow*>(table), table->GetMainWindow()}) {
-            const auto choosing = [this](wxEvent& event) {
-                event.Skip();
-                m_userChoosing = true;
-                CallAfter([this] { m_userChoosing = false; });
-            };
-            part->Bind(wxEVT_KEY_DOWN, choosing);
-            part->Bind(wxEVT_LEFT_DOWN, choosing);
-        }
-    }
+    // A double click (or Enter) on a field shows it again, wherever the map
+    // was moved since it was chosen.
+    m_fieldsTable->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &GridMapFrame::OnFieldChosen, this);
+    m_canvas->OnSquareClicked([this](std::uint32_t square) { ChooseSquare(square, true); });
     m_openLog->Bind(wxEVT_BUTTON, &GridMapFrame::OnOpenLogButton, this);
+    m_addLog->Bind(wxEVT_BUTTON, &GridMapFrame::OnAddLogButton, this);
     m_resultArea->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowResultArea(); });
     m_band->Bind(wxEVT_CHOICE, &GridMapFrame::OnBandOrWhichChosen, this);
     m_which->Bind(wxEVT_CHOICE, &GridMapFrame::OnBandOrWhichChosen, this);
     m_home->Bind(wxEVT_TEXT, &GridMapFrame::OnHomeTyped, this);
+    m_homeOnly->Bind(wxEVT_CHECKBOX, &GridMapFrame::OnHomeOnlyClicked, this);
     // Ctrl+O opens a log, as in any program that opens files.
     wxAcceleratorEntry openLog(wxACCEL_CTRL, 'O', m_openLog->GetId());
     SetAcceleratorTable(wxAcceleratorTable(1, &openLog));
@@ -297,12 +248,21 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     AddAccessibleLabel(m_fieldsTable, fieldsLabel);
     SetAccessibleName(m_contactsTable, _("Contacts in the square"));
     AddAccessibleLabel(m_contactsTable, m_contactsLabel);
+    SetAccessibleName(m_progressTable, _("Award progress"));
+    AddAccessibleLabel(m_progressTable, m_progressLabel);
     SetAccessibleName(m_band, _("Band"));
     AddAccessibleLabel(m_band, bandLabel);
     SetAccessibleName(m_which, _("Worked or confirmed contacts"));
     AddAccessibleLabel(m_which, whichLabel);
     SetAccessibleName(m_home, _("Home locator"));
     AddAccessibleLabel(m_home, homeLabel);
+    // No smaller than every control whole, with all a log shows and a map
+    // that can still be read beside them.
+    m_canvas->SetMinSize(FromDIP(wxSize(240, 200)));
+    const wxSize sideMin = lists->CalcMin();
+    m_splitter->SetMinSize(wxSize(m_canvas->GetMinSize().x + sideMin.x + m_splitter->GetSashSize(),
+                                  std::max(sideMin.y, m_canvas->GetMinSize().y)));
+    SetMinClientSize(column->CalcMin() + wxSize(0, GetStatusBar()->GetSize().y));
     m_content = m_listContent;
     m_canvas->ShowContent(m_content);
     ShowControlsOfMode();
@@ -437,6 +397,13 @@ void GridMapFrame::ShowContent(std::shared_ptr<const quorlan::MapContent> conten
         m_canvas->FrameWholeList();
         m_frameNext = false;
     }
+    // The square chosen stays chosen, as far as what is shown now has it.
+    if (m_chosenSquare >= 0 && m_content->tally.CountIn(static_cast<std::uint32_t>(m_chosenSquare)))
+        ChooseSquare(static_cast<std::uint32_t>(m_chosenSquare), true);
+    else
+        ShowChosenContacts();
+    ShowProgress();
+    FitColumns();
     LayOutControls();
 }
 
@@ -452,13 +419,15 @@ void GridMapFrame::LayOutControls()
     // made, over the others.
     Layout();
     m_summary->GetParent()->Layout();
+    m_squaresTable->GetParent()->Layout();
 }
 
 void GridMapFrame::ShowSquares()
 {
+    // The content's rows are by name already.
     m_rows = m_content->squares;
-    quorlan::SortSquares(m_rows, m_order->GetSelection() == 1 ? quorlan::SquareOrder::ByCount
-                                                              : quorlan::SquareOrder::ByName);
+    if (m_order->GetSelection() == 1)
+        quorlan::SortSquares(m_rows, quorlan::SquareOrder::ByCount);
     m_squaresTable->SetRowCount(m_rows.size());
     m_saveList->Enable(!m_rows.empty());
 }
@@ -466,23 +435,46 @@ void GridMapFrame::ShowSquares()
 void GridMapFrame::OnOrderChosen(wxCommandEvent&)
 {
     ShowSquares();
+    if (m_chosenSquare >= 0)
+        ChooseSquare(static_cast<std::uint32_t>(m_chosenSquare), true);
+}
+
+void GridMapFrame::ChooseSquare(std::uint32_t square, bool fromMap)
+{
+    // Chosen on the map, the square stays where the user clicked it.
+    m_choosingOnMap = fromMap;
+    const auto row = std::find_if(m_rows.begin(), m_rows.end(),
+                                  [square](const auto& worked) { return worked.square == square; });
+    if (row != m_rows.end()) {
+        m_squaresTable->ChooseRow(static_cast<std::size_t>(row - m_rows.begin()));
+    } else {
+        // No row of it: nothing in the list chosen, and nothing to list.
+        m_squaresTable->UnselectAll();
+        m_chosenSquare = square;
+        m_canvas->OutlineSquare(square);
+        ShowChosenContacts();
+    }
+    m_choosingOnMap = false;
 }
 
 void GridMapFrame::OnSquareChosen(wxDataViewEvent& event)
 {
     const long row = m_squaresTable->RowOf(event.GetItem());
-    if (!m_userChoosing || row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return;
     const std::uint32_t square = m_rows[static_cast<std::size_t>(row)].square;
-    m_canvas->ShowSquare(square);
-    if (m_log)
-        ShowContactsOf(square);
+    m_chosenSquare = square;
+    if (m_choosingOnMap)
+        m_canvas->OutlineSquare(square);
+    else
+        m_canvas->ShowSquare(square);
+    ShowChosenContacts();
 }
 
 void GridMapFrame::OnFieldChosen(wxDataViewEvent& event)
 {
     const long row = m_fieldsTable->RowOf(event.GetItem());
-    if (m_userChoosing && row >= 0 && static_cast<std::size_t>(row) < m_fields.size())
+    if (row >= 0 && static_cast<std::size_t>(row) < m_fields.size())
         m_canvas->FitTo(quorlan::LocatorArea(m_fields[static_cast<std::size_t>(row)].field));
 }
 
@@ -497,10 +489,14 @@ void GridMapFrame::OnCharHook(wxKeyEvent& event)
 
 void GridMapFrame::OnSkippedButton(wxCommandEvent&)
 {
-    const bool log = m_log != nullptr;
-    wxMessageDialog lines(
-        this, log ? ContactsWithoutLocatorText(*m_log) : SkippedLinesText(m_content->tally),
-        log ? _("Contacts without a Locator") : _("Skipped Lines"), wxOK | wxICON_INFORMATION);
+    if (m_log) {
+        ContactListDialog whole(this, _("Contacts without a Locator"), *m_log,
+                                m_log->ChosenWithoutLocator());
+        whole.ShowModal();
+        return;
+    }
+    wxMessageDialog lines(this, SkippedLinesText(m_content->tally), _("Skipped Lines"),
+                          wxOK | wxICON_INFORMATION);
     lines.ShowModal();
 }
 
@@ -511,7 +507,7 @@ bool GridMapFrame::SavePicture(const wxString& path)
     MapMarks marks = Marks();
     marks.caption = m_summary->GetLabel();
     if (m_log)
-        marks.caption = wxFileName(m_logPath).GetFullName() + "\n" + marks.caption;
+        marks.caption = LogNames() + "\n" + marks.caption;
     const quorlan::Coastline& land = quorlan::Coastline::World();
     std::string bytes;
     if (wxFileName(path).GetExt().Lower() == "svg") {
@@ -547,16 +543,15 @@ bool GridMapFrame::SavePicture(const wxString& path)
 
 bool GridMapFrame::SaveList(const wxString& path)
 {
-    // The columns that do not depend on home, as before there was one.
     return quorlan::SaveFileSafely(
-        path, quorlan::SquaresCsv(m_rows, quorlan::ColumnsOf(*m_content, false), m_content->ofLog));
+        path, quorlan::SquaresCsv(m_rows, m_columns, m_content->ofLog, m_homeLocator));
 }
 
 void GridMapFrame::OnSaveButton(wxCommandEvent&)
 {
-    const wxString path = ChooseTarget(this, _("Save the map as a picture"), "grid-map.png",
-                                       _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"),
-                                       {"png", "svg"}, "MapPicture");
+    const wxString path = ChooseSaveTarget(this, _("Save the map as a picture"), "grid-map.png",
+                                           _("PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg"),
+                                           {"png", "svg"}, "MapPicture");
     if (!path.empty())
         SavePicture(path);
 }
@@ -564,8 +559,8 @@ void GridMapFrame::OnSaveButton(wxCommandEvent&)
 void GridMapFrame::OnSaveListButton(wxCommandEvent&)
 {
     const wxString path =
-        ChooseTarget(this, _("Save the list of worked squares"), "worked-squares.csv",
-                     _("CSV table (*.csv)|*.csv"), {"csv"}, "MapList");
+        ChooseSaveTarget(this, _("Save the list of worked squares"), "worked-squares.csv",
+                         _("CSV table (*.csv)|*.csv"), {"csv"}, "MapList");
     if (!path.empty())
         SaveList(path);
 }

@@ -4,12 +4,13 @@
 // changes the shading and the lists but leaves the view where the user put
 // it.
 //
-// Or it shows a log of contacts (Open Log…), read by its fields: each
-// contact's worked locators, by band, worked or confirmed, the contacts
-// behind each square, and the distance from home; Result Area goes back.
-// Both give the window the same kind of content (map/SquareList.h), which
-// the map, the lists and the saved files show as they find it.
-// GridMapLog.cpp holds what the window does with a log.
+// Or it shows logs of contacts (Open Log…, Add Log…), read by their fields:
+// each contact's worked locators, by band or satellite, worked or
+// confirmed, the contacts behind each square, each measured from where it
+// was made, and the progress towards the grid awards; Result Area goes
+// back. Both give the window the same kind of content (map/SquareList.h),
+// which the map, the lists and the saved files show as they find it.
+// GridMapLog.cpp holds what the window does with logs.
 #pragma once
 
 #include <memory>
@@ -17,9 +18,11 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -57,13 +60,14 @@ public:
     void FocusMap();
     // Writes what is shown, as PNG or, for a name ending in .svg, as SVG.
     bool SavePicture(const wxString& path);
-    // Writes the list of worked squares, as shown, as CSV.
+    // Writes the list of worked squares as shown, every column, as CSV.
     bool SaveList(const wxString& path);
 
     // Reads the log of contacts at `path` and shows it, a piece at a time,
-    // in place of the Result area's list; false, with a message, where it
-    // cannot be read or is no log that the map reads.
-    bool OpenLog(const wxString& path);
+    // in place of what is shown (`add`: beside the logs shown, as one);
+    // false, with a message, where it cannot be read or is no log that the
+    // map reads.
+    bool OpenLog(const wxString& path, bool add = false);
     // Shows the Result area's list again.
     void ShowResultArea();
     // Whether the map shows what it was last given: no edit of the Result
@@ -81,10 +85,12 @@ protected:
     // The Result area's last count, shown again when the user goes back to
     // it.
     std::shared_ptr<const quorlan::MapContent> m_listContent;
-    // The log shown, or none; while it is read, its reader.
+    // The logs shown, as one, or none; while one is read, its reader.
     std::shared_ptr<quorlan::LogTally> m_log;
     std::unique_ptr<quorlan::FileInPieces> m_logFile;
     std::unique_ptr<quorlan::LogReader> m_logReader;
+    // Whether the log being read joins those shown.
+    bool m_adding = false;
     // A log read, to be counted next; and counted, to be shown next.
     std::unique_ptr<quorlan::ContactLog> m_logToCount;
     std::shared_ptr<quorlan::LogTally> m_logToShow;
@@ -92,11 +98,16 @@ protected:
     std::vector<quorlan::SquareRow> m_rows;
     std::vector<quorlan::FieldRow> m_fields;
     std::vector<quorlan::SquareColumn> m_columns;
-    // The contacts of the square chosen, listed below the squares.
+    // The square chosen (-1 for none), and its contacts, listed below the
+    // squares; it stays chosen as the band or the logs change.
+    std::int64_t m_chosenSquare = -1;
     std::vector<std::uint32_t> m_shownContacts;
+    // The award progress shown: the categories of the choice.
+    std::vector<quorlan::AwardProgress> m_progress;
 
     wxStaticText* m_summary;
     wxButton* m_openLog;
+    wxButton* m_addLog;
     wxButton* m_resultArea;
     wxButton* m_skipped;
     wxButton* m_whole;
@@ -104,12 +115,16 @@ protected:
     wxChoice* m_band;
     wxChoice* m_which;
     wxTextCtrl* m_home;
+    wxCheckBox* m_homeOnly;
+    wxSplitterWindow* m_splitter;
     GridMapCanvas* m_canvas;
     wxChoice* m_order;
     TextTable* m_squaresTable;
     TextTable* m_fieldsTable;
     wxStaticText* m_contactsLabel;
     TextTable* m_contactsTable;
+    wxStaticText* m_progressLabel;
+    TextTable* m_progressTable;
     wxButton* m_saveList;
 
 private:
@@ -124,8 +139,10 @@ private:
     void OnFieldChosen(wxDataViewEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnOpenLogButton(wxCommandEvent& event);
+    void OnAddLogButton(wxCommandEvent& event);
     void OnBandOrWhichChosen(wxCommandEvent& event);
     void OnHomeTyped(wxCommandEvent& event);
+    void OnHomeOnlyClicked(wxCommandEvent& event);
 
     // Starts counting the Result area again, a piece at a time.
     void StartCounting();
@@ -135,13 +152,20 @@ private:
     // Shows `content`: the summary, the lists and the map.
     void ShowContent(std::shared_ptr<const quorlan::MapContent> content);
     void ShowSquares();
+    // Chooses the square `square` (its number): outlined on the map, its row
+    // selected and in sight, its contacts listed; the map goes to it unless
+    // it was chosen on the map.
+    void ChooseSquare(std::uint32_t square, bool fromMap);
+    // The contacts of the square chosen, or what says there are none.
+    void ShowChosenContacts();
     // Every control where it belongs, after some were shown, hidden or
     // given new words.
     void LayOutControls();
 
-    // The log's part (GridMapLog.cpp): reads a piece of it, shows what it
-    // holds for the band and the contacts chosen, and the contacts behind
-    // the square chosen.
+    // The logs' part (GridMapLog.cpp): reads a piece of a log, shows what
+    // the logs hold for the band and the contacts chosen, the contacts
+    // behind the square chosen, the award progress, and the distances.
+    bool ChooseLogFile(bool add);
     void ReadLogPiece();
     // Reads the next piece of the file into the reader; false, said why,
     // where it cannot be read or is no log. `atEnd` once it is all read.
@@ -154,16 +178,19 @@ private:
     void CountLogRead();
     void ShowLogRead();
     void ShowLogChoice();
-    void ShowContactsOf(std::uint32_t square);
+    void ShowProgress();
     // The controls, the column headings and the buttons' words of what is
     // shown: the Result area's list or a log.
     void ShowControlsOfMode();
     void SetColumns();
-    // The text of a cell of the worked squares and of the contacts.
+    // Each table's columns as wide as what they show now.
+    void FitColumns();
+    // The text of a cell of the worked squares, the contacts, the award
+    // progress.
     wxString SquareCell(std::size_t row, unsigned column) const;
     wxString ContactCell(std::size_t row, unsigned column) const;
-    // The summary line of what is shown; what the map's legend says; the
-    // home locator, when valid.
+    wxString ProgressCell(std::size_t row, unsigned column) const;
+    // The summary line of what is shown; what the map's legend says.
     wxString Summary() const;
     wxString LogSummary() const;
     MapMarks Marks() const;
@@ -171,11 +198,14 @@ private:
     void SetHome(const wxString& text);
     // Marks the field as holding no locator, or as holding one again.
     void MarkHome(bool invalid);
-    // What follows a new home: the columns, the summary, the map.
+    // What follows a new home: the distances, the columns, the summary, the
+    // map.
     void ShowHomeChanged();
     // The locator a text names, upper case and without blanks round it;
     // empty for none.
     static std::string LocatorOf(const wxString& text);
+    // The names of the logs shown, for the title and the picture.
+    wxString LogNames() const;
 
     wxWeakRef<wxTextCtrl> m_result;
     wxString m_logPath;
@@ -185,10 +215,8 @@ private:
     bool m_homeMarked = false;
     // Whether the columns shown are a log's.
     bool m_columnsOfLog = false;
-    // A list chosen from changes the map only when the user chooses, with
-    // a key or a click: the first row that a table takes as it gets the
-    // keyboard is no choice.
-    bool m_userChoosing = false;
+    // Whether a square is being chosen on the map: the map stays where it is.
+    bool m_choosingOnMap = false;
     // Edits come a key at a time and runs in many pieces: the list is read
     // again once they pause, then counted a piece at a time between events.
     wxTimer m_reload;
@@ -207,9 +235,6 @@ wxString GridSummary(const quorlan::GridTally& tally);
 // The skipped lines, for the user to find and mend: the first few with
 // their line numbers, then how many more there are.
 wxString SkippedLinesText(const quorlan::GridTally& tally);
-// A log's contacts without a locator, as chosen: the first few by call,
-// date and band, then how many more there are.
-wxString ContactsWithoutLocatorText(const quorlan::LogTally& log);
 // The home locator the user typed last, kept between runs.
 wxString RememberedHomeLocator();
 // What the status line says of the map's keys and mouse.

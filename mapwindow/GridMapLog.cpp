@@ -1,6 +1,7 @@
-// What the map window does with a log of contacts: reads it a piece at a
-// time, shows it by band and worked or confirmed, lists the contacts behind
-// a square, and reckons distances from home.
+// What the map window does with logs of contacts: reads one a piece at a
+// time, on its own or beside those shown, shows them by band or satellite
+// and worked or confirmed, lists the contacts behind a square, measures
+// each contact from where it was made, and shows the award progress.
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +14,8 @@
 #include "extract/Locator.h"
 #include "io/ByteText.h"
 #include "io/FileBytes.h"
+#include "map/GridGeometry.h"
+#include "mapwindow/ContactText.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
 #include "text/Ascii.h"
@@ -29,23 +32,27 @@ constexpr std::size_t kLogPieceBytes = std::size_t{1} << 20;
 constexpr long kLogPieceMs = 25;
 const char* const kHomeKey = "/Map/Home";
 
-std::string DateText(std::uint32_t date)
+// The columns of the contacts in a square.
+enum ContactColumn : unsigned
 {
-    if (date == 0)
-        return std::string();
-    const std::string digits = std::to_string(date);
-    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);
+    kCall,
+    kDate,
+    kBand,
+    kMode,
+    kFrom,
+    kTo,
+    kKm,
+    kLog
+};
+
+wxString KmText(double km)
+{
+    return CountText(static_cast<std::uint64_t>(std::lround(km)));
 }
 
-// A call as the window shows it: its bytes as characters, one each.
-wxString CallText(std::string_view call)
+wxString GridText(const quorlan::Grid& grid)
 {
-    return wxString(call.data(), wxConvISO8859_1, call.size());
-}
-
-std::string BandText(quorlan::Band band)
-{
-    return band == quorlan::kNoBand ? std::string() : std::string(quorlan::BandName(band));
+    return wxString(grid.View().data(), wxConvISO8859_1, grid.View().size());
 }
 
 } // namespace
@@ -56,27 +63,7 @@ wxString RememberedHomeLocator()
     return store ? store->Read(kHomeKey, wxString()) : wxString();
 }
 
-wxString ContactsWithoutLocatorText(const quorlan::LogTally& log)
-{
-    wxString text = _("These contacts give no locator, and are on no square of the map:");
-    text += "\n";
-    for (const std::uint32_t index : log.FirstWithoutLocator()) {
-        const quorlan::Contact& contact = log.Log().contacts[index];
-        const std::string_view call = log.Log().CallOf(contact);
-        text += "\n" + wxString::Format(_("%s, %s, %s (line %s)"),
-                                        call.empty() ? _("no call") : CallText(call),
-                                        DateText(contact.date), BandText(contact.band),
-                                        std::to_string(contact.line));
-    }
-    const std::uint64_t more = log.WithoutLocator() - log.FirstWithoutLocator().size();
-    if (more > 0)
-        text += "\n" + wxString::Format(wxGetTranslation("and %s more", "and %s more",
-                                                         static_cast<unsigned>(more)),
-                                        CountText(more));
-    return text;
-}
-
-bool GridMapFrame::OpenLog(const wxString& path)
+bool GridMapFrame::OpenLog(const wxString& path, bool add)
 {
     const NamedAction reading(wxString::Format(_("reading the log \"%s\""), path));
     auto file = std::make_unique<quorlan::FileInPieces>();
@@ -86,6 +73,7 @@ bool GridMapFrame::OpenLog(const wxString& path)
     m_logReader = std::make_unique<quorlan::LogReader>();
     m_logReader->Expect(m_logFile->SizeHint());
     m_logPath = path;
+    m_adding = add && m_log;
     // The first piece tells what the file is: one that is no log is said so
     // at once, and the map goes on showing what it showed.
     bool atEnd = false;
@@ -147,6 +135,7 @@ bool GridMapFrame::FinishLog()
         for (const std::string& problem : log.problems)
             problems += "\n" + wxString::FromUTF8(problem);
         wxLogWarning(_("\"%s\" could not be read whole:%s"), m_logPath, problems);
+        log.problems.clear();
     }
     // Counted and then shown, each once the events that waited meanwhile
     // are handled: each holds the window for some tens of milliseconds with
@@ -160,7 +149,15 @@ void GridMapFrame::CountLogRead()
 {
     const NamedAction counting(wxString::Format(_("counting the log \"%s\""), m_logPath));
     std::unique_ptr<quorlan::ContactLog> log = std::move(m_logToCount);
-    m_logToShow = std::make_shared<quorlan::LogTally>(std::move(*log));
+    std::vector<quorlan::ContactLog> logs;
+    // Beside the logs shown, as one with them: theirs is copied, and stays
+    // shown until the new one is counted.
+    if (m_adding && m_log)
+        logs.push_back(m_log->Log());
+    logs.push_back(std::move(*log));
+    const std::string name(wxFileName(m_logPath).GetFullName().utf8_str());
+    m_logToShow = std::make_shared<quorlan::LogTally>(
+        quorlan::MergedLogs(std::move(logs), {m_adding ? std::string() : name, name}));
     m_work.StartOnce(1);
 }
 
@@ -197,41 +194,88 @@ void GridMapFrame::ReadLogPiece()
 
 void GridMapFrame::ShowLogRead()
 {
+    const bool added = m_adding && m_log;
     m_log = std::move(m_logToShow);
-    const std::string_view ownLocator = m_log->Log().own.View();
-    const wxString own(ownLocator.data(), wxConvISO8859_1, ownLocator.size());
-    // The log's own locator is home; without one, the one typed before.
-    SetHome(!own.empty() ? own : RememberedHomeLocator());
+    // The logs' own locator is home; without one, the one typed before.
+    // Logs added keep the home as it is.
+    if (!added) {
+        const quorlan::Grid& own = m_log->Log().own;
+        SetHome(own.length > 0 ? GridText(own) : RememberedHomeLocator());
+        m_chosenSquare = -1;
+        m_frameNext = true;
+    }
+    m_log->MeasureFrom(m_homeLocator, m_homeOnly->GetValue());
+    const quorlan::Band chosen =
+        added && m_band->GetSelection() > 0 ? m_log->Chosen().category : quorlan::kNoBand;
     m_band->Clear();
     m_band->Append(_("All bands"));
-    for (const quorlan::Band band : m_log->Bands())
-        m_band->Append(BandText(band));
-    m_band->SetSelection(0);
-    m_which->SetSelection(0);
-    m_frameNext = true;
-    SetTitle(_("Grid Map") + wxString::FromUTF8(" \xE2\x80\x94 ") +
-             wxFileName(m_logPath).GetFullName());
+    for (const quorlan::Band category : m_log->Categories()) {
+        const std::string_view name = quorlan::CategoryName(category);
+        m_band->Append(wxString(name.data(), wxConvISO8859_1, name.size()));
+    }
+    const auto& categories = m_log->Categories();
+    const auto kept = std::find(categories.begin(), categories.end(), chosen);
+    m_band->SetSelection(
+        kept == categories.end() ? 0 : static_cast<int>(kept - categories.begin()) + 1);
+    if (!added)
+        m_which->SetSelection(0);
+    SetTitle(_("Grid Map") + wxString::FromUTF8(" \xE2\x80\x94 ") + LogNames());
     SetStatusText(MapHelpText());
     ShowControlsOfMode();
     ShowLogChoice();
 }
 
+wxString GridMapFrame::LogNames() const
+{
+    if (!m_log)
+        return wxString();
+    const std::vector<std::string>& files = m_log->Log().files;
+    if (files.size() == 1)
+        return wxString::FromUTF8(files[0]);
+    return wxString::Format(_("%s logs"), CountText(files.size()));
+}
+
 void GridMapFrame::ShowLogChoice()
 {
     const int band = m_band->GetSelection();
-    m_log->Choose({band > 0 ? m_log->Bands()[static_cast<std::size_t>(band - 1)] : quorlan::kNoBand,
-                   m_which->GetSelection() == 1});
-    m_shownContacts.clear();
-    m_contactsTable->SetRowCount(0);
+    m_log->Choose(
+        {band > 0 ? m_log->Categories()[static_cast<std::size_t>(band - 1)] : quorlan::kNoBand,
+         m_which->GetSelection() == 1});
     ShowContent(m_log->Content());
 }
 
-void GridMapFrame::ShowContactsOf(std::uint32_t square)
+void GridMapFrame::ShowChosenContacts()
 {
-    m_shownContacts = m_log->ContactsIn(square);
+    m_shownContacts.clear();
+    if (!m_log) {
+        m_contactsTable->SetRowCount(0);
+        return;
+    }
+    if (m_chosenSquare < 0) {
+        m_contactsLabel->SetLabel(_("Con&tacts in the square chosen: choose one"));
+    } else {
+        const auto square = static_cast<std::uint32_t>(m_chosenSquare);
+        m_shownContacts = m_log->ContactsIn(square);
+        const wxString name = quorlan::SquareLocator(square);
+        m_contactsLabel->SetLabel(
+            m_shownContacts.empty()
+                ? wxString::Format(_("Con&tacts in %s: none of those chosen"), name)
+                : wxString::Format(_("Con&tacts in %s"), name));
+    }
     m_contactsTable->SetRowCount(m_shownContacts.size());
-    m_contactsLabel->SetLabel(
-        wxString::Format(_("Con&tacts in %s"), quorlan::SquareLocator(square)));
+}
+
+void GridMapFrame::ShowProgress()
+{
+    m_progress.clear();
+    if (m_log) {
+        const quorlan::Band chosen = m_log->Chosen().category;
+        for (const quorlan::AwardProgress& progress : m_log->Progress()) {
+            if (chosen == quorlan::kNoBand || progress.category == chosen)
+                m_progress.push_back(progress);
+        }
+    }
+    m_progressTable->SetRowCount(m_progress.size());
 }
 
 void GridMapFrame::ShowResultArea()
@@ -241,7 +285,7 @@ void GridMapFrame::ShowResultArea()
     m_logToCount.reset();
     m_logToShow.reset();
     m_log.reset();
-    m_shownContacts.clear();
+    m_chosenSquare = -1;
     m_logPath.clear();
     SetHome(RememberedHomeLocator());
     SetTitle(_("Grid Map"));
@@ -254,9 +298,10 @@ void GridMapFrame::ShowResultArea()
     StartCounting();
 }
 
-void GridMapFrame::OnOpenLogButton(wxCommandEvent&)
+bool GridMapFrame::ChooseLogFile(bool add)
 {
-    wxFileDialog dialog(this, _("Open a log of contacts"), RememberedFolder("Log"), wxEmptyString,
+    wxFileDialog dialog(this, add ? _("Add a log of contacts") : _("Open a log of contacts"),
+                        RememberedFolder("Log"), wxEmptyString,
                         _("Logs "
                           "(*.adi;*.adif;*.log;*.cbr;*.edi;*.txt)|*.adi;*.adif;*.log;*.cbr;*.edi;*."
                           "txt;*.ADI;*.LOG;*.CBR;*.EDI;*.TXT|All files|") +
@@ -264,9 +309,19 @@ void GridMapFrame::OnOpenLogButton(wxCommandEvent&)
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(1);
     if (dialog.ShowModal() != wxID_OK)
-        return;
+        return false;
     RememberFolder("Log", dialog.GetPath());
-    OpenLog(dialog.GetPath());
+    return OpenLog(dialog.GetPath(), add);
+}
+
+void GridMapFrame::OnOpenLogButton(wxCommandEvent&)
+{
+    ChooseLogFile(false);
+}
+
+void GridMapFrame::OnAddLogButton(wxCommandEvent&)
+{
+    ChooseLogFile(true);
 }
 
 void GridMapFrame::OnBandOrWhichChosen(wxCommandEvent&)
@@ -302,6 +357,11 @@ void GridMapFrame::OnHomeTyped(wxCommandEvent&)
     ShowHomeChanged();
 }
 
+void GridMapFrame::OnHomeOnlyClicked(wxCommandEvent&)
+{
+    ShowHomeChanged();
+}
+
 void GridMapFrame::SetHome(const wxString& text)
 {
     m_home->ChangeValue(text);
@@ -320,24 +380,33 @@ void GridMapFrame::MarkHome(bool invalid)
 
 void GridMapFrame::ShowHomeChanged()
 {
+    if (m_log) {
+        // The distances anew, and with them the farthest contact.
+        m_log->MeasureFrom(m_homeLocator, m_homeOnly->GetValue());
+        ShowContent(m_log->Content());
+        return;
+    }
     SetColumns();
     m_summary->SetLabel(Summary());
     // The same rows, with their distances anew.
     m_squaresTable->SetRowCount(m_rows.size());
     m_canvas->ShowMarks(Marks());
+    FitColumns();
     LayOutControls();
 }
 
 void GridMapFrame::ShowControlsOfMode()
 {
     const bool log = m_log != nullptr;
-    m_shownContacts.clear();
-    m_contactsTable->SetRowCount(0);
     m_resultArea->Enable(log);
+    m_addLog->Enable(log);
     m_band->Enable(log);
     m_which->Enable(log);
-    m_contactsLabel->Show(log);
-    m_contactsTable->Show(log);
+    m_homeOnly->Enable(log);
+    for (wxWindow* part :
+         {static_cast<wxWindow*>(m_contactsLabel), static_cast<wxWindow*>(m_contactsTable),
+          static_cast<wxWindow*>(m_progressLabel), static_cast<wxWindow*>(m_progressTable)})
+        part->Show(log);
     m_skipped->SetLabel(log ? wxString::FromUTF8("&Without Locator\xE2\x80\xA6")
                             : wxString::FromUTF8("S&kipped Lines\xE2\x80\xA6"));
     m_order->SetString(1, log ? _("By contacts, most first") : _("By locators, most first"));
@@ -358,39 +427,124 @@ void GridMapFrame::SetColumns()
         return;
     m_columns = std::move(columns);
     m_columnsOfLog = m_content->ofLog;
+    const wxString counted = m_content->ofLog ? _("Contacts") : _("Locators");
     std::vector<TextTable::Column> squares;
     for (const quorlan::SquareColumn column : m_columns) {
         switch (column) {
         case quorlan::SquareColumn::Square:
-            squares.push_back({_("Square"), false});
+            squares.push_back({_("Square"), false, "MM88"});
             break;
         case quorlan::SquareColumn::Count:
-            squares.push_back({m_content->ofLog ? _("Contacts") : _("Locators"), true});
+            squares.push_back({counted, true, "0"});
             break;
         case quorlan::SquareColumn::Confirmed:
-            squares.push_back({_("Confirmed"), true});
+            squares.push_back({_("Confirmed"), true, "0"});
             break;
         case quorlan::SquareColumn::Subsquares:
-            squares.push_back({_("Subsquares"), true});
+            squares.push_back({_("Subsquares"), true, "0"});
             break;
         case quorlan::SquareColumn::Bands:
-            squares.push_back({_("Bands"), false});
+            squares.push_back({_("Bands"), false, "2m"});
             break;
         case quorlan::SquareColumn::Km:
-            squares.push_back({_("km"), true});
+            squares.push_back({_("km from home"), true, "20,000"});
             break;
         case quorlan::SquareColumn::Bearing:
-            squares.push_back({_("Bearing"), true});
+            squares.push_back({_("Bearing from home"), true, wxString::FromUTF8("360\xC2\xB0")});
             break;
         }
     }
     m_squaresTable->SetColumns(squares);
-    m_fieldsTable->SetColumns({{_("Field"), false},
-                               {_("Squares"), true},
-                               {m_content->ofLog ? _("Contacts") : _("Locators"), true}});
-    m_contactsTable->SetColumns(
-        {{_("Call"), false}, {_("Date"), false}, {_("Band"), false}, {_("Mode"), false}});
+    m_fieldsTable->SetColumns(
+        {{_("Field"), false, "MM"}, {_("Squares"), true, "100"}, {counted, true, "0"}});
+    m_contactsTable->SetColumns({{_("Call"), false, "W1AW"},
+                                 {_("Date"), false, "2024-06-01"},
+                                 {_("Band"), false, "Satellite"},
+                                 {_("Mode"), false, "SSB"},
+                                 {_("From"), false, "JO62QM"},
+                                 {_("To"), false, "JO62QM"},
+                                 {_("km"), true, "20,000"},
+                                 {_("Log"), false, wxString()}});
     m_contactsTable->SetRowCount(m_shownContacts.size());
+    m_progressTable->SetColumns({{_("Award"), false, "Satellite"},
+                                 {_("Confirmed squares"), true, "100 of 100"},
+                                 {_("Worked squares"), true, "100"}});
+    m_progressTable->SetRowCount(m_progress.size());
+}
+
+void GridMapFrame::FitColumns()
+{
+    // The widest text of each column, from the largest figure it shows:
+    // reckoned from the rows, not measured row by row.
+    std::uint32_t count = 0;
+    std::uint32_t confirmed = 0;
+    std::uint32_t subsquares = 0;
+    std::uint64_t widestBands = 0;
+    std::size_t bandsLength = 0;
+    std::uint64_t lastBands = ~std::uint64_t{0};
+    for (const quorlan::SquareRow& row : m_rows) {
+        count = std::max(count, row.count);
+        confirmed = std::max(confirmed, row.confirmed);
+        subsquares = std::max(subsquares, row.subsquares);
+        if (row.bands == lastBands)
+            continue;
+        lastBands = row.bands;
+        const std::size_t length = quorlan::BandsText(row.bands).size();
+        if (length > bandsLength) {
+            bandsLength = length;
+            widestBands = row.bands;
+        }
+    }
+    std::vector<wxString> squares;
+    for (const quorlan::SquareColumn column : m_columns) {
+        switch (column) {
+        case quorlan::SquareColumn::Square:
+            squares.emplace_back("MM88");
+            break;
+        case quorlan::SquareColumn::Count:
+            squares.push_back(CountText(count));
+            break;
+        case quorlan::SquareColumn::Confirmed:
+            squares.push_back(CountText(confirmed));
+            break;
+        case quorlan::SquareColumn::Subsquares:
+            squares.push_back(CountText(subsquares));
+            break;
+        case quorlan::SquareColumn::Bands:
+            squares.push_back(quorlan::BandsText(widestBands));
+            break;
+        case quorlan::SquareColumn::Km:
+            squares.emplace_back("20,000");
+            break;
+        case quorlan::SquareColumn::Bearing:
+            squares.push_back(wxString::FromUTF8("360\xC2\xB0"));
+            break;
+        }
+    }
+    m_squaresTable->FitColumns(squares);
+    std::uint64_t inField = 0;
+    for (const quorlan::FieldRow& field : m_fields)
+        inField = std::max(inField, field.count);
+    m_fieldsTable->FitColumns({"MM", "100", CountText(inField)});
+    if (!m_log)
+        return;
+    const quorlan::ContactLog& log = m_log->Log();
+    wxString call = "W1AW";
+    wxString mode = "SSB";
+    for (const std::uint32_t index : m_shownContacts) {
+        const quorlan::Contact& contact = log.contacts[index];
+        if (contact.callLength > call.length())
+            call = CallText(log.CallOf(contact));
+        if (log.modes[contact.mode].size() > mode.length())
+            mode = log.modes[contact.mode];
+    }
+    wxString file;
+    for (const std::string& name : log.files) {
+        if (log.files.size() > 1 && name.size() > file.length())
+            file = wxString::FromUTF8(name);
+    }
+    m_contactsTable->FitColumns(
+        {call, "2024-06-01", "Satellite", mode, "JO62QM", "JO62QM", "20,000", file});
 }
 
 wxString GridMapFrame::SquareCell(std::size_t row, unsigned column) const
@@ -423,19 +577,59 @@ wxString GridMapFrame::SquareCell(std::size_t row, unsigned column) const
 
 wxString GridMapFrame::ContactCell(std::size_t row, unsigned column) const
 {
-    if (!m_log || row >= m_shownContacts.size())
+    if (!m_log || row >= m_shownContacts.size() || m_chosenSquare < 0)
         return wxString();
     const quorlan::ContactLog& log = m_log->Log();
     const quorlan::Contact& contact = log.contacts[m_shownContacts[row]];
+    // The locator it worked in the square chosen (a contact on a line of the
+    // grid names more than one square).
+    const quorlan::Grid* to = log.GridsOf(contact);
+    const quorlan::Grid* const last = to + contact.grids;
+    while (to + 1 < last &&
+           quorlan::SquareNumber(to->View()) != static_cast<std::uint32_t>(m_chosenSquare))
+        ++to;
+    const quorlan::Grid from = m_log->StartOf(contact);
     switch (column) {
-    case 0:
+    case kCall:
         return CallText(log.CallOf(contact));
-    case 1:
-        return DateText(contact.date);
-    case 2:
-        return BandText(contact.band);
-    default:
+    case kDate:
+        return quorlan::DateText(contact.date);
+    case kBand:
+        return CategoryText(contact);
+    case kMode:
         return log.modes[contact.mode];
+    case kFrom:
+        return GridText(from);
+    case kTo:
+        return to < last ? GridText(*to) : wxString();
+    case kKm:
+        return from.length > 0 && to < last ? KmText(quorlan::DistanceKm(from.View(), to->View()))
+                                            : wxString();
+    case kLog:
+        return log.files.size() > 1 && contact.file < log.files.size()
+                   ? wxString::FromUTF8(log.files[contact.file])
+                   : wxString();
+    default:
+        return wxString();
+    }
+}
+
+wxString GridMapFrame::ProgressCell(std::size_t row, unsigned column) const
+{
+    if (row >= m_progress.size())
+        return wxString();
+    const quorlan::AwardProgress& progress = m_progress[row];
+    switch (column) {
+    case 0: {
+        const std::string_view name = quorlan::CategoryName(progress.category);
+        return wxString(name.data(), wxConvISO8859_1, name.size());
+    }
+    case 1:
+        return progress.needed == 0 ? CountText(progress.confirmed)
+                                    : wxString::Format(_("%s of %s"), CountText(progress.confirmed),
+                                                       CountText(progress.needed));
+    default:
+        return CountText(progress.worked);
     }
 }
 
@@ -457,48 +651,40 @@ MapMarks GridMapFrame::Marks() const
 wxString GridMapFrame::LogSummary() const
 {
     const quorlan::GridTally& tally = m_content->tally;
-    wxString summary = CountOf(m_log->Contacts(), "contact", "contacts") + ", " +
-                       CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " " +
-                       wxString::Format(_("in %s"), CountOf(tally.fields, "field", "fields"));
+    const quorlan::ContactLog& log = m_log->Log();
+    wxString summary;
+    if (log.files.size() > 1)
+        summary = wxString::Format(_("%s logs: "), CountText(log.files.size()));
+    summary += CountOf(m_log->Contacts(), "contact", "contacts") + ", " +
+               CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " " +
+               wxString::Format(_("in %s"), CountOf(tally.fields, "field", "fields"));
     if (m_log->WithoutLocator() > 0) {
         summary += "; " + CountOf(m_log->WithoutLocator(), "contact has no locator",
                                   "contacts have no locator");
     }
-    // The farthest contact from home: among the squares nearly as far as
-    // the farthest square, the contact whose own locator lies farthest.
-    const std::string home = m_homeLocator;
-    if (home.empty() || m_content->squares.empty())
-        return summary;
-    double farthestSquare = 0;
-    for (const quorlan::SquareRow& square : m_content->squares) {
-        farthestSquare = std::max(farthestSquare,
-                                  quorlan::DistanceKm(home, quorlan::SquareLocator(square.square)));
+    if (log.placeholders > 0) {
+        summary += " " + wxString::Format(_("(%s of them QRZ's JJ00aa for a place unknown)"),
+                                          CountText(log.placeholders));
     }
-    const quorlan::ContactLog& log = m_log->Log();
-    double odx = -1;
-    const quorlan::Contact* farthest = nullptr;
-    std::string where;
-    for (const quorlan::SquareRow& square : m_content->squares) {
-        // A square reaches at most this much beyond its middle.
-        if (quorlan::DistanceKm(home, quorlan::SquareLocator(square.square)) < farthestSquare - 250)
-            continue;
-        for (const std::uint32_t index : m_log->ContactsIn(square.square)) {
-            const quorlan::Contact& contact = log.contacts[index];
-            for (std::uint8_t g = 0; g < contact.grids; ++g) {
-                const std::string locator(log.GridsOf(contact)[g].View());
-                const double km = quorlan::DistanceKm(home, locator);
-                if (km > odx) {
-                    odx = km;
-                    farthest = &contact;
-                    where = locator;
-                }
-            }
-        }
+    if (log.duplicates > 0) {
+        summary += "; " + CountOf(log.duplicates, "duplicate the contest log marks is left out",
+                                  "duplicates the contest log marks are left out");
     }
-    if (farthest) {
+    if (log.repeated > 0) {
+        summary += "; " + CountOf(log.repeated, "contact in more than one log counts once",
+                                  "contacts in more than one log count once");
+    }
+    const quorlan::FarthestContact& farthest = m_log->Farthest();
+    if (farthest.found) {
+        summary += "; " + wxString::Format(_("farthest %s %s, %s km"),
+                                           CallText(log.CallOf(log.contacts[farthest.contact])),
+                                           GridText(farthest.to), KmText(farthest.km));
+        if (farthest.from.View() != m_homeLocator)
+            summary += " " + wxString::Format(_("from %s"), GridText(farthest.from));
+    }
+    if (m_log->StartsChosen() > 1) {
         summary +=
-            "; " + wxString::Format(_("farthest %s %s, %s km"), CallText(log.CallOf(*farthest)),
-                                    where, CountText(static_cast<std::uint64_t>(std::lround(odx))));
+            "; " + wxString::Format(_("made from %s locators"), CountText(m_log->StartsChosen()));
     }
     return summary;
 }

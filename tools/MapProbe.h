@@ -23,18 +23,23 @@ public:
     const quorlan::MapView& View() const { return m_canvas->View(); }
     const quorlan::LogTally* LogShown() const { return m_log.get(); }
 
+    using GridMapFrame::m_addLog;
     using GridMapFrame::m_band;
     using GridMapFrame::m_canvas;
     using GridMapFrame::m_contactsLabel;
     using GridMapFrame::m_contactsTable;
     using GridMapFrame::m_fieldsTable;
     using GridMapFrame::m_home;
+    using GridMapFrame::m_homeOnly;
     using GridMapFrame::m_openLog;
     using GridMapFrame::m_order;
+    using GridMapFrame::m_progressLabel;
+    using GridMapFrame::m_progressTable;
     using GridMapFrame::m_resultArea;
     using GridMapFrame::m_save;
     using GridMapFrame::m_saveList;
     using GridMapFrame::m_skipped;
+    using GridMapFrame::m_splitter;
     using GridMapFrame::m_squaresTable;
     using GridMapFrame::m_summary;
     using GridMapFrame::m_which;

@@ -29,21 +29,24 @@ private:
     CellText m_cell;
 };
 
-TextTable::TextTable(wxWindow* parent, const std::vector<wxString>& columns, CellText cell)
+TextTable::TextTable(wxWindow* parent, const std::vector<Column>& columns, CellText cell)
     : wxDataViewCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxDV_SINGLE | wxDV_ROW_LINES),
       m_rows(new Rows(static_cast<unsigned>(columns.size()), std::move(cell)))
 {
     AssociateModel(m_rows.get());
-    SetColumns(NameAndNumbers(columns));
+    SetColumns(columns);
+    // Never so small that GTK is asked for a scroll bar shorter than its
+    // own ends: room for the headings and two rows.
+    SetMinSize(wxSize(FromDIP(120), 3 * GetCharHeight() + FromDIP(16)));
 }
 
-std::vector<TextTable::Column> TextTable::NameAndNumbers(const std::vector<wxString>& headings)
+int TextTable::WidthFor(const wxString& heading, const wxString& widest) const
 {
-    std::vector<Column> columns;
-    for (const wxString& heading : headings)
-        columns.push_back({heading, !columns.empty()});
-    return columns;
+    // Measured in the table's font; the padding is what the cells and the
+    // headings (with room for a sort mark) take round the text.
+    const int text = std::max(GetTextExtent(heading).x, GetTextExtent(widest).x);
+    return text + FromDIP(24);
 }
 
 void TextTable::SetColumns(const std::vector<Column>& columns)
@@ -54,10 +57,21 @@ void TextTable::SetColumns(const std::vector<Column>& columns)
         m_rows->Reset(0);
     ClearColumns();
     m_rows->SetColumnCount(static_cast<unsigned>(columns.size()));
+    m_headings.clear();
     for (unsigned i = 0; i < columns.size(); ++i) {
+        m_headings.push_back(columns[i].heading);
         AppendTextColumn(columns[i].heading, i, wxDATAVIEW_CELL_INERT,
-                         GetParent()->FromDIP(columns[i].numbers ? 70 : 80),
+                         WidthFor(columns[i].heading, columns[i].widest),
                          columns[i].numbers ? wxALIGN_RIGHT : wxALIGN_LEFT);
+    }
+}
+
+void TextTable::FitColumns(const std::vector<wxString>& widest)
+{
+    for (unsigned i = 0; i < GetColumnCount() && i < widest.size(); ++i) {
+        const int width = WidthFor(m_headings[i], widest[i]);
+        if (GetColumn(i)->GetWidth() != width)
+            GetColumn(i)->SetWidth(width);
     }
 }
 
@@ -73,6 +87,7 @@ void TextTable::SetRowCount(std::size_t rows)
     const std::size_t change = rows > old ? rows - old : old - rows;
     if (change * 3 > rows) {
         m_rows->Reset(static_cast<unsigned>(rows));
+        KeepFocusFromChoosing();
         return;
     }
     if (rows < old) {
@@ -86,6 +101,7 @@ void TextTable::SetRowCount(std::size_t rows)
         m_rows->RowAppended();
     // The rows in sight show what they hold now, to the eye and to a screen
     // reader; the others are asked when they come into sight.
+    KeepFocusFromChoosing();
     const long top = RowOf(GetTopItem());
     const int inSight = GetCountPerPage();
     if (top < 0 || inSight <= 0) {
@@ -97,6 +113,15 @@ void TextTable::SetRowCount(std::size_t rows)
     for (auto row = static_cast<std::size_t>(top); row < last; ++row)
         m_rows->RowChanged(static_cast<unsigned>(row));
     Refresh();
+}
+
+void TextTable::KeepFocusFromChoosing()
+{
+    // A table that gets the keyboard with no row current makes its first
+    // row current and chooses it (GTK does): a row current beforehand, and
+    // not chosen, leaves the choice to the user.
+    if (m_rows->GetCount() > 0)
+        SetCurrentItem(m_rows->GetItem(0));
 }
 
 std::size_t TextTable::RowCount() const

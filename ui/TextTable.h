@@ -19,23 +19,25 @@ class TextTable : public wxDataViewCtrl
 public:
     // The text of a cell.
     using CellText = std::function<wxString(std::size_t row, unsigned column)>;
-    // A column: its heading, and whether it holds numbers (set to the
-    // right) or words.
+    // A column: its heading, whether it holds numbers (set to the right) or
+    // words, and the widest text it shows, which its width is made for.
     struct Column
     {
         wxString heading;
         bool numbers = false;
+        wxString widest;
     };
-    // The first column words, the others numbers.
-    static std::vector<Column> NameAndNumbers(const std::vector<wxString>& headings);
 
-    TextTable(wxWindow* parent, const std::vector<wxString>& columns, CellText cell);
+    TextTable(wxWindow* parent, const std::vector<Column>& columns, CellText cell);
 
-    // The table has `rows` rows now, none of them selected.
+    // The table has `rows` rows now, none of them selected. Taking the
+    // keyboard chooses none of them either: only a key or a click does.
     void SetRowCount(std::size_t rows);
     // The table's columns are these now, and no rows: SetRowCount() gives
-    // them.
+    // them back.
     void SetColumns(const std::vector<Column>& columns);
+    // The same columns, each as wide as its heading and `widest[i]` need.
+    void FitColumns(const std::vector<wxString>& widest);
     unsigned ColumnsShown() const { return GetColumnCount(); }
     std::size_t RowCount() const;
     // The row of an item of the table's events, and the selected row (-1
@@ -49,5 +51,9 @@ public:
 
 private:
     class Rows;
+    int WidthFor(const wxString& heading, const wxString& widest) const;
+    void KeepFocusFromChoosing();
+
     wxObjectDataPtr<Rows> m_rows;
+    std::vector<wxString> m_headings;
 };

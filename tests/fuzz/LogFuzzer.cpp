@@ -82,15 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Check(named >= tally.Content()->tally.locators);
         Check(all >= tally.WithoutLocator());
-        std::uint64_t byBand = 0;
-        for (const quorlan::Band band : tally.Bands()) {
-            tally.Choose({band, confirmed});
-            byBand += tally.Contacts();
+        std::uint64_t byCategory = 0;
+        for (const quorlan::Band category : tally.Categories()) {
+            tally.Choose({category, confirmed});
+            byCategory += tally.Contacts();
         }
-        std::uint64_t withoutBand = 0;
-        for (const quorlan::Contact& contact : whole.contacts)
-            withoutBand += contact.band == quorlan::kNoBand && (!confirmed || contact.confirmed);
-        Check(byBand + withoutBand == all);
+        std::uint64_t withoutCategory = 0;
+        for (const quorlan::Contact& contact : whole.contacts) {
+            withoutCategory += quorlan::LogTally::CategoryOf(contact) == quorlan::kNoBand &&
+                               (!confirmed || contact.confirmed);
+        }
+        Check(byCategory + withoutCategory == all);
     }
     return 0;
 }

@@ -14,7 +14,7 @@ using quorlan::ContactLog;
 using quorlan::LogFormat;
 
 // A contact as one line: "CALL DATE TIME BAND MODE GRIDS [own OWN] [KMkm]
-// [confirmed] @LINE", the line being the file's line where it starts.
+// [sat] [confirmed] @LINE", the line being the file's line where it starts.
 std::string Describe(const ContactLog& log, const quorlan::Contact& c)
 {
     std::string text = std::string(log.CallOf(c)) + " " + std::to_string(c.date) + " " +
@@ -29,6 +29,8 @@ std::string Describe(const ContactLog& log, const quorlan::Contact& c)
         text += " own " + std::string(log.grids[c.ownGrid].View());
     if (c.km >= 0)
         text += " " + std::to_string(c.km) + "km";
+    if (c.satellite)
+        text += " sat";
     if (c.confirmed)
         text += " confirmed";
     return text + " @" + std::to_string(c.line);
@@ -80,6 +82,17 @@ TEST_P(ContactLogTest, EachContactAsTheLogRecordsIt)
 
 using V = std::vector<std::string>;
 
+// Text as UTF-16 with its byte-order mark, low byte first.
+std::string Utf16(std::string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Adif, ContactLogTest,
     testing::Values(
@@ -126,8 +139,29 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"a \"<\" that starts no tag is text",
                 "<EOH>a <b> c < d <CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>", LogFormat::Adif,
                 V{"W1AW 0 - - - FN31 @1"}, "", 0},
-        LogCase{"an empty record is no contact", "<EOH><EOR><EOR>\n", LogFormat::Adif, V{}, "",
-                0}));
+        LogCase{"an empty record is no contact", "<EOH><EOR><EOR>\n", LogFormat::Adif, V{}, "", 0},
+        LogCase{
+            "through a satellite, as LoTW and loggers say it, on its radio band",
+            "<EOH><CALL:5>DL1AB<BAND:4>13cm<PROP_MODE:3>SAT<SAT_NAME:6>QO-100"
+            "<GRIDSQUARE:4>JO62<EOR>\n"
+            "<CALL:4>W1AW<BAND:2>2m<SAT_NAME:5>AO-91<GRIDSQUARE:4>FN31<EOR>\n"
+            "<CALL:4>W2AW<BAND:2>2m<PROP_MODE:2>ES<GRIDSQUARE:4>FN20<EOR>\n",
+            LogFormat::Adif,
+            V{"DL1AB 0 - 13cm - JO62 sat @1", "W1AW 0 - 2m - FN31 sat @2", "W2AW 0 - 2m - FN20 @3"},
+            "", 0},
+        LogCase{"a square that VUCC_GRIDS names twice is one square",
+                "<EOH><CALL:4>W1XX<VUCC_GRIDS:14>FN31,fn31,FN32<BAND:2>6m<EOR>", LogFormat::Adif,
+                V{"W1XX 0 - 6m - FN31,FN32 @1"}, "", 0},
+        LogCase{"QRZ's placeholder for a place unknown is no locator; JJ00 elsewhere is one",
+                "<EOH><call:4>OT70<gridsquare:6>JJ00aa<lat:11>S000 00.000<lon:11>W000 00.000"
+                "<eor>\n<call:4>ZD7X<gridsquare:6>JJ00aa<lat:11>N000 01.250"
+                "<lon:11>E000 02.500<eor>\n<call:4>ZD8X<gridsquare:6>JJ00ab<lat:11>N000 00.000"
+                "<lon:11>E000 00.000<eor>\n",
+                LogFormat::Adif,
+                V{"OT70 0 - - - - @1", "ZD7X 0 - - - JJ00AA @2", "ZD8X 0 - - - JJ00AB @3"}, "", 0},
+        LogCase{"UTF-16, as Notepad's \"Unicode\" and PowerShell's > write it",
+                Utf16("<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>"), LogFormat::Adif,
+                V{"W1AW 0 - - - FN31 @1"}, "", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Cabrillo, ContactLogTest,
@@ -152,32 +186,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "QSO: 50 PH\n"
                 // An HF exchange of report and serial number: the last
                 // number is the serial received, not a transmitter's.
-                "QSO: 14025 CW 2020-01-18 1930 K1ABC 599 001 W4XYZ 599 042\n",
+                "QSO: 14025 CW 2020-01-18 1930 K1ABC 599 001 W4XYZ 599 042\n"
+                // The microwaves as loggers write them, in MHz, and light;
+                // a grid received that was not logged.
+                "QSO: 1296 CW 2020-01-18 1940 K1ABC FN42 W5XYZ FN44\n"
+                "QSO: 2304 CW 2020-01-18 1941 K1ABC FN42 W5XYZ FN44\n"
+                "QSO: 10368 CW 2020-01-18 1942 K1ABC FN42 W5XYZ FN44\n"
+                "QSO: LIGHT CW 2020-01-18 1943 K1ABC FN42 W5XYZ FN44\n"
+                "QSO: 432 PH 2020-01-18 1950 K1ABC FN42 W6XYZ\n",
                 LogFormat::Cabrillo,
                 V{"W1XYZ 20200118 1900 23cm CW FN43 own FN42 @3",
                   "W2XYZ 20200118 1910 20m CW FN20 own FN42 @4",
                   "W3XYZ 20200118 1920 3cm CW FN21 own FN42 @5", " 0 - - - - @6",
-                  "W4XYZ 20200118 1930 20m CW - @7"},
+                  "W4XYZ 20200118 1930 20m CW - @7", "W5XYZ 20200118 1940 23cm CW FN44 own FN42 @8",
+                  "W5XYZ 20200118 1941 13cm CW FN44 own FN42 @9",
+                  "W5XYZ 20200118 1942 3cm CW FN44 own FN42 @10",
+                  "W5XYZ 20200118 1943 submm CW FN44 own FN42 @11",
+                  "W6XYZ 20200118 1950 70cm PH - own FN42 @12"},
                 "FN42", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Edi, ContactLogTest,
-    testing::Values(LogCase{
-        "the header's locator and band, each record's locator and km, a dupe",
-        "[REG1TEST;1]\nTName=Test Contest\nTDate=20240601;20240602\nPCall=OK1ABC\n"
-        "PWWLo=JO70FD\nPBand=1,3 GHz\n[Remarks]\nhello\n[QSORecords;3]\n"
-        "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;284;;N;;\n"
-        "240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;211;;N;;\n"
-        "240601;1420;DL1ABC;1;59;003;59;002;;JO62QM;284;;;;D\n"
-        // A distance of more digits than any number holds is none.
-        "240601;1430;SP1XYZ;1;59;004;59;003;;JO81LD;99999999999999999999;;N;;\n"
-        "[END;Contest log]\n",
-        LogFormat::Edi,
-        V{"DL1ABC 20240601 1400 23cm SSB JO62QM own JO70FD 284km @10",
-          "OE3XYZ 20240601 1410 23cm CW JN88DG own JO70FD 211km @11",
-          "DL1ABC 20240601 1420 23cm SSB JO62QM own JO70FD 284km @12",
-          "SP1XYZ 20240601 1430 23cm SSB JO81LD own JO70FD @13"},
-        "JO70FD", 0}));
+    testing::Values(
+        LogCase{"the header's locator and band, each record's locator and km, a dupe left out",
+                "[REG1TEST;1]\nTName=Test Contest\nTDate=20240601;20240602\nPCall=OK1ABC\n"
+                "PWWLo=JO70FD\nPBand=1,3 GHz\n[Remarks]\nhello\n[QSORecords;3]\n"
+                "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;284;;N;;\n"
+                "240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;211;;N;;\n"
+                "240601;1420;DL1ABC;1;59;003;59;002;;JO62QM;284;;;;D\n"
+                // A distance of more digits than any number holds is none.
+                "240601;1430;SP1XYZ;1;59;004;59;003;;JO81LD;99999999999999999999;;N;;\n"
+                "[END;Contest log]\n",
+                LogFormat::Edi,
+                V{"DL1ABC 20240601 1400 23cm SSB JO62QM own JO70FD 284km @10",
+                  "OE3XYZ 20240601 1410 23cm CW JN88DG own JO70FD 211km @11",
+                  "SP1XYZ 20240601 1430 23cm SSB JO81LD own JO70FD @13"},
+                "JO70FD", 0},
+        LogCase{"bands as contest loggers name them",
+                "[REG1TEST;1]\nPWWLo=JO70FD\nPBand=144MHz\n[QSORecords;1]\n"
+                "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;284;;N;;\n"
+                "[REG1TEST;1]\nPBand=1,2 GHz\n[QSORecords;1]\n"
+                "240601;1500;DL2ABC;1;59;001;59;001;;JO62QN;284;;N;;\n",
+                LogFormat::Edi,
+                V{"DL1ABC 20240601 1400 2m SSB JO62QM own JO70FD 284km @5",
+                  "DL2ABC 20240601 1500 23cm SSB JO62QN own JO70FD 284km @9"},
+                "JO70FD", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     WsjtxLog, ContactLogTest,

@@ -26,7 +26,7 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
 {
     quorlan::LogTally tally(quorlan::ReadContactLog(kLog));
     std::vector<std::string> bands;
-    for (const quorlan::Band band : tally.Bands())
+    for (const quorlan::Band band : tally.Categories())
         bands.emplace_back(quorlan::BandName(band));
     EXPECT_EQ(bands, (std::vector<std::string>{"20m", "6m", "2m"}));
 
@@ -72,9 +72,9 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
               (std::vector<std::uint32_t>{0, 1, 2, 3}));
     tally.Choose({quorlan::BandNamed("2m"), false});
     EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")), (std::vector<std::uint32_t>{2, 3}));
-    ASSERT_EQ(tally.FirstWithoutLocator().size(), 0u);
+    ASSERT_EQ(tally.ChosenWithoutLocator().size(), 0u);
     tally.Choose({quorlan::BandNamed("20m"), false});
-    EXPECT_EQ(tally.FirstWithoutLocator(), (std::vector<std::uint32_t>{4}));
+    EXPECT_EQ(tally.ChosenWithoutLocator(), (std::vector<std::uint32_t>{4}));
 }
 
 // Real logs that nobody here wrote, beside what tests/data/derive_expected.py
@@ -99,6 +99,84 @@ TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
         EXPECT_EQ(Csv(tally),
                   ReadBytes(DataFile(std::string("expected/") + name + ".map.confirmed.csv")));
     }
+}
+
+} // namespace
+
+namespace {
+
+quorlan::LogTally TallyOf(const std::string& log)
+{
+    return quorlan::LogTally(quorlan::ReadContactLog(log));
+}
+
+// Contacts made through a satellite count in a category of their own, under
+// no radio band: all bands still count them.
+TEST(LogTallyTest, SatelliteContactsAreACategoryOfTheirOwn)
+{
+    quorlan::LogTally tally =
+        TallyOf("<EOH>"
+                "<CALL:4>DL1A<BAND:4>13cm<PROP_MODE:3>SAT<SAT_NAME:6>QO-100<GRIDSQUARE:4>JO62<EOR>"
+                "<CALL:4>DL2B<BAND:4>13cm<PROP_MODE:3>SAT<SAT_NAME:6>QO-100<GRIDSQUARE:4>JO63<EOR>"
+                "<CALL:4>DL3C<BAND:4>13cm<GRIDSQUARE:4>JO64<EOR>"
+                "<CALL:4>W1AW<BAND:2>2m<SAT_NAME:5>AO-91<GRIDSQUARE:4>FN31"
+                "<LOTW_QSL_RCVD:1>Y<EOR>");
+    std::vector<std::string> categories;
+    for (const quorlan::Band category : tally.Categories())
+        categories.emplace_back(quorlan::CategoryName(category));
+    EXPECT_EQ(categories, (std::vector<std::string>{"13cm", "Satellite"}));
+    tally.Choose({quorlan::BandNamed("13cm"), false});
+    EXPECT_EQ(Csv(tally), "square,contacts,confirmed,subsquares,bands\r\nJO64,1,0,0,13cm\r\n");
+    tally.Choose({quorlan::kSatellite, false});
+    EXPECT_EQ(Csv(tally), "square,contacts,confirmed,subsquares,bands\r\n"
+                          "FN31,1,1,0,SAT\r\nJO62,1,0,0,SAT\r\nJO63,1,0,0,SAT\r\n");
+    tally.Choose({quorlan::BandNamed("2m"), false});
+    EXPECT_EQ(tally.Contacts(), 0u);
+    tally.Choose({});
+    EXPECT_EQ(tally.Contacts(), 4u);
+    EXPECT_EQ(tally.Content()->tally.distinctSquares, 4u);
+    // Towards the awards: satellite squares against 100, 13 cm's against 10.
+    ASSERT_EQ(tally.Progress().size(), 2u);
+    EXPECT_EQ(tally.Progress()[0].category, quorlan::BandNamed("13cm"));
+    EXPECT_EQ(tally.Progress()[0].worked, 1u);
+    EXPECT_EQ(tally.Progress()[0].needed, 10u);
+    EXPECT_EQ(tally.Progress()[1].category, quorlan::kSatellite);
+    EXPECT_EQ(tally.Progress()[1].worked, 3u);
+    EXPECT_EQ(tally.Progress()[1].confirmed, 1u);
+    EXPECT_EQ(tally.Progress()[1].needed, 100u);
+}
+
+// A rover's log: each contact is measured from where it was made, home only
+// where a contact says nothing, and every contact from home when asked. The
+// distances were worked out apart from the program (great circle between the
+// locators' middles on a sphere of 6371 km).
+TEST(LogTallyTest, EachContactIsMeasuredFromWhereItWasMade)
+{
+    quorlan::LogTally tally = TallyOf("START-OF-LOG: 3.0\nCALLSIGN: K1ABC/R\n"
+                                      "QSO: 10G CW 2020-08-15 1400 K1ABC/R FN33KD N1DPM FN42WB\n"
+                                      "QSO: 10G CW 2020-08-15 1500 K1ABC/R FN32JP VE3KH FN03CG\n"
+                                      "QSO: 10G CW 2020-08-15 1600 K1ABC/R FN32JP W1XX FN42AA\n");
+    tally.MeasureFrom("FN33KD", false);
+    const quorlan::FarthestContact& farthest = tally.Farthest();
+    ASSERT_TRUE(farthest.found);
+    EXPECT_EQ(tally.Log().CallOf(tally.Log().contacts[farthest.contact]), "VE3KH");
+    EXPECT_EQ(farthest.from.View(), "FN32JP");
+    EXPECT_EQ(farthest.to.View(), "FN03CG");
+    EXPECT_NEAR(farthest.km, 540.1, 0.5);
+    EXPECT_EQ(tally.StartsChosen(), 2u);
+    // Every contact from home: N1DPM is then the farthest.
+    tally.MeasureFrom("FN03CG", true);
+    ASSERT_TRUE(tally.Farthest().found);
+    EXPECT_EQ(tally.Log().CallOf(tally.Log().contacts[tally.Farthest().contact]), "N1DPM");
+    EXPECT_EQ(tally.Farthest().from.View(), "FN03CG");
+    EXPECT_EQ(tally.StartsChosen(), 1u);
+    // No home, and contacts that say nothing of where they were made: no
+    // distance at all.
+    quorlan::LogTally homeless = TallyOf("<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>");
+    homeless.MeasureFrom("", false);
+    EXPECT_FALSE(homeless.Farthest().found);
+    homeless.MeasureFrom("JO62", false);
+    EXPECT_TRUE(homeless.Farthest().found);
 }
 
 } // namespace

@@ -118,8 +118,14 @@ TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
     for (unsigned i = 0; i < map->m_band->GetCount(); ++i)
         bands.push_back(map->m_band->GetString(i));
     EXPECT_EQ(bands, (std::vector<wxString>{"All bands", "20m", "6m", "2m"}));
-    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
-                              "FN42,4,2,2,6m 2m\r\nFN43,1,0,0,2m\r\nJO62,1,1,1,20m\r\n");
+    // Every column shown, the distance and bearing from home included (from
+    // FN31PR to each square's middle, worked out apart from the program).
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands,km,bearing\r\n"
+                              "FN42,4,2,2,6m 2m,165,58\r\nFN43,1,0,0,2m,241,35\r\n"
+                              "JO62,1,1,1,20m,6205,47\r\n");
+    // Without a home, no distances.
+    map->m_home->SetValue("");
+    Settle();
 
     Choose(map->m_band, 3); // 2m
     EXPECT_TRUE(map->m_summary->GetLabel().StartsWith("2 contacts, 2 distinct squares in 1 field"))
@@ -156,10 +162,13 @@ TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
     user.Char(WXK_UP);
     Settle();
     ASSERT_EQ(squares->SelectedRow(), 0) << "the arrow keys chose no row";
-    EXPECT_EQ(
-        Rows(map->m_contactsTable),
-        (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8", "W1BB | 2024-06-02 | 6m | CW",
-                               "W1CC | 2024-06-03 | 2m | SSB", "W1DD | 2024-06-04 | 2m | FM"}));
+    // Each with where it was made from and what it worked there, and how
+    // far that is (worked out apart from the program).
+    EXPECT_EQ(Rows(map->m_contactsTable),
+              (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8 | FN31PR | FN42AB | 72 | ",
+                                     "W1BB | 2024-06-02 | 6m | CW | FN31PR | FN42AB | 72 | ",
+                                     "W1CC | 2024-06-03 | 2m | SSB | FN31PR | FN42CD | 89 | ",
+                                     "W1DD | 2024-06-04 | 2m | FM | FN31PR | FN42 | 165 | "}));
     const quorlan::GeoRect fn42 = quorlan::LocatorArea("FN42");
     EXPECT_NEAR(map->View().CentreLongitude(), fn42.CentreLongitude(), 1e-9);
 }
@@ -222,6 +231,12 @@ TEST_F(GridMapLogTest, DistancesFromHomeAsAContestLogReckonsThem)
         EXPECT_EQ(squares->ColumnsShown(), 7u) << "after " << c;
     }
     ASSERT_EQ(map->m_home->GetValue(), "jo62qm");
+    // The table's distances are from home; each contact is still measured
+    // from where it was made (the log's PWWLo), until the user asks for
+    // every contact from home.
+    EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest DL1ABC JO62QM, 275 km from JO70FD"))
+        << map->m_summary->GetLabel();
+    ClickAt(map->m_homeOnly, wxPoint(8, map->m_homeOnly->GetClientSize().y / 2));
     EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"))
         << map->m_summary->GetLabel();
     EXPECT_EQ(squares->CellShown(0, 0), "JN88");
@@ -237,13 +252,18 @@ TEST_F(GridMapLogTest, DistancesFromHomeAsAContestLogReckonsThem)
         << map->GetStatusBar()->GetStatusText();
     EXPECT_EQ(squares->ColumnsShown(), 7u);
     EXPECT_EQ(squares->CellShown(0, 5), "515");
-    EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"));
+    EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest OE3XYZ JN88DG, 516 km"))
+        << map->m_summary->GetLabel();
     // An empty field: no home, no distances.
     map->m_home->SetValue("");
     Settle();
     EXPECT_EQ(map->m_home->GetBackgroundColour(), plain);
     EXPECT_EQ(squares->ColumnsShown(), 5u) << "no distances without a home";
     EXPECT_FALSE(map->m_summary->GetLabel().Contains("farthest"));
+    // Each from where it was made again: the farthest is back.
+    ClickAt(map->m_homeOnly, wxPoint(8, map->m_homeOnly->GetClientSize().y / 2));
+    EXPECT_TRUE(map->m_summary->GetLabel().EndsWith("farthest DL1ABC JO62QM, 275 km from JO70FD"))
+        << map->m_summary->GetLabel();
 }
 
 TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
@@ -365,6 +385,8 @@ TEST_F(GridMapLogTest, RealLogsListTheSquaresTheirContactsName)
     for (const char* name : {"qrz.adi", "2020-arrl-june-vhf.cabrillo.txt"}) {
         SCOPED_TRACE(name);
         OpenLog(map, DataFile(name));
+        // The squares alone, as the list's expectations have them.
+        map->m_home->SetValue("");
         Choose(map->m_which, 0);
         EXPECT_EQ(SavedList(map),
                   ReadBytes(DataFile(std::string("expected/") + name + ".map.worked.csv")));

@@ -37,6 +37,10 @@ wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no window: CTest lists them when it starts,
+    // and so `ctest -LE gui` runs the other tests with no display at all.
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     // GTK's file chooser keeps its settings in memory, not in the user's
     // settings store (which a virtual display has no session bus for).
     wxSetEnv("GSETTINGS_BACKEND", "memory");

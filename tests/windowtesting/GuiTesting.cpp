@@ -52,6 +52,41 @@ void AimAt(wxWindow* window)
     Settle();
 }
 
+namespace {
+
+wxPoint OnScreen(wxWindow* window, wxPoint at)
+{
+    if (at == wxDefaultPosition) {
+        const wxSize size = window->GetClientSize();
+        at = wxPoint(size.x / 2, size.y / 2);
+    }
+    return window->ClientToScreen(at);
+}
+
+} // namespace
+
+void ClickAt(wxWindow* window, wxPoint at)
+{
+    wxGetTopLevelParent(window)->Raise();
+    Settle();
+    wxUIActionSimulator user;
+    user.MouseMove(OnScreen(window, at));
+    Settle();
+    user.MouseClick();
+    Settle();
+}
+
+void DoubleClickAt(wxWindow* window, wxPoint at)
+{
+    wxGetTopLevelParent(window)->Raise();
+    Settle();
+    wxUIActionSimulator user;
+    user.MouseMove(OnScreen(window, at));
+    Settle();
+    user.MouseDblClick();
+    Settle();
+}
+
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
 {
     ASSERT_TRUE(ConfirmPickerDialog(picker, path));

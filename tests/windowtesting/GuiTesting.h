@@ -90,6 +90,11 @@ bool RunLoopUntil(const std::function<bool()>& done, long milliseconds);
 // the pointer).
 void AimAt(wxWindow* window);
 
+// Clicks with the real pointer (through the X server, or Windows' input)
+// at `at` in `window`'s client area, its middle by default; or double.
+void ClickAt(wxWindow* window, wxPoint at = wxDefaultPosition);
+void DoubleClickAt(wxWindow* window, wxPoint at);
+
 // Chooses `path` in the picker's own dialog, opened by its button: the
 // picker takes the path and reports the change.
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path);
