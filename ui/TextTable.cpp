@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/TableFocus.h"
+
 class TextTable::Rows : public wxDataViewVirtualListModel
 {
 public:
@@ -39,6 +41,21 @@ TextTable::TextTable(wxWindow* parent, const std::vector<Column>& columns, CellT
     // Never so small that GTK is asked for a scroll bar shorter than its
     // own ends: room for the headings and two rows.
     SetMinSize(wxSize(FromDIP(120), 3 * GetCharHeight() + FromDIP(16)));
+    // The keyboard arriving chooses nothing (see TryBefore).
+    WatchKeyboardArriving(this, [this](bool arriving) { m_focusArriving = arriving; });
+}
+
+bool TextTable::TryBefore(wxEvent& event)
+{
+    // A row chosen as the keyboard comes is chosen by the toolkit, not by
+    // the user: it is taken back before anyone hears of it. A click that
+    // brings the keyboard chooses its row after that, and is heard.
+    if (event.GetEventType() == wxEVT_DATAVIEW_SELECTION_CHANGED && m_focusArriving &&
+        !m_choosing) {
+        UnselectAll();
+        return true;
+    }
+    return wxDataViewCtrl::TryBefore(event);
 }
 
 int TextTable::WidthFor(const wxString& heading, const wxString& widest) const
@@ -120,8 +137,17 @@ void TextTable::KeepFocusFromChoosing()
     // A table that gets the keyboard with no row current makes its first
     // row current and chooses it (GTK does): a row current beforehand, and
     // not chosen, leaves the choice to the user.
-    if (m_rows->GetCount() > 0)
-        SetCurrentItem(m_rows->GetItem(0));
+    if (m_rows->GetCount() == 0)
+        return;
+    const wxDataViewItem chosen = GetSelection();
+    SetCurrentItem(m_rows->GetItem(0));
+    // Making it current chooses it too at times, though the toolkit means
+    // not to: what was chosen is put back, silently, as it was.
+    if (GetSelection() != chosen) {
+        UnselectAll();
+        if (chosen.IsOk())
+            Select(chosen);
+    }
 }
 
 std::size_t TextTable::RowCount() const
@@ -145,7 +171,14 @@ void TextTable::ChooseRow(std::size_t row)
     Select(item);
     EnsureVisible(item);
     wxDataViewEvent chosen(wxEVT_DATAVIEW_SELECTION_CHANGED, this, item);
+    m_choosing = true;
     ProcessWindowEvent(chosen);
+    m_choosing = false;
+}
+
+wxRect TextTable::RowRect(std::size_t row) const
+{
+    return row < RowCount() ? GetItemRect(m_rows->GetItem(static_cast<unsigned>(row))) : wxRect();
 }
 
 wxString TextTable::CellShown(std::size_t row, unsigned column) const

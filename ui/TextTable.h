@@ -46,8 +46,14 @@ public:
     long SelectedRow() const;
     // Chooses `row` as a click on it does: selected, in sight, and told.
     void ChooseRow(std::size_t row);
+    // Where `row` is shown, in the table's own coordinates; empty while it
+    // is out of sight.
+    wxRect RowRect(std::size_t row) const;
     // What a cell shows.
     wxString CellShown(std::size_t row, unsigned column) const;
+
+protected:
+    bool TryBefore(wxEvent& event) override;
 
 private:
     class Rows;
@@ -56,4 +62,8 @@ private:
 
     wxObjectDataPtr<Rows> m_rows;
     std::vector<wxString> m_headings;
+    // Whether the keyboard is coming to the table, and whether the program
+    // itself chooses a row.
+    bool m_focusArriving = false;
+    bool m_choosing = false;
 };

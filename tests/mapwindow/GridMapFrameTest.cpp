@@ -14,12 +14,7 @@
 #include "map/Shading.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapDrawing.h"
-#include "mapwindow/GridMapFrame.h"
-#include "tools/MapProbe.h"
-#include "tools/MenuCommand.h"
-#include "tools/PickerDialog.h"
-#include "ui/TextTable.h"
-#include "windowtesting/GuiTesting.h"
+#include "mapwindow/MapWindowTesting.h"
 #include "windowtesting/KeyboardFocus.h"
 #include "windowtesting/MapPixels.h"
 
@@ -27,17 +22,9 @@ using namespace testing_support;
 
 namespace {
 
-class GridMapTest : public WindowTest
+class GridMapTest : public MapWindowTest
 {
 protected:
-    // Opens the map as the user does: View > Grid Map.
-    MapProbe* OpenMap()
-    {
-        ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
-        Settle();
-        return MapProbe::Of(frame.Get());
-    }
-
     std::size_t OpenMaps() const
     {
         std::size_t count = 0;
@@ -162,9 +149,7 @@ TEST_F(GridMapTest, ARunFramesItsListAndAnEditKeepsTheView)
 
     map->m_canvas->FitTo(quorlan::LocatorArea("JO"));
     ASSERT_FALSE(Frames(map->View(), "KJ54"));
-    wxCommandEvent click(wxEVT_BUTTON, map->m_whole->GetId());
-    click.SetEventObject(map->m_whole);
-    map->m_whole->ProcessWindowEvent(click);
+    Click(map->m_whole);
     EXPECT_TRUE(Frames(map->View(), "KJ54"));
 
     map->m_canvas->FitTo(quorlan::LocatorArea("JO"));
@@ -300,11 +285,7 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     EXPECT_EQ(map->m_fieldsTable->CellShown(1, 0) + " " + map->m_fieldsTable->CellShown(1, 2),
               "JO 3");
 
-    map->m_order->SetSelection(1);
-    wxCommandEvent chosen(wxEVT_CHOICE, map->m_order->GetId());
-    chosen.SetEventObject(map->m_order);
-    chosen.SetInt(1);
-    map->m_order->ProcessWindowEvent(chosen);
+    Choose(map->m_order, 1);
     EXPECT_EQ(row(0), "JO62 3 2");
     EXPECT_EQ(row(1), "KN05 3 0");
     EXPECT_EQ(row(2), "FN31 1 0");
@@ -324,12 +305,7 @@ TEST_F(GridMapTest, TheListOfWorkedSquaresShowsThemAndSavesThem)
     EXPECT_NEAR(map->View().CentreLatitude(), area.CentreLatitude(), 1e-9);
     EXPECT_GE(map->View().PixelsPerDegree(), kSquareNamesFrom) << "too far to see it";
 
-    const auto clickSaveList = [map] {
-        wxCommandEvent click(wxEVT_BUTTON, map->m_saveList->GetId());
-        click.SetEventObject(map->m_saveList);
-        map->m_saveList->ProcessWindowEvent(click);
-    };
-    ASSERT_TRUE(AnswerFileDialog(clickSaveList, dir.File("worked")));
+    ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_saveList); }, dir.File("worked")));
     EXPECT_EQ(ReadBytes(dir.File("worked.csv")),
               "square,locators,subsquares\r\nJO62,3,2\r\nKN05,3,0\r\nFN31,1,0\r\n");
 }
@@ -384,9 +360,7 @@ TEST_F(GridMapTest, SkippedLinesAreShownByNumberAndText)
     const Seen seen(shown);
     wxTestingModalHook hook;
     hook.AddExpectation(seen);
-    wxCommandEvent click(wxEVT_BUTTON, map->m_skipped->GetId());
-    click.SetEventObject(map->m_skipped);
-    map->m_skipped->ProcessWindowEvent(click);
+    Click(map->m_skipped);
     EXPECT_TRUE(shown.Contains("Line 2: \"hello\"")) << shown;
     EXPECT_TRUE(shown.Contains("Line 4: \"JO6\"")) << shown;
     EXPECT_FALSE(shown.Contains("KN05")) << shown;
@@ -401,11 +375,7 @@ TEST_F(GridMapTest, SavePictureAsksAboutTheNameItWritesAndTheKindSetsIt)
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     const quorlan::MapView view = map->View();
-    const auto clickSave = [map] {
-        wxCommandEvent click(wxEVT_BUTTON, map->m_save->GetId());
-        click.SetEventObject(map->m_save);
-        map->m_save->ProcessWindowEvent(click);
-    };
+    const auto clickSave = [map] { Click(map->m_save); };
     LogCapture log;
     WriteBytes(dir.File("noext.png"), "an older picture");
     for (const int answer : {wxID_NO, wxID_YES}) {

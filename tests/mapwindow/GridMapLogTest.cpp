@@ -9,13 +9,8 @@
 #include <wx/uiaction.h>
 
 #include "mapwindow/GridMapCanvas.h"
-#include "mapwindow/GridMapFrame.h"
+#include "mapwindow/MapWindowTesting.h"
 #include "support/Platform.h"
-#include "tools/MapProbe.h"
-#include "tools/MenuCommand.h"
-#include "tools/PickerDialog.h"
-#include "ui/TextTable.h"
-#include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
 
@@ -37,62 +32,8 @@ const char* const kLog =
     "<CALL:5>DL1FF<QSO_DATE:8>20240606<BAND:3>20m<MODE:3>FT8<GRIDSQUARE:6>JO62qm"
     "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n";
 
-class GridMapLogTest : public WindowTest
+class GridMapLogTest : public MapWindowTest
 {
-protected:
-    MapProbe* OpenMap()
-    {
-        ChooseMenuItem(frame.Get(), ID_MENU_GRID_MAP);
-        Settle();
-        return MapProbe::Of(frame.Get());
-    }
-
-    static void Click(wxButton* button)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->HandleWindowEvent(click);
-    }
-
-    // Opens `path` with Open Log, as the user does, and waits until it shows.
-    static void OpenLog(MapProbe* map, const std::string& path)
-    {
-        ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_openLog); }, path));
-        ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }, 30));
-        Settle();
-    }
-
-    // Chooses entry `index` of a choice, as the user does.
-    static void Choose(wxChoice* choice, int index)
-    {
-        choice->SetSelection(index);
-        wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
-        chosen.SetEventObject(choice);
-        chosen.SetInt(index);
-        choice->HandleWindowEvent(chosen);
-        Settle();
-    }
-
-    // What Save List writes now.
-    std::string SavedList(MapProbe* map)
-    {
-        const std::string path = dir.File("list.csv");
-        EXPECT_TRUE(AnswerFileDialog([map] { Click(map->m_saveList); }, path, {},
-                                     [](wxDialog&) { return wxID_YES; }));
-        return ReadBytes(path);
-    }
-
-    static std::vector<wxString> Rows(TextTable* table)
-    {
-        std::vector<wxString> rows;
-        for (std::size_t row = 0; row < table->RowCount(); ++row) {
-            wxString text;
-            for (unsigned column = 0; column < table->ColumnsShown(); ++column)
-                text += (column ? " | " : "") + table->CellShown(row, column);
-            rows.push_back(text);
-        }
-        return rows;
-    }
 };
 
 TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
@@ -181,10 +122,19 @@ TEST_F(GridMapLogTest, TabbingIntoTheListMovesNothingOnlyAChoiceDoes)
     OpenLog(map, dir.File("log.adi"));
     const double longitude = map->View().CentreLongitude();
     const double scale = map->View().PixelsPerDegree();
-    AimAt(map->m_squaresTable);
+    // Tab from the order, which comes before the list.
+    AimAt(map->m_order);
+    wxUIActionSimulator user;
+    user.Char(WXK_TAB);
     Settle();
+    ASSERT_EQ(wxWindow::FindFocus(), map->m_squaresTable) << "Tab went elsewhere";
+    EXPECT_EQ(map->m_squaresTable->SelectedRow(), -1) << "the keyboard arriving chose a row";
     EXPECT_EQ(map->View().CentreLongitude(), longitude) << "the keyboard arriving moved the map";
     EXPECT_EQ(map->View().PixelsPerDegree(), scale);
+    // Its first row is chosen by a click as any other.
+    ClickRow(map->m_squaresTable, 0);
+    EXPECT_EQ(map->m_squaresTable->SelectedRow(), 0);
+    EXPECT_EQ(map->m_contactsTable->RowCount(), 4u);
 }
 
 // The home, typed and kept: each square's distance and bearing from it,

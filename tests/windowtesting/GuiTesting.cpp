@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/stopwatch.h>
+#include <wx/settings.h>
 #include <wx/strconv.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -63,28 +66,54 @@ wxPoint OnScreen(wxWindow* window, wxPoint at)
     return window->ClientToScreen(at);
 }
 
+// The last click, to keep two clicks of a test from being a double click.
+wxPoint g_lastClickAt = wxDefaultPosition;
+wxStopWatch g_sinceLastClick;
+
+// Points the real pointer at `at` in `window`, the window raised; a click
+// there is a click of its own, as a user's is, not the second half of a
+// double click: where the last click was near, this waits out the time
+// that would make a double click of the two.
+wxPoint PointAt(wxWindow* window, wxPoint at)
+{
+    wxGetTopLevelParent(window)->Raise();
+    Settle();
+    const wxPoint screen = OnScreen(window, at);
+    const long doubleClick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC, window);
+    const wxPoint apart = screen - g_lastClickAt;
+    if (std::abs(apart.x) + std::abs(apart.y) < 16) {
+        WaitFor([doubleClick] { return g_sinceLastClick.Time() > doubleClick + 50; },
+                static_cast<double>(doubleClick + 100) / 1000.0);
+    }
+    wxUIActionSimulator user;
+    user.MouseMove(screen);
+    Settle();
+    return screen;
+}
+
+void Clicked(wxPoint screen)
+{
+    Settle();
+    g_lastClickAt = screen;
+    g_sinceLastClick.Start();
+}
+
 } // namespace
 
 void ClickAt(wxWindow* window, wxPoint at)
 {
-    wxGetTopLevelParent(window)->Raise();
-    Settle();
+    const wxPoint screen = PointAt(window, at);
     wxUIActionSimulator user;
-    user.MouseMove(OnScreen(window, at));
-    Settle();
     user.MouseClick();
-    Settle();
+    Clicked(screen);
 }
 
 void DoubleClickAt(wxWindow* window, wxPoint at)
 {
-    wxGetTopLevelParent(window)->Raise();
-    Settle();
+    const wxPoint screen = PointAt(window, at);
     wxUIActionSimulator user;
-    user.MouseMove(OnScreen(window, at));
-    Settle();
     user.MouseDblClick();
-    Settle();
+    Clicked(screen);
 }
 
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
