@@ -278,6 +278,15 @@ void LogTally::Choose(LogChoice choice)
         content->squares.push_back(row);
     }
     m_content = std::move(content);
+    // Home where contacts were also made, saying so, is one place.
+    if (startUsed[kHomeStart]) {
+        for (std::size_t start = kHomeStart + 1; start < m_starts.size(); ++start) {
+            if (startUsed[start] && m_starts[start].View() == m_starts[kHomeStart].View()) {
+                --m_startsChosen;
+                break;
+            }
+        }
+    }
 
     // The farthest contact lies in a square nearly as far from its start as
     // the farthest square's middle: those alone are reckoned exactly.

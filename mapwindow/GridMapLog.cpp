@@ -195,6 +195,9 @@ void GridMapFrame::ReadLogPiece()
 void GridMapFrame::ShowLogRead()
 {
     const bool added = m_adding && m_log;
+    // Logs added keep the band chosen, if they have it.
+    const quorlan::Band chosen =
+        added && m_band->GetSelection() > 0 ? m_log->Chosen().category : quorlan::kNoBand;
     m_log = std::move(m_logToShow);
     // The logs' own locator is home; without one, the one typed before.
     // Logs added keep the home as it is.
@@ -205,8 +208,6 @@ void GridMapFrame::ShowLogRead()
         m_frameNext = true;
     }
     m_log->MeasureFrom(m_homeLocator, m_homeOnly->GetValue());
-    const quorlan::Band chosen =
-        added && m_band->GetSelection() > 0 ? m_log->Chosen().category : quorlan::kNoBand;
     m_band->Clear();
     m_band->Append(_("All bands"));
     for (const quorlan::Band category : m_log->Categories()) {

@@ -89,12 +89,7 @@ TEST_F(WindowTest, AdifRowOnARealLogAtBothLengths)
 TEST_F(WindowTest, AUtf16LogGivesWhatItsOneByteTwinGives)
 {
     const std::string twin = ReadBytes(DataFile("ki2d-clublog.adi"));
-    const auto utf16 = [&twin](bool bigEndian) {
-        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-        for (const char c : twin)
-            bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
-        return bytes;
-    };
+    const auto utf16 = [&twin](bool bigEndian) { return AsUtf16(twin, bigEndian); };
     for (wxFilePickerCtrl* picker : {frame->adifFilePicker, frame->fixedFilePicker}) {
         Pick(picker, "twin.adi", twin);
         const wxString source = Source();

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "log/ContactLog.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 using quorlan::ContactLog;
 using quorlan::LogFormat;
+using testing_support::AsUtf16;
 
 // A contact as one line: "CALL DATE TIME BAND MODE GRIDS [own OWN] [KMkm]
 // [sat] [confirmed] @LINE", the line being the file's line where it starts.
@@ -82,17 +84,6 @@ TEST_P(ContactLogTest, EachContactAsTheLogRecordsIt)
 
 using V = std::vector<std::string>;
 
-// Text as UTF-16 with its byte-order mark, low byte first.
-std::string Utf16(std::string_view text)
-{
-    std::string bytes = "\xFF\xFE";
-    for (const char c : text) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Adif, ContactLogTest,
     testing::Values(
@@ -160,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                 LogFormat::Adif,
                 V{"OT70 0 - - - - @1", "ZD7X 0 - - - JJ00AA @2", "ZD8X 0 - - - JJ00AB @3"}, "", 0},
         LogCase{"UTF-16, as Notepad's \"Unicode\" and PowerShell's > write it",
-                Utf16("<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>"), LogFormat::Adif,
+                AsUtf16("<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>"), LogFormat::Adif,
                 V{"W1AW 0 - - - FN31 @1"}, "", 0}));
 
 INSTANTIATE_TEST_SUITE_P(

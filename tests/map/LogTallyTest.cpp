@@ -170,6 +170,15 @@ TEST(LogTallyTest, EachContactIsMeasuredFromWhereItWasMade)
     EXPECT_EQ(tally.Log().CallOf(tally.Log().contacts[tally.Farthest().contact]), "N1DPM");
     EXPECT_EQ(tally.Farthest().from.View(), "FN03CG");
     EXPECT_EQ(tally.StartsChosen(), 1u);
+    // Contacts that say nothing of where they were made are from home: the
+    // same place as those made where home is.
+    quorlan::LogTally mixed = TallyOf("<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN42"
+                                      "<MY_GRIDSQUARE:6>FN31PR<EOR>"
+                                      "<CALL:4>K2AA<GRIDSQUARE:4>FN20<EOR>");
+    mixed.MeasureFrom("FN31PR", false);
+    EXPECT_EQ(mixed.StartsChosen(), 1u);
+    mixed.MeasureFrom("FN31", false);
+    EXPECT_EQ(mixed.StartsChosen(), 2u);
     // No home, and contacts that say nothing of where they were made: no
     // distance at all.
     quorlan::LogTally homeless = TallyOf("<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>");

@@ -4,6 +4,10 @@
 // saved; a file that is no log; back to the Result area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/uiaction.h>
@@ -33,8 +37,26 @@ const char* const kLog =
     "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n";
 
 class GridMapLogTest : public MapWindowTest
+{};
+
+// An ADIF record of a contact with `call` on `band`, its locator `grid`
+// (none if empty), `extra` fields after it.
+std::string Record(const std::string& call, const std::string& band, const std::string& grid,
+                   const std::string& extra = "")
 {
-};
+    std::string record = "<CALL:" + std::to_string(call.size()) + ">" + call +
+                         "<QSO_DATE:8>20240601<BAND:" + std::to_string(band.size()) + ">" + band +
+                         "<MODE:3>FT8";
+    if (!grid.empty())
+        record += "<GRIDSQUARE:" + std::to_string(grid.size()) + ">" + grid;
+    return record + extra + "<EOR>\n";
+}
+
+// The name of square `n` of field FN, counted from FN00.
+std::string SquareOfFn(int n)
+{
+    return "FN" + std::to_string(n / 10) + std::to_string(n % 10);
+}
 
 TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
 {
@@ -324,6 +346,237 @@ TEST_F(GridMapLogTest, ASavedPictureCarriesTheLogsNameAndTheSummary)
     EXPECT_TRUE(svg.Contains("log.adi")) << "the log's name is missing";
     EXPECT_TRUE(svg.Contains("6 contacts, 3 distinct squares in 2 fields")) << "no summary";
     EXPECT_TRUE(svg.Contains("Contacts in a square")) << "the legend counts locators";
+}
+
+// Logs added to the one shown count as one: a contact that two of them
+// hold counts once, the title and the summary say how many logs, each
+// contact says which log it is in; Open Log starts again with one.
+TEST_F(GridMapLogTest, AddLogJoinsLogsAndCountsAContactOnce)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    // W1AA again, and another contact; W1BB's mode differs, so it is
+    // another contact. (Contacts a minute or two apart are one too: the
+    // merge's own tests.)
+    WriteBytes(dir.File("other.adi"),
+               "<EOH>\n"
+               "<CALL:4>W1AA<QSO_DATE:8>20240601<BAND:2>6m<MODE:3>FT8<GRIDSQUARE:6>FN42ab<EOR>\n"
+               "<CALL:4>W1BB<QSO_DATE:8>20240602<BAND:2>6m<MODE:3>SSB<GRIDSQUARE:4>FN42<EOR>\n"
+               "<CALL:4>K2AA<QSO_DATE:8>20240607<BAND:2>2m<MODE:2>CW<GRIDSQUARE:4>FN20"
+               "<QSL_RCVD:1>Y<EOR>\n");
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->m_addLog->IsEnabled()) << "nothing to add to";
+    OpenLog(map, dir.File("log.adi"));
+    ASSERT_TRUE(map->m_addLog->IsEnabled());
+    Choose(map->m_band, "2m");
+    AddLog(map, dir.File("other.adi"));
+    EXPECT_EQ(map->GetTitle(), wxString::FromUTF8("Grid Map \xE2\x80\x94 2 logs"));
+    // The band chosen stays chosen, with the new log's contacts on it.
+    EXPECT_EQ(map->m_band->GetStringSelection(), "2m");
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith("2 logs: 3 contacts, 3 distinct squares"))
+        << map->m_summary->GetLabel();
+    Choose(map->m_band, "All bands");
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith("2 logs: 8 contacts, 4 distinct squares"))
+        << map->m_summary->GetLabel();
+    EXPECT_TRUE(map->m_summary->GetLabel().Contains("1 contact in more than one log counts once"))
+        << map->m_summary->GetLabel();
+    map->m_home->SetValue("");
+    Settle();
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
+                              "FN20,1,1,0,2m\r\nFN42,5,2,2,6m 2m\r\nFN43,1,0,0,2m\r\n"
+                              "JO62,1,1,1,20m\r\n");
+    ClickRow(map->m_squaresTable, 0);
+    ASSERT_EQ(map->m_squaresTable->CellShown(0, 0), "FN20");
+    ClickRow(map->m_squaresTable, 1);
+    ASSERT_EQ(map->m_squaresTable->CellShown(1, 0), "FN42");
+    // Each contact once, and the log it is in.
+    std::vector<wxString> listed;
+    for (std::size_t row = 0; row < map->m_contactsTable->RowCount(); ++row) {
+        listed.push_back(map->m_contactsTable->CellShown(row, 0) + " " +
+                         map->m_contactsTable->CellShown(row, 3) + " " +
+                         map->m_contactsTable->CellShown(row, 7));
+    }
+    EXPECT_EQ(listed,
+              (std::vector<wxString>{"W1AA FT8 log.adi", "W1BB CW log.adi", "W1CC SSB log.adi",
+                                     "W1DD FM log.adi", "W1BB SSB other.adi"}));
+
+    // Open Log: one log again.
+    OpenLog(map, dir.File("other.adi"));
+    EXPECT_EQ(map->GetTitle(), wxString::FromUTF8("Grid Map \xE2\x80\x94 other.adi"));
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith("3 contacts, 2 distinct squares"))
+        << map->m_summary->GetLabel();
+}
+
+// Satellite contacts count under Satellite, after the bands, and under no
+// band of their own; All bands counts them.
+TEST_F(GridMapLogTest, SatelliteContactsStandUnderSatelliteAndUnderNoBand)
+{
+    WriteBytes(dir.File("sat.adi"),
+               "<EOH>\n" + Record("W1AA", "2m", "FN42") + Record("W1BB", "2m", "FN43") +
+                   Record("W5CC", "2m", "EM10", "<PROP_MODE:3>SAT<SAT_NAME:5>AO-91") +
+                   Record("W5DD", "70cm", "EM11", "<PROP_MODE:3>SAT") +
+                   Record("XE1EE", "13cm", "EL29", "<SAT_NAME:6>QO-100"));
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("sat.adi"));
+    std::vector<wxString> choices;
+    for (unsigned i = 0; i < map->m_band->GetCount(); ++i)
+        choices.push_back(map->m_band->GetString(i));
+    EXPECT_EQ(choices, (std::vector<wxString>{"All bands", "2m", "Satellite"}));
+    map->m_home->SetValue("");
+    Settle();
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
+                              "EL29,1,0,0,SAT\r\nEM10,1,0,0,SAT\r\nEM11,1,0,0,SAT\r\n"
+                              "FN42,1,0,0,2m\r\nFN43,1,0,0,2m\r\n");
+    Choose(map->m_band, "2m");
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
+                              "FN42,1,0,0,2m\r\nFN43,1,0,0,2m\r\n");
+    Choose(map->m_band, "Satellite");
+    EXPECT_EQ(SavedList(map), "square,contacts,confirmed,subsquares,bands\r\n"
+                              "EL29,1,0,0,SAT\r\nEM10,1,0,0,SAT\r\nEM11,1,0,0,SAT\r\n");
+    ClickRow(map->m_squaresTable, 1);
+    ASSERT_EQ(map->m_contactsTable->RowCount(), 1u);
+    EXPECT_EQ(map->m_contactsTable->CellShown(0, 2), "Satellite");
+}
+
+// The award's count: confirmed squares against what VUCC asks on each band
+// and by satellite, beside the squares worked, for the band chosen.
+TEST_F(GridMapLogTest, AwardProgressCountsConfirmedSquaresAgainstTheThreshold)
+{
+    // 2m: 23 squares worked, the first 15 confirmed, two of them twice;
+    // 70cm: one worked; by satellite: three worked, one confirmed; 20m:
+    // two confirmed, with no threshold.
+    std::string log = "<EOH>\n";
+    for (int n = 0; n < 23; ++n) {
+        log += Record("W" + std::to_string(n) + "AA", "2m", SquareOfFn(n),
+                      n < 15 ? "<LOTW_QSL_RCVD:1>Y" : "");
+    }
+    log += Record("K1XX", "2m", SquareOfFn(0), "<QSL_RCVD:1>Y");
+    log += Record("K1YY", "2m", SquareOfFn(1), "<QSL_RCVD:1>Y");
+    log += Record("K1ZZ", "70cm", SquareOfFn(40));
+    log += Record("W5CC", "2m", "EM10", "<PROP_MODE:3>SAT<QSL_RCVD:1>Y");
+    log += Record("W5DD", "70cm", "EM11", "<PROP_MODE:3>SAT");
+    log += Record("W5EE", "2m", "EM12", "<PROP_MODE:3>SAT");
+    log += Record("DL1AA", "20m", "JO62", "<QSL_RCVD:1>Y");
+    log += Record("DL1BB", "20m", "JO63", "<QSL_RCVD:1>Y");
+    WriteBytes(dir.File("award.adi"), log);
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("award.adi"));
+    ASSERT_TRUE(map->m_progressTable->IsShownOnScreen());
+    EXPECT_EQ(Rows(map->m_progressTable),
+              (std::vector<wxString>{"20m | 2 | 2", "2m | 15 of 100 | 23", "70cm | 0 of 50 | 1",
+                                     "Satellite | 1 of 100 | 3"}));
+    Choose(map->m_band, "2m");
+    EXPECT_EQ(Rows(map->m_progressTable), (std::vector<wxString>{"2m | 15 of 100 | 23"}));
+    Choose(map->m_band, "Satellite");
+    EXPECT_EQ(Rows(map->m_progressTable), (std::vector<wxString>{"Satellite | 1 of 100 | 3"}));
+    // The Result area's list has no award to count towards.
+    Click(map->m_resultArea);
+    ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));
+    EXPECT_FALSE(map->m_progressTable->IsShown());
+}
+
+// Every contact without a locator, in a list of its own to read, copy and
+// save; its contacts named by call, as the log gives them.
+TEST_F(GridMapLogTest, TheWholeListOfContactsWithoutALocator)
+{
+    std::string log = "<EOH>\n" + Record("W1AA", "2m", "FN42");
+    for (int n = 0; n < 25; ++n)
+        log += Record("K" + std::to_string(n) + "NO", n < 20 ? "20m" : "6m", "");
+    WriteBytes(dir.File("nogrid.adi"), log);
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("nogrid.adi"));
+    EXPECT_TRUE(map->m_summary->GetLabel().Contains("25 contacts have no locator"))
+        << map->m_summary->GetLabel();
+    ASSERT_EQ(map->m_skipped->GetLabelText(), wxString::FromUTF8("Without Locator\xE2\x80\xA6"));
+    wxTheClipboard->Clear();
+    std::vector<wxString> rows;
+    wxString copied;
+    const std::string csv = dir.File("without.csv");
+    ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_skipped); }, csv, {},
+                                 [&](wxDialog& dialog) {
+                                     // Seen as the user sees it: the list, and its two buttons
+                                     // pressed.
+                                     dialog.Show();
+                                     Settle();
+                                     for (wxWindow* child : dialog.GetChildren()) {
+                                         if (auto* table = dynamic_cast<TextTable*>(child))
+                                             rows = Rows(table);
+                                     }
+                                     Click(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_COPY)));
+                                     {
+                                         const wxClipboardLocker locked;
+                                         wxTextDataObject text;
+                                         if (wxTheClipboard->GetData(text))
+                                             copied = text.GetText();
+                                     }
+                                     Click(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_SAVE)));
+                                     dialog.Hide();
+                                     return wxID_CLOSE;
+                                 }));
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[0], "K0NO | 2024-06-01 |  | 20m | FT8 | nogrid.adi | 3");
+    EXPECT_EQ(rows[24], "K24NO | 2024-06-01 |  | 6m | FT8 | nogrid.adi | 27");
+    EXPECT_EQ(copied.Freq('\n'), 25u);
+    EXPECT_TRUE(copied.StartsWith("K0NO\t2024-06-01\t\t20m\tFT8\tnogrid.adi\t3\n")) << copied;
+    const std::string saved = ReadBytes(csv);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 26);
+    EXPECT_EQ(saved.substr(0, saved.find('\n', saved.find('\n') + 1) + 1),
+              "call,date,time,band,mode,log,line\r\nK0NO,2024-06-01,,20m,FT8,nogrid.adi,3\r\n");
+}
+
+// A log in UTF-16, as Windows' "Unicode" writes it, is read as the same log
+// in one byte would be.
+TEST_F(GridMapLogTest, AUtf16LogIsReadAsItsOneByteTwin)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("unicode.adi"), AsUtf16(kLog));
+    WriteBytes(dir.File("big-end.adi"), AsUtf16(kLog, true));
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("log.adi"));
+    const std::string twin = SavedList(map);
+    const wxString summary = map->m_summary->GetLabel();
+    for (const char* name : {"unicode.adi", "big-end.adi"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        OpenLog(map, dir.File(name));
+        EXPECT_TRUE(log.Errors().empty()) << log.All();
+        ASSERT_NE(map->LogShown(), nullptr);
+        EXPECT_EQ(map->m_summary->GetLabel(), summary);
+        EXPECT_EQ(SavedList(map), twin);
+    }
+}
+
+// Each access key is one control's in each window, whatever the map shows,
+// and acts: Alt and the letter presses the button.
+TEST_F(GridMapLogTest, EveryAccessKeyIsOneOfItsOwnAndActs)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    EXPECT_EQ(AccessKeyClashes(frame.Get()), std::vector<wxString>{});
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(AccessKeyClashes(map), std::vector<wxString>{}) << "showing the Result area";
+    OpenLog(map, dir.File("log.adi"));
+    EXPECT_EQ(AccessKeyClashes(map), std::vector<wxString>{}) << "showing a log";
+    AimAt(map->m_canvas);
+    for (const auto& [key, button] : {std::pair<char, wxButton*>{'d', map->m_addLog},
+                                      {'i', map->m_saveList},
+                                      {'l', map->m_openLog}}) {
+        SCOPED_TRACE(button->GetLabel());
+        bool asked = false;
+        AnswerFileDialog(
+            [key = key, &asked] {
+                wxUIActionSimulator user;
+                user.Char(key, wxMOD_ALT);
+                // GTK shows a button pressed for a moment before it acts.
+                WaitFor([&asked] { return asked; }, 2);
+            },
+            dir.File("log.adi"), [&asked](wxFileDialog&) { asked = true; });
+        EXPECT_TRUE(asked) << "Alt+" << key << " opened no file dialog";
+    }
 }
 
 // Real logs that nobody here wrote: the list of worked squares, worked and

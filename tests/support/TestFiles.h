@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/log.h>
@@ -42,6 +43,9 @@ private:
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes);
+// One-byte text as UTF-16 with its byte-order mark, as Windows' "Unicode"
+// writes it (low byte first) or the other way round.
+std::string AsUtf16(std::string_view text, bool bigEndian = false);
 std::string ReadBytes(const std::string& path);
 
 // The folder the test program's data files were copied to.

@@ -7,14 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/stopwatch.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/stopwatch.h>
 #include <wx/strconv.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -119,6 +126,62 @@ void DoubleClickAt(wxWindow* window, wxPoint at)
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
 {
     ASSERT_TRUE(ConfirmPickerDialog(picker, path));
+}
+
+namespace {
+
+// The access key a label names: the letter after its one '&', lower case.
+wxChar AccessKeyOf(const wxString& label)
+{
+    for (std::size_t i = 0; i + 1 < label.length(); ++i) {
+        if (label[i] != '&')
+            continue;
+        if (label[i + 1] != '&')
+            return static_cast<wxChar>(wxTolower(label[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+void CollectAccessKeys(wxWindow* window, std::map<wxChar, std::vector<wxString>>& keys)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        if (dynamic_cast<wxButton*>(child) || dynamic_cast<wxStaticText*>(child) ||
+            dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child)) {
+            const wxString label = child->GetLabel();
+            if (const wxChar key = AccessKeyOf(label))
+                keys[key].push_back(label);
+        }
+        CollectAccessKeys(child, keys);
+    }
+}
+
+} // namespace
+
+std::vector<wxString> AccessKeyClashes(wxWindow* top)
+{
+    std::map<wxChar, std::vector<wxString>> keys;
+    CollectAccessKeys(top, keys);
+    if (auto* frame = dynamic_cast<wxFrame*>(top); frame && frame->GetMenuBar()) {
+        wxMenuBar* menus = frame->GetMenuBar();
+        for (std::size_t i = 0; i < menus->GetMenuCount(); ++i) {
+            const wxString title = menus->GetMenuLabel(i);
+            if (const wxChar key = AccessKeyOf(title))
+                keys[key].push_back(title);
+        }
+    }
+    std::vector<wxString> clashes;
+    for (const auto& [key, labels] : keys) {
+        if (labels.size() < 2)
+            continue;
+        wxString clash = wxString("Alt+") + wxString(key).Upper() + ":";
+        for (const wxString& label : labels)
+            clash += " \"" + label + "\"";
+        clashes.push_back(clash);
+    }
+    return clashes;
 }
 
 int DarkPixels(wxWindow* window)

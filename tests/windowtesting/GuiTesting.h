@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/filepicker.h>
 #include <wx/weakref.h>
@@ -98,6 +99,12 @@ void DoubleClickAt(wxWindow* window, wxPoint at);
 // Chooses `path` in the picker's own dialog, opened by its button: the
 // picker takes the path and reports the change.
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path);
+
+// Every access key of `top` (Alt and a letter) that more than one of its
+// labels, buttons, check boxes or menus names, each with the labels that
+// name it: GTK only moves the focus between such controls, and none acts.
+// Hidden controls count, as they show in another mode of the window.
+std::vector<wxString> AccessKeyClashes(wxWindow* top);
 
 // How many pixels of `window`, as it is painted now, are dark: text on a
 // light background. Read from what the window shows, so that an area that
