@@ -166,7 +166,8 @@ void LogTally::CountProgress()
     }
     for (const Band category : m_categories) {
         const std::size_t bit = bitOf(category);
-        m_progress.push_back({category, worked[bit], confirmed[bit], AwardThreshold(category)});
+        if (AwardThreshold(category) > 0)
+            m_progress.push_back({category, worked[bit], confirmed[bit], AwardThreshold(category)});
     }
 }
 

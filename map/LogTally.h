@@ -40,7 +40,7 @@ struct FarthestContact
 };
 
 // A category's progress towards its award: the distinct squares worked and
-// confirmed in it, and how many the award asks (0 where it has none).
+// confirmed in it, and how many the award asks.
 struct AwardProgress
 {
     Band category = kNoBand;
@@ -95,7 +95,8 @@ public:
     const FarthestContact& Farthest() const { return m_farthest; }
     std::uint32_t StartsChosen() const { return m_startsChosen; }
 
-    // Each category's squares towards its award, the whole log's.
+    // The squares of each category that has an award towards it, the whole
+    // log's: the bands from 6 m up and satellites.
     const std::vector<AwardProgress>& Progress() const { return m_progress; }
 
 private:

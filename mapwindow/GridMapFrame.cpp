@@ -152,12 +152,12 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
         return column == 0 ? wxString(field.field)
                            : CountText(column == 1 ? field.squares : field.count);
     });
-    m_contactsLabel = new wxStaticText(side, wxID_ANY, _("Con&tacts in the square"));
-    m_contactsTable = new TextTable(
-        side, {}, [this](std::size_t row, unsigned column) { return ContactCell(row, column); });
     m_progressLabel = new wxStaticText(side, wxID_ANY, _("&Award progress (VUCC)"));
     m_progressTable = new TextTable(
         side, {}, [this](std::size_t row, unsigned column) { return ProgressCell(row, column); });
+    m_contactsLabel = new wxStaticText(side, wxID_ANY, _("Con&tacts in the square"));
+    m_contactsTable = new TextTable(
+        side, {}, [this](std::size_t row, unsigned column) { return ContactCell(row, column); });
     m_saveList = new wxButton(side, wxID_ANY, Ellipsis("Save L&ist"));
 
     const int border = FromDIP(5);
@@ -175,22 +175,27 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     auto* orderRow = new wxBoxSizer(wxHORIZONTAL);
     orderRow->Add(orderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     orderRow->Add(m_order, 1);
+    // The fields and the award progress, both short, side by side.
+    auto* fields = new wxBoxSizer(wxVERTICAL);
+    fields->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    fields->Add(m_fieldsTable, 1, wxEXPAND | wxALL, border);
+    auto* progress = new wxBoxSizer(wxVERTICAL);
+    progress->Add(m_progressLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    progress->Add(m_progressTable, 1, wxEXPAND | wxALL, border);
+    auto* shortLists = new wxBoxSizer(wxHORIZONTAL);
+    shortLists->Add(fields, 4, wxEXPAND);
+    shortLists->Add(progress, 5, wxEXPAND);
     auto* lists = new wxBoxSizer(wxVERTICAL);
     lists->Add(squaresLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
     lists->Add(orderRow, 0, wxEXPAND | wxALL, border);
-    lists->Add(m_squaresTable, 1, wxEXPAND | wxLEFT | wxRIGHT, border);
-    lists->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    lists->Add(m_fieldsTable, 1, wxEXPAND | wxALL, border);
-    lists->Add(m_contactsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    lists->Add(m_contactsTable, 1, wxEXPAND | wxALL, border);
-    lists->Add(m_progressLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    lists->Add(m_progressTable, 1, wxEXPAND | wxALL, border);
+    lists->Add(m_squaresTable, 3, wxEXPAND | wxLEFT | wxRIGHT, border);
+    lists->Add(shortLists, 2, wxEXPAND);
+    lists->Add(m_contactsLabel, 0, wxLEFT | wxRIGHT, border);
+    lists->Add(m_contactsTable, 2, wxEXPAND | wxALL, border);
     lists->Add(m_saveList, 0, wxALL, border);
     side->SetSizer(lists);
-    m_splitter->SetMinimumPaneSize(FromDIP(160));
-    // A wider window widens the map.
-    m_splitter->SetSashGravity(1.0);
-    m_splitter->SplitVertically(m_canvas, side, -FromDIP(440));
+    m_sideWidth = FromDIP(500);
+    m_splitter->SplitVertically(m_canvas, side, -m_sideWidth);
     auto* column = new wxBoxSizer(wxVERTICAL);
     // The summary has a line of its own: a log's, with the contacts without
     // a locator and the farthest one, is as wide as the window.
@@ -260,13 +265,27 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     // that can still be read beside them.
     m_canvas->SetMinSize(FromDIP(wxSize(240, 200)));
     const wxSize sideMin = lists->CalcMin();
-    m_splitter->SetMinSize(wxSize(m_canvas->GetMinSize().x + sideMin.x + m_splitter->GetSashSize(),
+    m_splitter->SetMinimumPaneSize(std::max(sideMin.x, m_canvas->GetMinSize().x));
+    m_splitter->SetMinSize(wxSize(2 * m_splitter->GetMinimumPaneSize() + m_splitter->GetSashSize(),
                                   std::max(sideMin.y, m_canvas->GetMinSize().y)));
     SetMinClientSize(column->CalcMin() + wxSize(0, GetStatusBar()->GetSize().y));
     m_content = m_listContent;
     m_canvas->ShowContent(m_content);
     ShowControlsOfMode();
     Layout();
+    // The lists keep their width as the window is sized, from the width
+    // their usual columns need to the one the user drags them to; the map
+    // takes the rest.
+    m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_RESIZE, [this](wxSplitterEvent& event) {
+        event.SetSashPosition(event.GetNewSize() - m_sideWidth - m_splitter->GetSashSize());
+    });
+    // (Only a drag moves the sash through "changing"; the splitter's own
+    // resizing says "changed" too.)
+    m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
+        m_sideWidth =
+            m_splitter->GetClientSize().x - event.GetSashPosition() - m_splitter->GetSashSize();
+        event.Skip();
+    });
 
     // Counted at once: the window opens on the list as it is.
     std::string bytes;

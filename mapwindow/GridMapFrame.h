@@ -215,6 +215,8 @@ private:
     bool m_homeMarked = false;
     // Whether the columns shown are a log's.
     bool m_columnsOfLog = false;
+    // How wide the lists beside the map are, whatever the window's size.
+    int m_sideWidth = 0;
     // Whether a square is being chosen on the map: the map stays where it is.
     bool m_choosingOnMap = false;
     // Edits come a key at a time and runs in many pieces: the list is read

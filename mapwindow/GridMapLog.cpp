@@ -468,8 +468,8 @@ void GridMapFrame::SetColumns()
                                  {_("Log"), false, wxString()}});
     m_contactsTable->SetRowCount(m_shownContacts.size());
     m_progressTable->SetColumns({{_("Award"), false, "Satellite"},
-                                 {_("Confirmed squares"), true, "100 of 100"},
-                                 {_("Worked squares"), true, "100"}});
+                                 {_("Confirmed"), true, "100 of 100"},
+                                 {_("Worked"), true, "100"}});
     m_progressTable->SetRowCount(m_progress.size());
 }
 
@@ -626,9 +626,8 @@ wxString GridMapFrame::ProgressCell(std::size_t row, unsigned column) const
         return wxString(name.data(), wxConvISO8859_1, name.size());
     }
     case 1:
-        return progress.needed == 0 ? CountText(progress.confirmed)
-                                    : wxString::Format(_("%s of %s"), CountText(progress.confirmed),
-                                                       CountText(progress.needed));
+        return wxString::Format(_("%s of %s"), CountText(progress.confirmed),
+                                CountText(progress.needed));
     default:
         return CountText(progress.worked);
     }

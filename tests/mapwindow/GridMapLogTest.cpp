@@ -9,6 +9,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/msgdlg.h>
+#include <wx/splitter.h>
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
@@ -444,8 +445,8 @@ TEST_F(GridMapLogTest, SatelliteContactsStandUnderSatelliteAndUnderNoBand)
 TEST_F(GridMapLogTest, AwardProgressCountsConfirmedSquaresAgainstTheThreshold)
 {
     // 2m: 23 squares worked, the first 15 confirmed, two of them twice;
-    // 70cm: one worked; by satellite: three worked, one confirmed; 20m:
-    // two confirmed, with no threshold.
+    // 70cm: one worked; by satellite: three worked, one confirmed; 20m,
+    // which no grid award counts: two confirmed.
     std::string log = "<EOH>\n";
     for (int n = 0; n < 23; ++n) {
         log += Record("W" + std::to_string(n) + "AA", "2m", SquareOfFn(n),
@@ -465,8 +466,10 @@ TEST_F(GridMapLogTest, AwardProgressCountsConfirmedSquaresAgainstTheThreshold)
     OpenLog(map, dir.File("award.adi"));
     ASSERT_TRUE(map->m_progressTable->IsShownOnScreen());
     EXPECT_EQ(Rows(map->m_progressTable),
-              (std::vector<wxString>{"20m | 2 | 2", "2m | 15 of 100 | 23", "70cm | 0 of 50 | 1",
+              (std::vector<wxString>{"2m | 15 of 100 | 23", "70cm | 0 of 50 | 1",
                                      "Satellite | 1 of 100 | 3"}));
+    Choose(map->m_band, "20m");
+    EXPECT_EQ(Rows(map->m_progressTable), std::vector<wxString>{}) << "no award on 20m";
     Choose(map->m_band, "2m");
     EXPECT_EQ(Rows(map->m_progressTable), (std::vector<wxString>{"2m | 15 of 100 | 23"}));
     Choose(map->m_band, "Satellite");
@@ -548,6 +551,58 @@ TEST_F(GridMapLogTest, AUtf16LogIsReadAsItsOneByteTwin)
         EXPECT_EQ(map->m_summary->GetLabel(), summary);
         EXPECT_EQ(SavedList(map), twin);
     }
+}
+
+// Every column as wide as what it shows, band lists whole; the user widens
+// the lists by dragging the sash between them and the map.
+TEST_F(GridMapLogTest, ColumnsFitWhatTheyShowAndTheSashSizesThePanel)
+{
+    const char* const bands[] = {"160m", "80m", "40m", "30m", "20m", "17m",
+                                 "15m",  "12m", "10m", "6m",  "2m"};
+    std::string log = "<EOH>\n";
+    for (const char* band : bands)
+        log += Record("DL1AA", band, "JO62QM", "<MY_GRIDSQUARE:4>FN31");
+    WriteBytes(dir.File("bands.adi"), log);
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("bands.adi"));
+    TextTable* squares = map->m_squaresTable;
+    ASSERT_EQ(squares->ColumnsShown(), 7u);
+    ASSERT_EQ(squares->CellShown(0, 4), "160m 80m 40m 30m 20m 17m 15m 12m 10m 6m 2m");
+    // The toolkit gives the columns their widths when it draws them.
+    ASSERT_TRUE(WaitFor([squares] { return squares->GetColumn(6)->GetWidth() > 0; }));
+    for (unsigned column = 0; column < squares->ColumnsShown(); ++column) {
+        SCOPED_TRACE(squares->GetColumn(column)->GetTitle());
+        const int text = std::max(squares->GetTextExtent(squares->CellShown(0, column)).x,
+                                  squares->GetTextExtent(squares->GetColumn(column)->GetTitle()).x);
+        EXPECT_GT(squares->GetColumn(column)->GetWidth(), text);
+    }
+    // The sash dragged to the left with the real pointer: the panel widens.
+    wxSplitterWindow* splitter = map->m_splitter;
+    const int before = squares->GetSize().x;
+    const int sash = splitter->GetSashPosition();
+    const wxPoint grip = splitter->ClientToScreen(
+        wxPoint(sash + splitter->GetSashSize() / 2, splitter->GetClientSize().y / 2));
+    wxUIActionSimulator user;
+    user.MouseMove(grip);
+    Settle();
+    user.MouseDown();
+    Settle();
+    for (int step = 1; step <= 10; ++step) {
+        user.MouseMove(grip - wxPoint(20 * step, 0));
+        Settle();
+    }
+    user.MouseUp();
+    Settle();
+    EXPECT_LT(splitter->GetSashPosition(), sash - 150);
+    EXPECT_GT(squares->GetSize().x, before + 150);
+    // A wider window widens the map; the lists keep the width given them.
+    const int lists = squares->GetSize().x;
+    const int dragged = splitter->GetSashPosition();
+    map->SetSize(map->GetSize() + wxSize(100, 0));
+    EXPECT_TRUE(WaitFor([&] { return splitter->GetSashPosition() == dragged + 100; }))
+        << splitter->GetSashPosition() << " after " << dragged;
+    EXPECT_EQ(squares->GetSize().x, lists);
 }
 
 // Each access key is one control's in each window, whatever the map shows,
