@@ -340,9 +340,9 @@ private:
         }
         if (count == 0 && ParseGrid(fields[kGrid], grids[0])) {
             // QRZ's placeholder for a contact whose place it does not know:
-            // JJ00aa, with its latitude and longitude at 0, in the Gulf of
-            // Guinea.
-            if (grids[0].View() == "JJ00AA"sv && IsZeroLocation(fields[kLatitude]) &&
+            // JJ00aa (or another subsquare of JJ00), with its latitude and
+            // longitude at 0, in the Gulf of Guinea.
+            if (grids[0].View().substr(0, 4) == "JJ00"sv && IsZeroLocation(fields[kLatitude]) &&
                 IsZeroLocation(fields[kLongitude]))
                 ++m_log.placeholders;
             else

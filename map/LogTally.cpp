@@ -160,8 +160,8 @@ void LogTally::CountProgress()
                 confirmedIn |= std::uint64_t{1} << bitOf(named.category);
         }
         for (std::size_t bit = 0; bit <= satelliteBit; ++bit) {
-            worked[bit] += (workedIn >> bit) & 1;
-            confirmed[bit] += (confirmedIn >> bit) & 1;
+            worked[bit] += static_cast<unsigned>((workedIn >> bit) & 1);
+            confirmed[bit] += static_cast<unsigned>((confirmedIn >> bit) & 1);
         }
     }
     for (const Band category : m_categories) {

@@ -112,7 +112,10 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     // Made in the order the keyboard goes through them. Every access key
     // is one of its own in the window.
     auto* panel = new wxPanel(this);
-    m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
+    // A log's summary may be longer than the window is wide: cut short with
+    // "…", and whole in its tip and to a screen reader.
+    m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 wxST_ELLIPSIZE_END | wxST_NO_AUTORESIZE);
     m_openLog = new wxButton(panel, wxID_ANY, Ellipsis("Open &Log"));
     m_addLog = new wxButton(panel, wxID_ANY, Ellipsis("A&dd Log"));
     m_resultArea = new wxButton(panel, wxID_ANY, _("&Result Area"));
@@ -405,7 +408,7 @@ void GridMapFrame::ShowContent(std::shared_ptr<const quorlan::MapContent> conten
 {
     m_content = std::move(content);
     SetColumns();
-    m_summary->SetLabel(Summary());
+    ShowSummary();
     m_skipped->Enable(m_log ? m_log->WithoutLocator() > 0 : m_content->tally.skipped > 0);
     ShowSquares();
     m_fields = quorlan::WorkedFields(m_content->tally);
@@ -429,6 +432,13 @@ void GridMapFrame::ShowContent(std::shared_ptr<const quorlan::MapContent> conten
 wxString GridMapFrame::Summary() const
 {
     return m_log ? LogSummary() : GridSummary(m_content->tally);
+}
+
+void GridMapFrame::ShowSummary()
+{
+    const wxString summary = Summary();
+    m_summary->SetLabel(summary);
+    m_summary->SetToolTip(summary);
 }
 
 void GridMapFrame::LayOutControls()

@@ -192,6 +192,7 @@ private:
     wxString ProgressCell(std::size_t row, unsigned column) const;
     // The summary line of what is shown; what the map's legend says.
     wxString Summary() const;
+    void ShowSummary();
     wxString LogSummary() const;
     MapMarks Marks() const;
     // The home in use: shown in the field as `text`, the locator it names.

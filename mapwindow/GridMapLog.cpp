@@ -388,7 +388,7 @@ void GridMapFrame::ShowHomeChanged()
         return;
     }
     SetColumns();
-    m_summary->SetLabel(Summary());
+    ShowSummary();
     // The same rows, with their distances anew.
     m_squaresTable->SetRowCount(m_rows.size());
     m_canvas->ShowMarks(Marks());

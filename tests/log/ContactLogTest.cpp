@@ -143,13 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"a square that VUCC_GRIDS names twice is one square",
                 "<EOH><CALL:4>W1XX<VUCC_GRIDS:14>FN31,fn31,FN32<BAND:2>6m<EOR>", LogFormat::Adif,
                 V{"W1XX 0 - 6m - FN31,FN32 @1"}, "", 0},
-        LogCase{"QRZ's placeholder for a place unknown is no locator; JJ00 elsewhere is one",
+        // (In a real QRZ download, 2E0BJT, in England, is at JJ00xa and 0,0.)
+        LogCase{"QRZ's placeholder for a place unknown is no locator; JJ00 at a place is one",
                 "<EOH><call:4>OT70<gridsquare:6>JJ00aa<lat:11>S000 00.000<lon:11>W000 00.000"
                 "<eor>\n<call:4>ZD7X<gridsquare:6>JJ00aa<lat:11>N000 01.250"
-                "<lon:11>E000 02.500<eor>\n<call:4>ZD8X<gridsquare:6>JJ00ab<lat:11>N000 00.000"
-                "<lon:11>E000 00.000<eor>\n",
+                "<lon:11>E000 02.500<eor>\n<call:6>2E0BJT<gridsquare:6>JJ00xa<lat:11>S000 00.000"
+                "<lon:11>W000 00.000<eor>\n<call:4>ZD8X<gridsquare:4>JJ00<lat:11>N000 00.500"
+                "<lon:11>E000 00.500<eor>\n",
                 LogFormat::Adif,
-                V{"OT70 0 - - - - @1", "ZD7X 0 - - - JJ00AA @2", "ZD8X 0 - - - JJ00AB @3"}, "", 0},
+                V{"OT70 0 - - - - @1", "ZD7X 0 - - - JJ00AA @2", "2E0BJT 0 - - - - @3",
+                  "ZD8X 0 - - - JJ00 @4"},
+                "", 0},
         LogCase{"UTF-16, as Notepad's \"Unicode\" and PowerShell's > write it",
                 AsUtf16("<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN31<EOR>"), LogFormat::Adif,
                 V{"W1AW 0 - - - FN31 @1"}, "", 0}));

@@ -83,6 +83,9 @@ protected:
             DoubleClickAt(table, middle);
         else
             ClickAt(table, middle);
+        // The click may come to the table in a later round of the loop
+        // than the one that sent it; what it chose is checked by the test.
+        WaitFor([&] { return table->SelectedRow() == static_cast<long>(row); }, 1.0);
     }
 
     // What Save List writes now.
