@@ -22,6 +22,8 @@ scripts/check-format.sh || status=1
 
 cmake -S . -B build-test -DQUORLAN_WERROR=ON -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
 cmake --build build-test -j"$(nproc)"
+# What ./run.sh installs must bring everything that build took its files from.
+scripts/check-build-deps.sh build-test || status=1
 scripts/tidy.sh build-test || status=1
 # The unit and window tests once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: a bad memory access, undefined behaviour or a

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building the program needs, and only
 # those that are missing. "test" adds what the tests need; "windows" what
-# cross-building for Windows and running it under Wine need.
+# cross-building for Windows and running it under Wine need. With --list
+# first, it prints the packages of the sets named and installs nothing.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libwxgtk3.2-dev)
+list=0
+if [[ "${1:-}" == --list ]]; then
+    list=1
+    shift
+fi
+
+# What ./run.sh needs to build the program: the toolkit's development files
+# do not bring GTK's, which the program's GTK parts include.
+packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev)
 for set in "$@"; do
     case "$set" in
     test)
         packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
-                   desktop-file-utils appstream strace libgtk-3-dev acl util-linux
+                   desktop-file-utils appstream strace acl util-linux
                    python3-pyatspi at-spi2-core dbus-daemon libatk-adaptor
                    clang libclang-rt-dev openbox python3
                    clang-format-14 clang-tidy-14)
@@ -25,6 +34,11 @@ for set in "$@"; do
         ;;
     esac
 done
+
+if ((list)); then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
