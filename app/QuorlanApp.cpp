@@ -2,15 +2,17 @@
 
 #include "app/QuorlanFrame.h"
 #include "ui/ActionGuard.h"
-#include "ui/DialogFolders.h"
+#include "ui/Settings.h"
 
 bool QuorlanApp::OnInit()
 {
     // What is kept between runs: where each file dialog was last, and the
     // map's home locator.
-    OpenSettingsStore();
+    const wxString unkept = OpenSettingsStore();
     auto* frame = new QuorlanFrame(nullptr);
     frame->Show();
+    if (!unkept.empty())
+        frame->SetStatusText(unkept);
     return true;
 }
 

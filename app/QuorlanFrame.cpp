@@ -19,6 +19,7 @@ QuorlanFrame::QuorlanFrame(wxWindow* parent)
                wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
 {
     UseProgramIcon(this);
+    SizeFromInside(this);
     statusBar->SetStatusText(_("Quorlans from text files"), 0);
     statusBar->SetStatusText(BuildInfo(Short), 1);
 

@@ -83,6 +83,7 @@ ContactListDialog::ContactListDialog(wxWindow* parent, const wxString& title,
     column->Add(m_table, 1, wxEXPAND | wxLEFT | wxRIGHT, border);
     column->Add(buttons, 0, wxEXPAND);
     SetSizer(column);
+    SizeFromInside(this);
     SetAccessibleName(m_table, title);
     AddAccessibleLabel(m_table, label);
 

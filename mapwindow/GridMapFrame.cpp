@@ -108,6 +108,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     UseProgramIcon(this);
+    SizeFromInside(this);
 
     // Made in the order the keyboard goes through them. Every access key
     // is one of its own in the window.
@@ -271,7 +272,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_splitter->SetMinimumPaneSize(std::max(sideMin.x, m_canvas->GetMinSize().x));
     m_splitter->SetMinSize(wxSize(2 * m_splitter->GetMinimumPaneSize() + m_splitter->GetSashSize(),
                                   std::max(sideMin.y, m_canvas->GetMinSize().y)));
-    SetMinClientSize(column->CalcMin() + wxSize(0, GetStatusBar()->GetSize().y));
+    KeepControlsWhole(this, column);
     m_content = m_listContent;
     m_canvas->ShowContent(m_content);
     ShowControlsOfMode();
@@ -449,6 +450,8 @@ void GridMapFrame::LayOutControls()
     Layout();
     m_summary->GetParent()->Layout();
     m_squaresTable->GetParent()->Layout();
+    // Controls just shown may need a larger window.
+    SendSizeEvent();
 }
 
 void GridMapFrame::ShowSquares()

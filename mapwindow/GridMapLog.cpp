@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <wx/config.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -23,6 +22,7 @@
 #include "ui/AreaText.h"
 #include "ui/CountText.h"
 #include "ui/DialogFolders.h"
+#include "ui/Settings.h"
 #include "ui/TextTable.h"
 
 namespace {
@@ -59,8 +59,7 @@ wxString GridText(const quorlan::Grid& grid)
 
 wxString RememberedHomeLocator()
 {
-    const wxConfigBase* store = wxConfigBase::Get(false);
-    return store ? store->Read(kHomeKey, wxString()) : wxString();
+    return KeptSetting(kHomeKey);
 }
 
 bool GridMapFrame::OpenLog(const wxString& path, bool add)
@@ -347,10 +346,7 @@ void GridMapFrame::OnHomeTyped(wxCommandEvent&)
         return;
     }
     // Only a whole locator is kept, and an empty field.
-    if (wxConfigBase* store = wxConfigBase::Get(false)) {
-        store->Write(kHomeKey, wxString(home));
-        store->Flush();
-    }
+    KeepSetting(kHomeKey, wxString(home));
     SetStatusText(MapHelpText());
     if (home == m_homeLocator)
         return;

@@ -1,5 +1,7 @@
 #include "ui/GUIFrame.h"
 
+#include "ui/WindowSize.h"
+
 #include <initializer_list>
 
 #include <wx/font.h>
@@ -11,6 +13,7 @@
 #include "ui/TextAreaMenu.h"
 #include "ui/TextAreaTuning.h"
 #include "ui/TypedPathFilter.h"
+#include "ui/WindowSize.h"
 
 namespace {
 
@@ -154,6 +157,11 @@ GUIFrame::GUIFrame(wxWindow* parent, wxWindowID id, const wxString& title, const
     panelSizer->Fit(mainPanel);
     frameSizer->Add(mainPanel, 1, wxEXPAND | wxALL, 0);
     SetSizer(frameSizer);
+    // Never smaller than its controls whole: each area keeps a few lines in
+    // sight, and the rows below them their fields and buttons.
+    for (wxTextCtrl* area : {resultText, sourceText})
+        area->SetMinSize(wxSize(-1, FromDIP(64)));
+    KeepControlsWhole(this, frameSizer);
     Layout();
 
     // A path typed into an open picker's field counts only once it names an

@@ -10,3 +10,32 @@ wxSize WindowSizeOnDisplay(const wxSize& size, const wxWindow* near)
     scaled.DecTo(display.GetClientArea().GetSize());
     return scaled;
 }
+
+void SizeFromInside(wxTopLevelWindow* window)
+{
+    window->SetClientSize(window->GetClientSize());
+}
+
+void KeepControlsWhole(wxTopLevelWindow* window, wxSizer* controls)
+{
+    // Set anew whenever the window is sized: GTK knows the heights of the
+    // menu bar and the status bar, and the window manager's frame round the
+    // window, only once it is on screen; and controls shown later may need
+    // more room.
+    const auto keep = [window, controls] {
+        const wxSize least = window->ClientToWindowSize(controls->CalcMin());
+        if (least == window->GetMinSize())
+            return;
+        window->SetMinSize(least);
+        wxSize size = window->GetSize();
+        if (size.x < least.x || size.y < least.y) {
+            size.IncTo(least);
+            window->SetSize(size);
+        }
+    };
+    keep();
+    window->Bind(wxEVT_SIZE, [keep](wxSizeEvent& event) {
+        keep();
+        event.Skip();
+    });
+}

@@ -30,7 +30,6 @@ TEST(MainWindowTest, FrameTitleSizeStyleAndStatusBar)
     EXPECT_EQ(frame->GetWindowStyleFlag(), 0x20481E40);
     EXPECT_EQ(frame->GetName(), "frame");
     EXPECT_EQ(frame->GetParent(), nullptr);
-    EXPECT_EQ(frame->GetMinSize(), wxDefaultSize);
     EXPECT_EQ(frame->GetMaxSize(), wxDefaultSize);
 
     wxStatusBar* status = frame->statusBar;
@@ -41,6 +40,24 @@ TEST(MainWindowTest, FrameTitleSizeStyleAndStatusBar)
     EXPECT_EQ(status->GetStatusText(0), "Quorlans from text files");
     EXPECT_EQ(status->GetStatusText(1), wxVERSION_STRING);
     EXPECT_EQ(status->GetStatusText(1), BuildInfo(Short));
+}
+
+// Made as small as it goes, every control is whole and none overlaps
+// another: the areas keep a few lines each, the rows their fields and
+// buttons.
+TEST(MainWindowTest, AtItsSmallestEveryControlIsWhole)
+{
+    FrameFixture frame;
+    const wxSize least = frame->GetMinSize();
+    EXPECT_LT(least.x, 620);
+    EXPECT_LT(least.y, 466);
+    frame->SetSize(wxSize(100, 60));
+    frame->Layout();
+    Settle();
+    EXPECT_EQ(frame->GetSize(), least);
+    EXPECT_EQ(CutOrOverlapping(frame.Get()), std::vector<wxString>{});
+    for (wxTextCtrl* area : {frame->resultText, frame->sourceText})
+        EXPECT_GE(area->GetSize().y, frame->FromDIP(64));
 }
 
 TEST(MainWindowTest, BuildInfoShortAndLong)

@@ -605,6 +605,28 @@ TEST_F(GridMapLogTest, ColumnsFitWhatTheyShowAndTheSashSizesThePanel)
     EXPECT_EQ(squares->GetSize().x, lists);
 }
 
+// Made as small as it goes, with a log shown or the Result area's list,
+// every control of the map window is whole and none overlaps another: the
+// legend stays off the map, Save Picture in the window.
+TEST_F(GridMapLogTest, AtItsSmallestEveryControlIsWhole)
+{
+    WriteBytes(dir.File("june.adi"), "<EOH>\n" + Record("DL1AA", "2m", "JO62QM", ""));
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    for (const bool log : {false, true}) {
+        SCOPED_TRACE(log ? "a log" : "the Result area's list");
+        if (log)
+            OpenLog(map, dir.File("june.adi"));
+        map->SetSize(wxSize(100, 60));
+        map->Layout();
+        Settle();
+        EXPECT_EQ(map->GetSize(), map->GetMinSize());
+        EXPECT_EQ(CutOrOverlapping(map), std::vector<wxString>{});
+        map->SetSize(map->GetMinSize() + wxSize(200, 100));
+        Settle();
+    }
+}
+
 // Each access key is one control's in each window, whatever the map shows,
 // and acts: Alt and the letter presses the button.
 TEST_F(GridMapLogTest, EveryAccessKeyIsOneOfItsOwnAndActs)

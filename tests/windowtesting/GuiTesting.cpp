@@ -18,9 +18,12 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/strconv.h>
 #include <wx/uiaction.h>
@@ -182,6 +185,45 @@ std::vector<wxString> AccessKeyClashes(wxWindow* top)
         clashes.push_back(clash);
     }
     return clashes;
+}
+
+namespace {
+
+wxString Described(wxWindow* window)
+{
+    const wxRect at = window->GetRect();
+    return wxString::Format("%s \"%s\" at %d,%d %dx%d", window->GetClassInfo()->GetClassName(),
+                            window->GetLabel(), at.x, at.y, at.width, at.height);
+}
+
+void CollectCutOrOverlapping(wxWindow* parent, std::vector<wxString>& faults)
+{
+    std::vector<wxWindow*> shown;
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->IsShown() && !child->IsTopLevel() && !wxDynamicCast(child, wxStatusBar))
+            shown.push_back(child);
+    }
+    const wxRect inside(parent->GetClientSize());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!inside.Contains(shown[i]->GetRect()))
+            faults.push_back(Described(shown[i]) + " sticks out of " + Described(parent));
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->GetRect().Intersects(shown[j]->GetRect()))
+                faults.push_back(Described(shown[i]) + " overlaps " + Described(shown[j]));
+        }
+        // Into what holds controls, not into the controls' own parts.
+        if (wxDynamicCast(shown[i], wxPanel) || wxDynamicCast(shown[i], wxSplitterWindow))
+            CollectCutOrOverlapping(shown[i], faults);
+    }
+}
+
+} // namespace
+
+std::vector<wxString> CutOrOverlapping(wxWindow* top)
+{
+    std::vector<wxString> faults;
+    CollectCutOrOverlapping(top, faults);
+    return faults;
 }
 
 int DarkPixels(wxWindow* window)

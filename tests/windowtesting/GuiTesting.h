@@ -106,6 +106,11 @@ void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path);
 // Hidden controls count, as they show in another mode of the window.
 std::vector<wxString> AccessKeyClashes(wxWindow* top);
 
+// The controls of `top` (its panels and splitters gone through) that stick
+// out of their parent or overlap a sibling, each with where it is: none
+// where every control is whole.
+std::vector<wxString> CutOrOverlapping(wxWindow* top);
+
 // How many pixels of `window`, as it is painted now, are dark: text on a
 // light background. Read from what the window shows, so that an area that
 // is frozen, hidden or never repainted shows none of its text.

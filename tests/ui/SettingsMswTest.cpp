@@ -6,6 +6,7 @@
 #include <wx/msw/registry.h>
 
 #include "ui/DialogFolders.h"
+#include "ui/Settings.h"
 #include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
