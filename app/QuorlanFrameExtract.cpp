@@ -84,10 +84,13 @@ void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
     // millions of lines is never copied whole.
     AreaResultFile list(resultText);
     const bool saved = quorlan::SaveFileSafely(path, list);
-    statusBar->SetStatusText(saved ? wxString::Format(_("%s saved to \"%s\""),
-                                                      CountOf(list.Lines(), "line", "lines"), name)
-                                   : wxString::Format(_("Could not save to \"%s\""), name),
-                             0);
+    // Counted as a run counts them: the empty line the area ends with is
+    // written, but is no locator.
+    statusBar->SetStatusText(
+        saved ? wxString::Format(_("%s saved to \"%s\""),
+                                 CountOf(list.LinesWithText(), "locator", "locators"), name)
+              : wxString::Format(_("Could not save to \"%s\""), name),
+        0);
     // What the save logged shows now, not at the next key or click.
     wxWakeUpIdle();
     const std::size_t replaced = list.Replaced();

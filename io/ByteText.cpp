@@ -60,14 +60,13 @@ void ResultFileWriter::Add(std::string_view bytes, std::string& file)
         const char c = bytes[i];
         if (c != '\r' && c != '\n') {
             m_afterCr = false;
+            m_lineHasText = true;
             continue;
         }
         file.append(bytes, start, i - start);
         start = i + 1;
-        if (!(c == '\n' && m_afterCr)) {
-            file.append("\r\n");
-            ++m_lines;
-        }
+        if (!(c == '\n' && m_afterCr))
+            EndLine(file);
         m_afterCr = c == '\r';
     }
     file.append(bytes, start, std::string_view::npos);
@@ -75,9 +74,16 @@ void ResultFileWriter::Add(std::string_view bytes, std::string& file)
 
 void ResultFileWriter::End(std::string& file)
 {
+    EndLine(file);
+    m_afterCr = false;
+}
+
+void ResultFileWriter::EndLine(std::string& file)
+{
     file.append("\r\n");
     ++m_lines;
-    m_afterCr = false;
+    m_withText += m_lineHasText ? 1 : 0;
+    m_lineHasText = false;
 }
 
 std::int32_t ParseNumber(const wxString& text)

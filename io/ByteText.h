@@ -42,11 +42,18 @@ public:
     void End(std::string& file);
     // How many lines (records) the file has so far.
     std::uint64_t Lines() const { return m_lines; }
+    // How many of them hold text: the locators of a run, without the empty
+    // line after the last one.
+    std::uint64_t LinesWithText() const { return m_withText; }
 
 private:
+    void EndLine(std::string& file);
+
     // A CR was the last byte given: an LF right after it ends no line.
     bool m_afterCr = false;
+    bool m_lineHasText = false;
     std::uint64_t m_lines = 0;
+    std::uint64_t m_withText = 0;
 };
 
 // The number rule on a control's text.

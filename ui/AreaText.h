@@ -44,9 +44,9 @@ public:
     bool Next(std::string_view& piece) override;
 
     // How many characters beyond one byte the last pass through the text
-    // wrote as '?', and how many lines it wrote.
+    // wrote as '?', and how many of the lines it wrote hold text.
     std::size_t Replaced() const { return m_replaced; }
-    std::uint64_t Lines() const { return m_writer.Lines(); }
+    std::uint64_t LinesWithText() const { return m_writer.LinesWithText(); }
 
 private:
     wxTextCtrl* m_area;

@@ -41,7 +41,8 @@ TEST_F(SaveTest, TheStatusBarSaysWhatWasSavedOrReadAndWhatFailed)
     Pick(frame->adifFilePicker, "log.adi", "<GRIDSQUARE:6>JO62QM <MY_GRIDSQUARE:4>KN05\n");
     EXPECT_EQ(status(), "2 locators in 1 line");
     SaveAs("hits.txt");
-    EXPECT_EQ(status(), "3 lines saved to \"hits.txt\"");
+    // The file has three lines, the last one empty: two locators.
+    EXPECT_EQ(status(), "2 locators saved to \"hits.txt\"");
 
     LogCapture log;
     const std::string target = UnwritableTargets(dir).front();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "io/ByteText.h"
 
@@ -46,15 +47,16 @@ TEST(ByteTextTest, CharactersBeyondOneByteBecomeQuestionMarksAndAreCounted)
 // whole text makes.
 TEST(ByteTextTest, TheResultFileMadeInPiecesIsTheFileMadeWhole)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "\r\n"},
-        {"JO62", "JO62\r\n"},
-        {"JO62\nKN05\n", "JO62\r\nKN05\r\n\r\n"},
-        {"A\r\nB\rC\n\r\rD", "A\r\nB\r\nC\r\n\r\n\r\nD\r\n"},
-        {"\r\n\r\n", "\r\n\r\n\r\n"},
-        {"\n\r", "\r\n\r\n\r\n"},
+    // Each text, its file, and how many of the file's lines hold text.
+    const std::tuple<std::string, std::string, std::uint64_t> cases[] = {
+        {"", "\r\n", 0},
+        {"JO62", "JO62\r\n", 1},
+        {"JO62\nKN05\n", "JO62\r\nKN05\r\n\r\n", 2},
+        {"A\r\nB\rC\n\r\rD", "A\r\nB\r\nC\r\n\r\n\r\nD\r\n", 4},
+        {"\r\n\r\n", "\r\n\r\n\r\n", 0},
+        {"\n\r", "\r\n\r\n\r\n", 0},
     };
-    for (const auto& [text, file] : cases) {
+    for (const auto& [text, file, withText] : cases) {
         SCOPED_TRACE(testing::PrintToString(text));
         EXPECT_EQ(quorlan::ResultFileBytes(wxString(text.data(), wxConvISO8859_1, text.size())),
                   file);
@@ -67,6 +69,8 @@ TEST(ByteTextTest, TheResultFileMadeInPiecesIsTheFileMadeWhole)
                 writer.Add(std::string_view(text).substr(second), pieces);
                 writer.End(pieces);
                 EXPECT_EQ(pieces, file) << "cut at " << first << " and " << second;
+                EXPECT_EQ(writer.LinesWithText(), withText)
+                    << "cut at " << first << " and " << second;
             }
         }
     }
