@@ -53,9 +53,10 @@ wxString Count(std::uint64_t count)
 long ExtractionRun::s_progressDelayMs = 1000;
 int ExtractionRun::s_underWay = 0;
 
-ExtractionRun::ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status)
+ExtractionRun::ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status,
+                             const wxWindow* nameField)
     : m_progress(status), m_source(source, "Source"), m_result(result, "Result"),
-      m_window(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(source)))
+      m_window(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(source))), m_nameField(nameField)
 {
     ++s_underWay;
 }
@@ -199,7 +200,8 @@ void ExtractionRun::LookAtInput()
     m_sinceInput.Start();
     // The window manager's close request comes with the repaint.
     RepaintWithoutInput();
-    switch (TakeRunRequest(m_window)) {
+    switch (TakeRunRequest(m_window, m_nameField)) {
+    case RunRequest::Renamed:
     case RunRequest::Stop:
         m_end = End::StoppedByUser;
         break;

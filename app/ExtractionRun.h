@@ -5,8 +5,9 @@
 // is repainted meanwhile; at its end the status bar says what it found.
 //
 // The window's input waits until the run is over, but for what speaks to
-// the run: Escape stops it (both areas are left empty), and closing the
-// window or quitting ends it where it is, so that the program ends at once.
+// the run: Escape stops it (both areas are left empty), as does a key that
+// edits the name of the file it reads, and closing the window or quitting
+// ends it where it is, so that the program ends at once.
 //
 // Appended text is gathered and handed to the toolkit in large pieces: each
 // call into a text area costs several microseconds whatever its size, which
@@ -38,7 +39,11 @@ public:
     // Lines longer than this are shown up to here, then the mark.
     static constexpr std::size_t kShownLineLimit = quorlan::kShownLineLimit;
 
-    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status);
+    // `nameField`: the text field that names the file, if any: a key that
+    // edits it during the run stops the run, as Escape does, and is typed
+    // once it is over, so that the new name is read at once.
+    ExtractionRun(wxTextCtrl* source, wxTextCtrl* result, wxStatusBar* status,
+                  const wxWindow* nameField = nullptr);
 
     // A run that did not Finish() (it was stopped, an exception left it, or
     // it could not load its file) leaves both areas empty: half a list would
@@ -196,6 +201,7 @@ private:
     Area m_source;
     Area m_result;
     wxTopLevelWindow* m_window;
+    const wxWindow* m_nameField;
     wxString m_name;
     std::size_t m_loaded = 0;
     std::uint64_t m_lines = 0;

@@ -28,7 +28,7 @@ void QuorlanFrame::OnAdifFileChanged(wxFileDirPickerEvent&)
     const wxString path = adifFilePicker->GetPath();
     RememberFolder(kAdifDialog, path);
     const NamedAction reading(wxString::Format(_("reading \"%s\""), path));
-    ExtractionRun run(sourceText, resultText, statusBar);
+    ExtractionRun run(sourceText, resultText, statusBar, adifFilePicker->GetTextCtrl());
     std::string bytes;
     if (!run.Load(path, bytes, false))
         return;
@@ -51,7 +51,7 @@ void QuorlanFrame::OnFixedFileChanged(wxFileDirPickerEvent&)
     const wxString path = fixedFilePicker->GetPath();
     RememberFolder(kFixedDialog, path);
     const NamedAction reading(wxString::Format(_("reading \"%s\""), path));
-    ExtractionRun run(sourceText, resultText, statusBar);
+    ExtractionRun run(sourceText, resultText, statusBar, fixedFilePicker->GetTextCtrl());
     std::string bytes;
     if (!run.Load(path, bytes, true))
         return;

@@ -6,9 +6,15 @@
 
 #include <wx/toplevel.h>
 
+// In the order of their weight: of several waiting, the weightiest counts.
 enum class RunRequest
 {
     None,
+    // A key that edits the text of the field that named the file the run
+    // reads, the field having the keyboard: the name is changing, and the
+    // run of the old one is to stop. The key stays waiting, and is typed
+    // once the run is over.
+    Renamed,
     // Escape, in the window that runs.
     Stop,
     // The Quit accelerator (Alt+F4) in that window, or its close box where
@@ -17,5 +23,6 @@ enum class RunRequest
 };
 
 // Takes such a request out of the input that waits for `window`, and
-// leaves all other input waiting as it was.
-RunRequest TakeRunRequest(wxTopLevelWindow* window);
+// leaves all other input waiting as it was. `nameField`, if any, is the
+// text field that named the run's file.
+RunRequest TakeRunRequest(wxTopLevelWindow* window, const wxWindow* nameField = nullptr);

@@ -16,9 +16,29 @@ void Take(const MSG& peeked)
     ::PeekMessageW(&taken, peeked.hwnd, peeked.message, peeked.message, PM_REMOVE);
 }
 
+// Whether the key pressed, as it waits, types into a text field or takes
+// from it: a character, Backspace, Delete, or a paste or cut.
+bool Edits(const MSG& key)
+{
+    if (key.message != WM_KEYDOWN)
+        return false;
+    const bool ctrl = ::GetKeyState(VK_CONTROL) < 0;
+    const bool shift = ::GetKeyState(VK_SHIFT) < 0;
+    const WPARAM code = key.wParam;
+    if (code == VK_BACK || code == VK_DELETE)
+        return true;
+    if (ctrl)
+        return code == 'V' || code == 'X';
+    if (code == VK_INSERT)
+        return shift;
+    return code == VK_SPACE || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ||
+           (code >= VK_NUMPAD0 && code <= VK_DIVIDE) || (code >= VK_OEM_1 && code <= VK_OEM_3) ||
+           (code >= VK_OEM_4 && code <= VK_OEM_8) || code == VK_OEM_102;
+}
+
 } // namespace
 
-RunRequest TakeRunRequest(wxTopLevelWindow* window)
+RunRequest TakeRunRequest(wxTopLevelWindow* window, const wxWindow* nameField)
 {
     const HWND top = static_cast<HWND>(window->GetHandle());
     // Only the first key waiting is looked at, and the one after an Alt
@@ -32,6 +52,10 @@ RunRequest TakeRunRequest(wxTopLevelWindow* window)
             Take(message);
             return message.message == WM_KEYDOWN ? RunRequest::Stop : RunRequest::None;
         }
+        // Left waiting: it is typed once the run is over.
+        if (nameField && message.hwnd == static_cast<HWND>(nameField->GetHandle()) &&
+            Edits(message))
+            return RunRequest::Renamed;
         if (message.message == WM_SYSKEYDOWN && message.wParam == VK_MENU) {
             // Alt: taken to see what follows it, and put back before all
             // input (posted messages come first) unless F4 follows.

@@ -145,6 +145,48 @@ TEST_F(LongRunTest, EscapeStopsTheRunAndLeavesBothAreasEmpty)
     EXPECT_EQ(frame->statusBar->GetStatusText(0), "1 locator in 1 line");
 }
 
+// A key that edits the name of the file a run reads, typed while it reads
+// (the next letter of a longer name beside it, say), stops that run at
+// once as Escape does, and is typed once the run is over: the new name is
+// read at once, not after the whole of the old one.
+TEST_F(LongRunTest, EditingTheNameOfTheFileStopsItsRunAndReadsTheNewName)
+{
+    WriteBytes(dir.File("contest.adi"),
+               Repeated("<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <EOR>\n", 400000));
+    WriteBytes(dir.File("contest.adif"), "<CALL:4>K1AB <GRIDSQUARE:4>KN05 <EOR>\n");
+    wxTextCtrl* field = frame->adifFilePicker->GetTextCtrl();
+    AimAt(field);
+    field->SetFocus();
+    field->ChangeValue(dir.File("contest.adi"));
+    field->SetInsertionPointEnd();
+    Settle();
+
+    wxUIActionSimulator user;
+    bool typed = false;
+    wxStopWatch sinceTyped;
+    WatchStatusPaints([&](const wxString& text) {
+        if (!typed && IsProgress(text)) {
+            typed = true;
+            user.Char('f');
+            sinceTyped.Start();
+        }
+    });
+    long newNameAfter = -1;
+    frame->adifFilePicker->Bind(wxEVT_FILEPICKER_CHANGED, [&](wxFileDirPickerEvent& event) {
+        event.Skip();
+        if (event.GetPath().EndsWith(".adif") && newNameAfter < 0)
+            newNameAfter = sinceTyped.Time();
+    });
+    // Enter reads the name the field holds.
+    user.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return Result() == "KN05\n"; }))
+        << "the new name was not read: " << frame->statusBar->GetStatusText(0);
+    ASSERT_TRUE(typed) << "no progress was painted to type at";
+    EXPECT_LT(newNameAfter, 500) << "the run of the old name went on";
+    EXPECT_EQ(field->GetValue(), wxString(dir.File("contest.adif")));
+    EXPECT_EQ(frame->statusBar->GetStatusText(0), "1 locator in 1 line");
+}
+
 // Quitting while a run holds the window ends the window at once: by the Quit
 // accelerator typed during the run, or by the window manager's close
 // request, which comes during the run's repaint. Nothing is left of the run
