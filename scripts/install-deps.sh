@@ -18,7 +18,7 @@ for set in "$@"; do
     case "$set" in
     test)
         packages+=(googletest libgtest-dev xvfb xauth xdotool x11-utils dpkg-dev file
-                   desktop-file-utils appstream strace acl util-linux
+                   desktop-file-utils appstream lintian strace acl util-linux
                    python3-pyatspi at-spi2-core dbus-daemon libatk-adaptor
                    clang libclang-rt-dev openbox python3
                    clang-format-14 clang-tidy-14)

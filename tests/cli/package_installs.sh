@@ -37,8 +37,22 @@ for file in usr/bin/quorlan \
             usr/share/icons/hicolor/64x64/apps/quorlan.png \
             usr/share/icons/hicolor/128x128/apps/quorlan.png \
             usr/share/icons/hicolor/256x256/apps/quorlan.png \
-            usr/share/doc/quorlan/LICENSE; do
+            usr/share/doc/quorlan/LICENSE \
+            usr/share/doc/quorlan/copyright \
+            usr/share/doc/quorlan/changelog.gz \
+            usr/share/doc/quorlan/coastlines-NOTICE.md \
+            usr/share/man/man1/quorlan.1.gz; do
     [[ -f "$root/$file" ]] || fail "the package lacks /$file"
+done
+
+# Debian's own checks of a package: an error fails (lintian says it runs
+# as root, which is no error).
+lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' \
+    || true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors in the package"
+# The descriptions name what the program does beyond extracting.
+for what in map log; do
+    dpkg-deb -f "$deb" Description | grep -qi "$what" || fail "the description does not mention the $what"
 done
 
 desktop-file-validate "$root/usr/share/applications/io.github.quorlan.Quorlan.desktop" \
