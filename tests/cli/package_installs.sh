@@ -51,8 +51,9 @@ lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running wit
     || true
 lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors in the package"
 # The descriptions name what the program does beyond extracting.
+description=$(dpkg-deb -f "$deb" Description)
 for what in map log; do
-    dpkg-deb -f "$deb" Description | grep -qi "$what" || fail "the description does not mention the $what"
+    grep -qi "$what" <<<"$description" || fail "the description does not mention the $what"
 done
 
 desktop-file-validate "$root/usr/share/applications/io.github.quorlan.Quorlan.desktop" \
