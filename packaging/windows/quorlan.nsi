@@ -1,6 +1,6 @@
 ; The Windows installer: per machine, under Program Files, with a Start-menu
 ; entry and an uninstaller listed among the installed programs. Made by the
-; build's "installer" target, which defines VERSION, PROGRAM, ICON, LICENSE
+; build's "installer" target, which defines VERSION, PROGRAM, ICON, LICENSE, NOTICES
 ; and OUTFILE.
 ;
 ; Neither installing nor uninstalling goes on while Quorlan runs from the
@@ -102,6 +102,7 @@ Section "Quorlan"
   SetOutPath "$INSTDIR"
   File "/oname=quorlan.exe" "${PROGRAM}"
   File "/oname=LICENSE.txt" "${LICENSE}"
+  File "/oname=NOTICES.txt" "${NOTICES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Quorlan.lnk" "$INSTDIR\quorlan.exe" "" "$INSTDIR\quorlan.exe" 0
 
@@ -125,6 +126,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Quorlan.lnk"
   Delete "$INSTDIR\quorlan.exe"
   Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\NOTICES.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

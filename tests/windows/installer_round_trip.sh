@@ -48,10 +48,12 @@ echo "installing silently"
 wine_run "$installer" /S
 WINEPREFIX=$prefix wineserver --wait
 
-for file in quorlan.exe uninstall.exe LICENSE.txt; do
+for file in quorlan.exe uninstall.exe LICENSE.txt NOTICES.txt; do
     [[ -f "$program_dir/$file" ]] || fail "the installer did not put $file under Program Files"
 done
 cmp -s "$program_dir/LICENSE.txt" "$here/../../LICENSE" || fail "the installed licence differs"
+cmp -s "$program_dir/NOTICES.txt" "$here/../../packaging/windows/NOTICES.txt" ||
+    fail "the installed notices differ"
 [[ -f "$shortcut" ]] || fail "no Start-menu entry for all users"
 entry=$(wine_run reg query "$key" 2>/dev/null | tr -d '\r')
 for value in DisplayName DisplayIcon UninstallString QuietUninstallString DisplayVersion \
@@ -77,7 +79,7 @@ wine_run 'C:\Program Files\Quorlan\quorlan.exe' </dev/null >/dev/null 2>&1 &
 running=$!
 wait_for_window 20 '^Quorlan$' >/dev/null ||
     fail "the installed program did not start"
-files_before=$(cd "$program_dir" && sha256sum quorlan.exe uninstall.exe LICENSE.txt)
+files_before=$(cd "$program_dir" && sha256sum quorlan.exe uninstall.exe LICENSE.txt NOTICES.txt)
 echo "installing silently while the program runs"
 wine_run "$installer" /S
 status=$?
@@ -94,7 +96,7 @@ rm -f "$prefix/drive_c/uninstall-in-place.bat"
 [[ $status == 2 ]] || fail "uninstalling while the program runs ended with $status, not 2"
 wine_run 'C:\Program Files\Quorlan\uninstall.exe' /S
 sleep 5 # as run from the uninstall entry: from a copy of itself
-files_after=$(cd "$program_dir" 2>/dev/null && sha256sum quorlan.exe uninstall.exe LICENSE.txt)
+files_after=$(cd "$program_dir" 2>/dev/null && sha256sum quorlan.exe uninstall.exe LICENSE.txt NOTICES.txt)
 [[ "$files_after" == "$files_before" ]] ||
     fail "the running program's installation was changed: $files_after"
 wine_run reg query "$key" >/dev/null 2>&1 || fail "the uninstall entry went while the program ran"
