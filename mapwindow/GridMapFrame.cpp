@@ -23,6 +23,7 @@
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapDrawing.h"
 #include "mapwindow/SaveTarget.h"
+#include "ui/AccessKeys.h"
 #include "ui/Accessibility.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
@@ -516,6 +517,8 @@ void GridMapFrame::OnCharHook(wxKeyEvent& event)
         Close();
         return;
     }
+    if (TakeAccessKey(m_summary->GetParent(), event))
+        return;
     event.Skip();
 }
 

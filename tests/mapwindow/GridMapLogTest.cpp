@@ -150,7 +150,12 @@ TEST_F(GridMapLogTest, TabbingIntoTheListMovesNothingOnlyAChoiceDoes)
     wxUIActionSimulator user;
     user.Char(WXK_TAB);
     Settle();
-    ASSERT_EQ(wxWindow::FindFocus(), map->m_squaresTable) << "Tab went elsewhere";
+    // The keyboard is in the table: Windows' table takes it in its inner
+    // window.
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_TRUE(focus == map->m_squaresTable ||
+                (focus && focus->GetParent() == map->m_squaresTable))
+        << "Tab went elsewhere";
     EXPECT_EQ(map->m_squaresTable->SelectedRow(), -1) << "the keyboard arriving chose a row";
     EXPECT_EQ(map->View().CentreLongitude(), longitude) << "the keyboard arriving moved the map";
     EXPECT_EQ(map->View().PixelsPerDegree(), scale);
@@ -249,6 +254,8 @@ TEST_F(GridMapLogTest, AFileThatIsNoLogIsSaidSoAndTheListStays)
     ASSERT_NE(map, nullptr);
     LogCapture log;
     ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_openLog); }, dir.File("ALL.TXT")));
+    // Read a piece at a time: said once the reading gets that far.
+    WaitFor([&log] { return !log.Errors().empty(); });
     Settle();
     ASSERT_EQ(log.Errors().size(), 1u) << log.All();
     EXPECT_TRUE(log.Errors()[0].Contains("is not a log of contacts")) << log.Errors()[0];
@@ -273,6 +280,7 @@ TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
         SCOPED_TRACE(path);
         LogCapture log;
         ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_openLog); }, path));
+        WaitFor([&log] { return !log.Errors().empty(); });
         Settle();
         EXPECT_EQ(log.Errors().size(), 1u) << log.All();
         EXPECT_EQ(map->LogShown(), nullptr);

@@ -1,0 +1,6 @@
+#include "ui/AccessKeys.h"
+
+bool TakeAccessKey(wxWindow*, const wxKeyEvent&)
+{
+    return false;
+}
