@@ -136,12 +136,30 @@ def adif_contacts(data):
     return contacts
 
 
+def at_zero(position):
+    """Whether an ADIF position (N000 00.000) is zero degrees and minutes."""
+    match = re.fullmatch(rb"\s*[NSEW](\d{3}) (\d{2}(?:\.\d+)?)\s*", position.upper())
+    return bool(match) and int(match.group(1)) == 0 and float(match.group(2)) == 0
+
+
 def contact_of(fields):
-    squares = [g for g in (grid_of(v) for v in fields.get(b"VUCC_GRIDS", b"").split(b","))
-               if g and len(g) == 4]
-    if not squares and grid_of(fields.get(b"GRIDSQUARE", b"")):
-        squares = [grid_of(fields[b"GRIDSQUARE"])]
+    squares = []
+    for value in fields.get(b"VUCC_GRIDS", b"").split(b","):
+        square = grid_of(value)
+        # A square named twice is one square.
+        if square and len(square) == 4 and square not in squares:
+            squares.append(square)
+    grid = grid_of(fields.get(b"GRIDSQUARE", b""))
+    # QRZ.com writes JJ00 (in the Gulf of Guinea) at 0 N 0 E for a place it
+    # does not know: no locator.
+    unknown = (grid and grid.startswith("JJ00") and at_zero(fields.get(b"LAT", b"x"))
+               and at_zero(fields.get(b"LON", b"x")))
+    if not squares and grid and not unknown:
+        squares = [grid]
     confirmed = any(fields.get(f, b"").upper() in (b"Y", b"V") for f in (b"QSL_RCVD", b"LOTW_QSL_RCVD"))
+    # Through a satellite: its own category, on no band.
+    if fields.get(b"PROP_MODE", b"").strip().upper() == b"SAT":
+        return squares, "SAT", confirmed
     return squares, band_of(fields.get(b"BAND", b""), fields.get(b"FREQ", b"")), confirmed
 
 
@@ -177,7 +195,7 @@ def worked_squares(contacts, confirmed_only):
     lines = [b"square,contacts,confirmed,subsquares,bands"]
     for square in sorted(squares):
         contacts_, confirmed, subsquares, bands = squares[square]
-        bands = " ".join(sorted(bands, key=BAND_NAMES.index))
+        bands = " ".join(sorted(bands, key=(BAND_NAMES + ["SAT"]).index))
         lines.append(f"{square},{contacts_},{confirmed},{len(subsquares)},{bands}".encode())
     return b"".join(line + b"\r\n" for line in lines)
 
@@ -199,7 +217,7 @@ if __name__ == "__main__":
         fixed("2018-jan-vhf-arrl.cabrillo.txt", start, length)
     fixed("2020-arrl-june-vhf.cabrillo.txt", 38, 4)
     for log in ("k0xm-logger32.adi", "r6yy-loghk.adi", "qrz.adi", "Log4OM.adi", "ki2d-clublog.adi",
-                "wo7r-mixw2.adi"):
+                "wo7r-mixw2.adi", "rules.adi"):
         log_in_map(log, adif_contacts)
     for log in ("2018-jan-vhf-arrl.cabrillo.txt", "2020-arrl-june-vhf.cabrillo.txt"):
         log_in_map(log, cabrillo_contacts)

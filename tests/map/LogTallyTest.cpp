@@ -79,12 +79,15 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
 
 // Real logs that nobody here wrote, beside what tests/data/derive_expected.py
 // reads in them on its own: the contacts, those without a locator, and the
-// list of worked squares, worked and confirmed, as Save List writes it.
+// list of worked squares, worked and confirmed, as Save List writes it. And
+// rules.adi, written here: satellites, QRZ's placeholder and a square named
+// twice, which the real logs here do not show.
 TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
 {
     for (const char* name :
          {"k0xm-logger32.adi", "r6yy-loghk.adi", "qrz.adi", "Log4OM.adi", "ki2d-clublog.adi",
-          "wo7r-mixw2.adi", "2018-jan-vhf-arrl.cabrillo.txt", "2020-arrl-june-vhf.cabrillo.txt"}) {
+          "wo7r-mixw2.adi", "2018-jan-vhf-arrl.cabrillo.txt", "2020-arrl-june-vhf.cabrillo.txt",
+          "rules.adi"}) {
         SCOPED_TRACE(name);
         using testing_support::DataFile;
         using testing_support::ReadBytes;
