@@ -13,10 +13,11 @@ bool HasAccessKey(wxWindow* window, wxChar key)
     for (wxWindow* child : window->GetChildren()) {
         if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled())
             continue;
-        const wxString label = child->GetLabel();
-        const int at = wxControl::FindAccelIndex(label);
-        if (at >= 0 && static_cast<std::size_t>(at) < label.length() &&
-            wxTolower(label[static_cast<std::size_t>(at)]) == key)
+        // The index is into the label without its '&'.
+        wxString shown;
+        const int at = wxControl::FindAccelIndex(child->GetLabel(), &shown);
+        if (at >= 0 && static_cast<std::size_t>(at) < shown.length() &&
+            wxTolower(shown[static_cast<std::size_t>(at)]) == key)
             return true;
         if (HasAccessKey(child, key))
             return true;
@@ -28,6 +29,7 @@ bool HasAccessKey(wxWindow* window, wxChar key)
 
 bool TakeAccessKey(wxWindow* window, const wxKeyEvent& key)
 {
+
     if (!key.AltDown() || key.ControlDown())
         return false;
     const int code = key.GetKeyCode();

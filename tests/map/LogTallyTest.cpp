@@ -84,10 +84,9 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
 // twice, which the real logs here do not show.
 TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
 {
-    for (const char* name :
-         {"k0xm-logger32.adi", "r6yy-loghk.adi", "qrz.adi", "Log4OM.adi", "ki2d-clublog.adi",
-          "wo7r-mixw2.adi", "2018-jan-vhf-arrl.cabrillo.txt", "2020-arrl-june-vhf.cabrillo.txt",
-          "rules.adi"}) {
+    for (const char* name : {"k0xm-logger32.adi", "r6yy-loghk.adi", "qrz.adi", "Log4OM.adi",
+                             "ki2d-clublog.adi", "wo7r-mixw2.adi", "2018-jan-vhf-arrl.cabrillo.txt",
+                             "2020-arrl-june-vhf.cabrillo.txt", "rules.adi"}) {
         SCOPED_TRACE(name);
         using testing_support::DataFile;
         using testing_support::ReadBytes;
