@@ -52,10 +52,6 @@ RunRequest TakeRunRequest(wxTopLevelWindow* window, const wxWindow* nameField)
             Take(message);
             return message.message == WM_KEYDOWN ? RunRequest::Stop : RunRequest::None;
         }
-        // Left waiting: it is typed once the run is over.
-        if (nameField && message.hwnd == static_cast<HWND>(nameField->GetHandle()) &&
-            Edits(message))
-            return RunRequest::Renamed;
         if (message.message == WM_SYSKEYDOWN && message.wParam == VK_MENU) {
             // Alt: taken to see what follows it, and put back before all
             // input (posted messages come first) unless F4 follows.
@@ -69,6 +65,15 @@ RunRequest TakeRunRequest(wxTopLevelWindow* window, const wxWindow* nameField)
             }
             ::PostMessageW(alt.hwnd, alt.message, alt.wParam, alt.lParam);
         }
+    }
+    // A key pressed in the field that named the file, behind the release of
+    // the one that started the run (Enter), say: left waiting, it is typed
+    // once the run is over.
+    if (nameField) {
+        const HWND field = static_cast<HWND>(nameField->GetHandle());
+        MSG pressed;
+        if (::PeekMessageW(&pressed, field, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && Edits(pressed))
+            return RunRequest::Renamed;
     }
     // The close box: pressed in the window's frame, it waits as a click.
     if (::PeekMessageW(&message, top, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_NOREMOVE) &&
