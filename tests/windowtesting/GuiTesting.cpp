@@ -200,7 +200,8 @@ void CollectCutOrOverlapping(wxWindow* parent, std::vector<wxString>& faults)
 {
     std::vector<wxWindow*> shown;
     for (wxWindow* child : parent->GetChildren()) {
-        if (child->IsShown() && !child->IsTopLevel() && !wxDynamicCast(child, wxStatusBar))
+        if (child->IsShown() && !child->IsTopLevel() &&
+            dynamic_cast<wxStatusBar*>(child) == nullptr)
             shown.push_back(child);
     }
     const wxRect inside(parent->GetClientSize());
@@ -212,7 +213,7 @@ void CollectCutOrOverlapping(wxWindow* parent, std::vector<wxString>& faults)
                 faults.push_back(Described(shown[i]) + " overlaps " + Described(shown[j]));
         }
         // Into what holds controls, not into the controls' own parts.
-        if (wxDynamicCast(shown[i], wxPanel) || wxDynamicCast(shown[i], wxSplitterWindow))
+        if (dynamic_cast<wxPanel*>(shown[i]) || dynamic_cast<wxSplitterWindow*>(shown[i]))
             CollectCutOrOverlapping(shown[i], faults);
     }
 }
