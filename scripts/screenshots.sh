@@ -31,9 +31,10 @@ if [[ "${1:-}" == --on-display ]]; then
     adif=$logs/ki2d-clublog.adi
     capture docs/window-fixed.png Quorlan build-test/tools/quorlan_screenshots fixed "$contest" 42
     capture docs/window-adif.png Quorlan build-test/tools/quorlan_screenshots adif "$adif" 1
-    # The map reading a log by its fields, its most worked square chosen.
+    # The map reading a rover's log by its fields, its most worked square
+    # clicked in the list, with the award progress beside it.
     capture docs/grid-map.png "Grid Map.*" build-test/tools/quorlan_screenshots log \
-        "$logs/k0xm-logger32.adi" JI55
+        "$contest" CM87
     capture docs/window-adif-windows.png Quorlan scripts/wine-run.sh "$PWD/build-win-test/wine" \
         build-win-test/tools/quorlan_screenshots.exe adif 'C:\Logs\ki2d-clublog.adi' 1
     WINEPREFIX=$PWD/build-win-test/wine wineserver --kill
