@@ -83,7 +83,7 @@ std::string DateText(std::uint32_t date)
 {
     if (date == 0)
         return std::string();
-    const std::string digits = std::to_string(date);
+    std::string digits = std::to_string(date);
     if (digits.size() != 8)
         return digits;
     return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);

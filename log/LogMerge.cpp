@@ -31,7 +31,7 @@ std::int64_t StartOf(const Contact& contact)
     const std::int64_t day = DaysOf(contact.date) * 1440;
     if (contact.time == Contact::kNoTime)
         return day;
-    return day + contact.time / 100 * 60 + contact.time % 100;
+    return day + std::int64_t{contact.time / 100} * 60 + contact.time % 100;
 }
 
 // Appends `log` to `merged`, its files after those there.

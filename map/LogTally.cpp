@@ -319,7 +319,8 @@ std::shared_ptr<MapContent> LogTally::FreshContent()
         content->ofLog = true;
         return content;
     }
-    auto content = std::const_pointer_cast<MapContent>(std::move(m_content));
+    auto content = std::const_pointer_cast<MapContent>(m_content);
+    m_content.reset();
     GridTally& tally = content->tally;
     for (const SquareRow& row : content->squares)
         tally.squares[row.square] = 0;
