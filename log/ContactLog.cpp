@@ -38,8 +38,10 @@ bool StartsWithAdifTag(std::string_view text, bool atEnd, bool& more)
     };
     while (i < text.size() && i <= 64 && nameCharacter(text[i]))
         ++i;
+    // Out of text with a name of at most 64 characters so far: the next
+    // byte tells (a piece may end right after the 64th).
     if (i >= text.size()) {
-        more = !atEnd && i <= 64;
+        more = !atEnd && i <= 65;
         return false;
     }
     const std::string_view name = text.substr(1, i - 1);
