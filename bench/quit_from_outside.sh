@@ -17,13 +17,7 @@ pid=$!
 window=$(wait_for_window 30 '^Quorlan$' --pid "$pid") || { echo "no window"; exit 1; }
 xdotool windowsize "$window" 1280 990 windowmove "$window" 0 0
 sleep 1
-xdotool windowactivate "$window" 2>/dev/null
-sleep 0.5
-# The Adif field: the lowest row, left of its Browse button.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 300)) $((Y + HEIGHT - 62)) click 1
-sleep 0.5
-xdotool type --delay 1 "$file"
+type_into_adif_field "$window" "$file"
 # Idle: no processor time used for three seconds in a row.
 cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 last=-1

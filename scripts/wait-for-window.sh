@@ -19,3 +19,16 @@ wait_for_window() {
         sleep 0.5
     done
 }
+
+# Source this file too for type_into_adif_field WINDOW TEXT: raises the main
+# window WINDOW, clicks into its Adif row's field (the lowest row, left of
+# its Browse button) with the pointer and types TEXT there, as a user does.
+type_into_adif_field() {
+    local window=$1 text=$2 X Y WIDTH HEIGHT SCREEN
+    xdotool windowactivate "$window" 2>/dev/null
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 150)) $((Y + HEIGHT - 62)) click 1
+    sleep 0.5
+    xdotool type --delay 1 "$text"
+}

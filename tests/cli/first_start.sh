@@ -34,15 +34,9 @@ HOME=$work/home XDG_CONFIG_HOME='' "$program" >"$work/out" 2>&1 &
 pid=$!
 main=$(wait_for_window 30 '^Quorlan$' --pid "$pid") || fail "no main window"
 
-# The path typed into the Adif field (the lowest row, left of its Browse
-# button) reads the log.
+# The path typed into the Adif field reads the log.
 if [[ -n "$main" ]]; then
-    xdotool windowactivate "$main" 2>/dev/null
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdotool mousemove $((X + 150)) $((Y + HEIGHT - 62)) click 1
-    sleep 0.3
-    xdotool type --delay 5 "$work/june.adi"
+    type_into_adif_field "$main" "$work/june.adi"
     sleep 2
     if wait_for_window 1 'Error|Warning' --all --pid "$pid" >/dev/null; then
         fail "a dialog came up as the log was read"

@@ -51,13 +51,7 @@ start_run() {
     window=$(wait_for_window 30 '^Quorlan$' --pid "$pid") || { fail "no window"; return 1; }
     xdotool windowsize "$window" 1280 990 windowmove "$window" 0 0
     sleep 1
-    xdotool windowactivate "$window" 2>/dev/null
-    sleep 0.5
-    # The Adif field: the lowest row, left of its Browse button.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + 300)) $((Y + HEIGHT - 62)) click 1
-    sleep 0.5
-    xdotool type --delay 1 "$work/big.adi"
+    type_into_adif_field "$window" "$work/big.adi"
 }
 
 start_run || exit 1
