@@ -535,9 +535,18 @@ int MapTyping(bool, const char* linesArg)
     return 0;
 }
 
+// How long a change of what the map shows took until it was shown: in the
+// handler (counting, the lists) and then painting the map and the rest.
+struct ChangeTimes
+{
+    double handlerMs = 0;
+    double paintMs = 0;
+    double Total() const { return handlerMs + paintMs; }
+};
+
 // Sends the choice of entry `index`, as the user makes it, and waits until
-// the map shows it: how long that took.
-double ChooseAndShow(MapProbe* map, wxChoice* choice, int index)
+// the map shows it.
+ChangeTimes ChooseAndShow(MapProbe* map, wxChoice* choice, int index)
 {
     const auto start = Clock::now();
     choice->SetSelection(index);
@@ -545,9 +554,18 @@ double ChooseAndShow(MapProbe* map, wxChoice* choice, int index)
     chosen.SetEventObject(choice);
     chosen.SetInt(index);
     choice->HandleWindowEvent(chosen);
+    ChangeTimes times;
+    times.handlerMs = MillisecondsSince(start);
     map->m_canvas->Update();
     map->Update();
-    return MillisecondsSince(start);
+    times.paintMs = MillisecondsSince(start) - times.handlerMs;
+    return times;
+}
+
+// The slower of two changes.
+ChangeTimes Slower(ChangeTimes a, ChangeTimes b)
+{
+    return a.Total() >= b.Total() ? a : b;
 }
 
 // The least any reader of a log must do: read the file in the pieces the
@@ -631,14 +649,15 @@ int MapLog(bool, const char* path)
         return 1;
     }
 
-    double bandMs = 0;
-    double whichMs = 0;
+    ChangeTimes band;
+    ChangeTimes which;
     for (int round = 0; round < 3; ++round) {
-        for (unsigned band = 0; band < map->m_band->GetCount(); ++band)
-            bandMs = std::max(bandMs, ChooseAndShow(map, map->m_band, static_cast<int>(band)));
-        for (int which : {1, 0})
-            whichMs = std::max(whichMs, ChooseAndShow(map, map->m_which, which));
+        for (unsigned entry = 0; entry < map->m_band->GetCount(); ++entry)
+            band = Slower(band, ChooseAndShow(map, map->m_band, static_cast<int>(entry)));
+        for (int entry : {1, 0})
+            which = Slower(which, ChooseAndShow(map, map->m_which, entry));
     }
+    const ChangeTimes slowest = Slower(band, which);
     ChooseAndShow(map, map->m_band, 0); // the counts printed are of all bands
 
     // The reader alone beside its floor, alternated, the best of three each.
@@ -652,12 +671,14 @@ int MapLog(bool, const char* path)
     }
     std::printf("map_log contacts=%llu squares=%llu bands=%u scan_ms=%.1f run_ms=%.1f "
                 "read_shown_ms=%.1f longest_block_ms=%.1f band_change_max_ms=%.1f "
-                "which_change_max_ms=%.1f peak_kb=%ld floor_cpu_ms=%.1f reader_cpu_ms=%.1f "
+                "which_change_max_ms=%.1f slowest_change_handler_ms=%.1f "
+                "slowest_change_paint_ms=%.1f peak_kb=%ld floor_cpu_ms=%.1f reader_cpu_ms=%.1f "
                 "tags=%zu\n",
                 static_cast<unsigned long long>(map->LogShown()->Contacts()),
                 static_cast<unsigned long long>(map->Tally().distinctSquares),
-                map->m_band->GetCount() - 1, scanMs, runMs, readMs, held.Longest(), bandMs, whichMs,
-                PeakKilobytes(), floorMs, readerMs, tags);
+                map->m_band->GetCount() - 1, scanMs, runMs, readMs, held.Longest(), band.Total(),
+                which.Total(), slowest.handlerMs, slowest.paintMs, PeakKilobytes(), floorMs,
+                readerMs, tags);
     if (contacts != map->LogShown()->Log().contacts.size()) {
         std::fprintf(stderr, "the reader alone read %zu contacts, the map %zu\n", contacts,
                      map->LogShown()->Log().contacts.size());

@@ -31,6 +31,28 @@ constexpr Award kVucc[] = {
 };
 constexpr std::uint32_t kSatelliteSquares = 100;
 
+// A grid's text and length as one number, to find it by.
+std::uint64_t GridKey(const Grid& grid)
+{
+    std::uint64_t key = grid.length;
+    for (const char c : grid.text)
+        key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
+
+LogTally CountedAtOnce(ContactLog log)
+{
+    LogTallyBuilder builder(std::move(log));
+    while (!builder.Step()) {
+    }
+    return builder.Finish();
+}
+
+// How many contacts one part of the counting names the locators of.
+constexpr std::size_t kContactsAPart = std::size_t{1} << 17;
+
+constexpr std::size_t kSubsquareKeys = std::size_t{kSubsquaresPerSquare} * kSubsquaresPerSquare;
+
 } // namespace
 
 std::uint32_t AwardThreshold(Band category)
@@ -44,58 +66,110 @@ std::uint32_t AwardThreshold(Band category)
     return 0;
 }
 
-LogTally::LogTally(ContactLog log) : m_log(std::move(log))
-{
-    // Home first, then each own locator once, as it first comes.
-    m_starts.emplace_back();
-    std::unordered_map<std::uint32_t, std::uint32_t> startOfOwn;
-    std::unordered_map<std::string, std::uint32_t> startOfText;
-    const auto startOf = [&](std::uint32_t own) -> std::uint32_t {
-        if (own == kNoGrid)
-            return kHomeStart;
-        const auto [known, added] = startOfOwn.try_emplace(own, 0);
-        if (!added)
-            return known->second;
-        const Grid& grid = m_log.grids[own];
-        const auto [text, addedText] = startOfText.try_emplace(
-            std::string(grid.View()), static_cast<std::uint32_t>(m_starts.size()));
-        if (addedText)
-            m_starts.push_back(grid);
-        known->second = text->second;
-        return text->second;
-    };
+LogTally::LogTally(ContactLog log) : LogTally(CountedAtOnce(std::move(log))) {}
 
-    std::vector<bool> banded(BandCount(), false);
-    bool satellite = false;
-    m_kinds.reserve(m_log.contacts.size());
-    m_named.reserve(m_log.grids.size());
-    for (std::uint32_t i = 0; i < m_log.contacts.size(); ++i) {
-        const Contact& contact = m_log.contacts[i];
-        const Band category = CategoryOf(contact);
+LogTally::LogTally(ContactLog log, Uncounted) : m_log(std::move(log)) {}
+
+LogTallyBuilder::LogTallyBuilder(ContactLog log, std::string_view home, bool homeOnly)
+    : m_tally(std::move(log), LogTally::Uncounted()), m_banded(BandCount(), false)
+{
+    // Home first, then each own locator once.
+    m_tally.m_starts.emplace_back();
+    m_tally.SetHome(home, homeOnly);
+    m_tally.m_kinds.reserve(m_tally.m_log.contacts.size());
+    m_tally.m_named.reserve(m_tally.m_log.grids.size());
+}
+
+LogTallyBuilder::~LogTallyBuilder() = default;
+
+std::uint32_t LogTallyBuilder::StartOf(std::uint32_t own)
+{
+    if (own == kNoGrid)
+        return LogTally::kHomeStart;
+    // Most contacts are made from where the one before was.
+    const Grid& grid = m_tally.m_log.grids[own];
+    const std::uint64_t key = GridKey(grid);
+    if (key == m_lastOwn)
+        return m_lastStart;
+    const auto [known, added] =
+        m_startOfText.try_emplace(key, static_cast<std::uint32_t>(m_tally.m_starts.size()));
+    if (added)
+        m_tally.m_starts.push_back(grid);
+    m_lastOwn = key;
+    m_lastStart = known->second;
+    return m_lastStart;
+}
+
+void LogTallyBuilder::NameLocators()
+{
+    const ContactLog& log = m_tally.m_log;
+    const std::size_t last = std::min(log.contacts.size(), m_contact + kContactsAPart);
+    for (; m_contact < last; ++m_contact) {
+        const auto i = static_cast<std::uint32_t>(m_contact);
+        const Contact& contact = log.contacts[i];
+        const Band category = LogTally::CategoryOf(contact);
         if (category == kSatellite)
-            satellite = true;
+            m_satellite = true;
         else if (category != kNoBand)
-            banded[category] = true;
-        m_kinds.push_back({category, contact.confirmed, contact.grids > 0});
-        const std::uint32_t start = contact.grids > 0 ? startOf(contact.ownGrid) : kHomeStart;
+            m_banded[category] = true;
+        m_tally.m_kinds.push_back({category, contact.confirmed, contact.grids > 0});
+        const std::uint32_t start =
+            contact.grids > 0 ? StartOf(contact.ownGrid) : LogTally::kHomeStart;
         for (std::uint8_t g = 0; g < contact.grids; ++g) {
-            const Grid& grid = m_log.GridsOf(contact)[g];
-            const std::uint16_t subsquare =
-                grid.length == 6 ? SubsquareIndex(grid.text[4], grid.text[5]) : kNoSubsquare;
-            m_named.push_back(
+            const Grid& grid = log.GridsOf(contact)[g];
+            const std::uint16_t subsquare = grid.length == 6
+                                                ? SubsquareIndex(grid.text[4], grid.text[5])
+                                                : LogTally::kNoSubsquare;
+            m_tally.m_named.push_back(
                 {SquareOfGrid(grid), subsquare, i, category, contact.confirmed, g, start, 0});
         }
     }
-    for (std::size_t band = 0; band < banded.size(); ++band) {
-        if (banded[band])
-            m_categories.push_back(static_cast<Band>(band));
+    if (m_contact < log.contacts.size())
+        return;
+    for (std::size_t band = 0; band < m_banded.size(); ++band) {
+        if (m_banded[band])
+            m_tally.m_categories.push_back(static_cast<Band>(band));
     }
-    if (satellite)
-        m_categories.push_back(kSatellite);
-    SortNamed();
-    CountProgress();
-    MeasureSquares();
-    Choose(LogChoice());
+    if (m_satellite)
+        m_tally.m_categories.push_back(kSatellite);
+    m_part = Part::SortedBySubsquare;
+}
+
+bool LogTallyBuilder::Step()
+{
+    switch (m_part) {
+    case Part::Named:
+        NameLocators();
+        break;
+    case Part::SortedBySubsquare:
+        m_tally.SortNamedBySubsquare();
+        m_part = Part::SortedBySquare;
+        break;
+    case Part::SortedBySquare:
+        m_tally.SortNamedBySquare();
+        m_part = Part::Progress;
+        break;
+    case Part::Progress:
+        m_tally.CountProgress();
+        m_part = Part::Measured;
+        break;
+    case Part::Measured:
+        m_tally.MeasureSquares();
+        m_part = Part::Chosen;
+        break;
+    case Part::Chosen:
+        m_tally.Count(LogChoice());
+        m_part = Part::Done;
+        break;
+    case Part::Done:
+        break;
+    }
+    return m_part == Part::Done;
+}
+
+LogTally LogTallyBuilder::Finish()
+{
+    return std::move(m_tally);
 }
 
 // By the squares' names, then subsquare (four-character locators last),
@@ -104,37 +178,52 @@ LogTally::LogTally(ContactLog log) : m_log(std::move(log))
 // the order it is given, as the locators come in the contacts' order:
 // linear in the contacts, where comparing them would hold the window for
 // long. A small one is sorted by comparing, which costs less than counting
-// into a slot for every square of the globe.
-void LogTally::SortNamed()
+// into a slot for every square of the globe, at once.
+bool LogTally::IsSmall() const
 {
-    constexpr std::size_t kSubsquares = std::size_t{kSubsquaresPerSquare} * kSubsquaresPerSquare;
-    const auto subsquareKey = [](const Named& named) -> std::size_t {
-        return named.subsquare == kNoSubsquare ? kSubsquares : named.subsquare;
-    };
-    const auto squareKey = [](const Named& named) -> std::size_t {
-        return SquareNameOrder(named.square);
-    };
-    if (m_named.size() < kSquareCount / 8) {
-        std::stable_sort(m_named.begin(), m_named.end(), [&](const Named& a, const Named& b) {
-            const std::size_t squareA = squareKey(a);
-            const std::size_t squareB = squareKey(b);
-            return squareA != squareB ? squareA < squareB : subsquareKey(a) < subsquareKey(b);
+    return m_named.size() < kSquareCount / 8;
+}
+
+std::size_t LogTally::SubsquareKey(const Named& named)
+{
+    return named.subsquare == kNoSubsquare ? kSubsquareKeys : named.subsquare;
+}
+
+std::size_t LogTally::SquareKey(const Named& named)
+{
+    return SquareNameOrder(named.square);
+}
+
+template <typename KeyOf> void LogTally::SortNamedBy(std::size_t keys, KeyOf keyOf)
+{
+    std::vector<std::uint32_t> starts(keys + 1, 0);
+    for (const Named& named : m_named)
+        ++starts[keyOf(named) + 1];
+    for (std::size_t key = 1; key <= keys; ++key)
+        starts[key] += starts[key - 1];
+    std::vector<Named> sorted(m_named.size());
+    for (const Named& named : m_named)
+        sorted[starts[keyOf(named)]++] = named;
+    m_named.swap(sorted);
+}
+
+void LogTally::SortNamedBySubsquare()
+{
+    if (IsSmall()) {
+        std::stable_sort(m_named.begin(), m_named.end(), [](const Named& a, const Named& b) {
+            const std::size_t squareA = SquareKey(a);
+            const std::size_t squareB = SquareKey(b);
+            return squareA != squareB ? squareA < squareB : SubsquareKey(a) < SubsquareKey(b);
         });
         return;
     }
-    const auto sortBy = [this](std::size_t keys, auto keyOf) {
-        std::vector<std::uint32_t> starts(keys + 1, 0);
-        for (const Named& named : m_named)
-            ++starts[keyOf(named) + 1];
-        for (std::size_t key = 1; key <= keys; ++key)
-            starts[key] += starts[key - 1];
-        std::vector<Named> sorted(m_named.size());
-        for (const Named& named : m_named)
-            sorted[starts[keyOf(named)]++] = named;
-        m_named.swap(sorted);
-    };
-    sortBy(kSubsquares + 1, subsquareKey);
-    sortBy(kSquareCount, squareKey);
+    SortNamedBy(kSubsquareKeys + 1, SubsquareKey);
+}
+
+void LogTally::SortNamedBySquare()
+{
+    if (!IsSmall())
+        SortNamedBy(kSquareCount, SquareKey);
 }
 
 // Square by square: the categories each was worked and confirmed in, a bit
@@ -206,15 +295,24 @@ void LogTally::MeasureSquares()
     }
 }
 
-void LogTally::MeasureFrom(std::string_view home, bool homeOnly)
+bool LogTally::SetHome(std::string_view home, bool homeOnly)
 {
     Grid grid;
     if (!ParseGrid(home, grid))
         grid = Grid();
+    if (grid == m_starts[kHomeStart] && homeOnly == m_homeOnly)
+        return false;
     m_starts[kHomeStart] = grid;
     m_homeOnly = homeOnly;
+    return true;
+}
+
+void LogTally::MeasureFrom(std::string_view home, bool homeOnly)
+{
+    if (!SetHome(home, homeOnly))
+        return;
     MeasureSquares();
-    Choose(m_choice);
+    Count(m_choice);
 }
 
 bool LogTally::IsChosen(Band category, bool confirmed) const
@@ -224,6 +322,13 @@ bool LogTally::IsChosen(Band category, bool confirmed) const
 }
 
 void LogTally::Choose(LogChoice choice)
+{
+    if (m_content && choice == m_choice)
+        return;
+    Count(choice);
+}
+
+void LogTally::Count(LogChoice choice)
 {
     m_choice = choice;
     m_contacts = 0;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "log/ContactLog.h"
@@ -26,6 +27,11 @@ struct LogChoice
     // kNoBand for all of them.
     Band category = kNoBand;
     bool confirmedOnly = false;
+
+    bool operator==(const LogChoice& other) const
+    {
+        return category == other.category && confirmedOnly == other.confirmedOnly;
+    }
 };
 
 // The farthest contact of a choice: the locator it was made from and the
@@ -54,9 +60,13 @@ struct AwardProgress
 // the higher bands; 0 for the bands it has no award for.
 std::uint32_t AwardThreshold(Band category);
 
+class LogTallyBuilder;
+
 class LogTally
 {
 public:
+    // Counts the log at once (LogTallyBuilder counts it a part at a time),
+    // and chooses all its contacts, worked.
     explicit LogTally(ContactLog log);
 
     const ContactLog& Log() const { return m_log; }
@@ -69,7 +79,8 @@ public:
         return contact.satellite ? kSatellite : contact.band;
     }
 
-    // Counts the contacts of `choice`.
+    // Counts the contacts of `choice` (nothing to do where it is counted
+    // already).
     void Choose(LogChoice choice);
     LogChoice Chosen() const { return m_choice; }
 
@@ -86,7 +97,8 @@ public:
 
     // Where the distances are measured from: each contact's own locator,
     // or `home` (4 or 6 characters; empty for none) where it has none, or
-    // for every contact where `homeOnly`. The choice is counted again.
+    // for every contact where `homeOnly`. The choice is counted again,
+    // where that changes anything.
     void MeasureFrom(std::string_view home, bool homeOnly);
     // The locator a contact is measured from; length 0 for none.
     Grid StartOf(const Contact& contact) const;
@@ -100,6 +112,12 @@ public:
     const std::vector<AwardProgress>& Progress() const { return m_progress; }
 
 private:
+    friend class LogTallyBuilder;
+    // The log, not yet counted: LogTallyBuilder counts it.
+    struct Uncounted
+    {};
+    LogTally(ContactLog log, Uncounted);
+
     // One locator a contact names: its square, its subsquare (kNoSubsquare
     // for a four-character one), the contact and which of its locators it
     // is, what a choice asks of the contact, where it was made from, and
@@ -129,12 +147,23 @@ private:
     };
 
     bool IsChosen(Band category, bool confirmed) const;
-    void SortNamed();
+    // The named locators in their order, in two parts: by subsquare, and
+    // then by square keeping that order (a small log at once in the first).
+    bool IsSmall() const;
+    static std::size_t SubsquareKey(const Named& named);
+    static std::size_t SquareKey(const Named& named);
+    template <typename KeyOf> void SortNamedBy(std::size_t keys, KeyOf keyOf);
+    void SortNamedBySubsquare();
+    void SortNamedBySquare();
     void CountProgress();
     // Each named locator's distance from where it is measured from, to its
     // square's middle: one reckoning for each square and start.
     void MeasureSquares();
     std::uint32_t StartIndex(const Named& named) const;
+    // Sets where the distances are measured from; false where that is so
+    // already.
+    bool SetHome(std::string_view home, bool homeOnly);
+    void Count(LogChoice choice);
     // An empty content for a choice.
     std::shared_ptr<MapContent> FreshContent();
 
@@ -153,6 +182,50 @@ private:
     FarthestContact m_farthest;
     std::uint32_t m_startsChosen = 0;
     std::vector<AwardProgress> m_progress;
+};
+
+// Counts a log for the map a part at a time, so that a large log never
+// holds the window for long: each Step() does one part of the work, some
+// milliseconds of it for a hundred thousand contacts.
+class LogTallyBuilder
+{
+public:
+    // Measured from where LogTally::MeasureFrom(home, homeOnly) says.
+    explicit LogTallyBuilder(ContactLog log, std::string_view home = {}, bool homeOnly = false);
+    ~LogTallyBuilder();
+    LogTallyBuilder(const LogTallyBuilder&) = delete;
+    LogTallyBuilder& operator=(const LogTallyBuilder&) = delete;
+
+    // Counts the next part; true once all is counted.
+    bool Step();
+    // The log counted, once Step() has said so, as LogTally(log) counts it.
+    LogTally Finish();
+
+private:
+    enum class Part
+    {
+        Named,
+        SortedBySubsquare,
+        SortedBySquare,
+        Progress,
+        Measured,
+        Chosen,
+        Done
+    };
+    void NameLocators();
+    // The start of a contact made from its own locator `own` (an index
+    // into the log's grids): each own locator once, by its text, as it
+    // first comes.
+    std::uint32_t StartOf(std::uint32_t own);
+
+    LogTally m_tally;
+    Part m_part = Part::Named;
+    std::size_t m_contact = 0;
+    std::vector<bool> m_banded;
+    bool m_satellite = false;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_startOfText;
+    std::uint64_t m_lastOwn = ~std::uint64_t{0};
+    std::uint32_t m_lastStart = 0;
 };
 
 } // namespace quorlan

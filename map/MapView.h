@@ -45,6 +45,16 @@ public:
     // 180) and latitudes on the screen.
     GeoRect Visible() const;
 
+    // Whether both show the same part of the globe in pictures of the same
+    // size.
+    bool operator==(const MapView& other) const
+    {
+        return m_width == other.m_width && m_height == other.m_height &&
+               m_centreLongitude == other.m_centreLongitude &&
+               m_centreLatitude == other.m_centreLatitude && m_scale == other.m_scale;
+    }
+    bool operator!=(const MapView& other) const { return !(*this == other); }
+
     // The nearest and farthest the map zooms.
     static constexpr double kMaxPixelsPerDegree = 3000;
     double MinPixelsPerDegree() const;

@@ -87,18 +87,41 @@ long SquareBearing(std::string_view home, std::uint32_t square)
     return std::lround(BearingDegrees(home, SquareLocator(square))) % 360;
 }
 
-std::string BandsText(std::uint64_t bands)
+namespace {
+
+// Calls `name` with the name of each band of `bands`, in order.
+template <typename Name> void ForEachBandName(std::uint64_t bands, Name&& name)
 {
-    std::string text;
     for (std::size_t band = 0; band <= BandCount(); ++band) {
         if ((bands & (std::uint64_t{1} << band)) == 0)
             continue;
         // The bit after the bands' is the satellites'.
-        const std::string_view name =
-            band == BandCount() ? std::string_view("SAT") : BandName(static_cast<Band>(band));
-        text += (text.empty() ? "" : " ") + std::string(name);
+        name(band == BandCount() ? std::string_view("SAT") : BandName(static_cast<Band>(band)));
     }
+}
+
+} // namespace
+
+std::string BandsText(std::uint64_t bands)
+{
+    std::string text;
+    ForEachBandName(bands, [&text](std::string_view name) {
+        if (!text.empty())
+            text += ' ';
+        text += name;
+    });
     return text;
+}
+
+std::size_t BandsTextLength(std::uint64_t bands)
+{
+    std::size_t length = 0;
+    std::size_t names = 0;
+    ForEachBandName(bands, [&](std::string_view name) {
+        length += name.size();
+        ++names;
+    });
+    return names == 0 ? 0 : length + names - 1;
 }
 
 std::string SquaresCsv(const std::vector<SquareRow>& squares,

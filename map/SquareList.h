@@ -82,8 +82,11 @@ std::vector<SquareColumn> ColumnsOf(const MapContent& content, bool fromHome);
 long SquareKm(std::string_view home, std::uint32_t square);
 long SquareBearing(std::string_view home, std::uint32_t square);
 
-// The bands of a row's bit set as a text: "6m 2m SAT".
+// The bands of a row's bit set as a text: "6m 2m SAT"; and how long that
+// text is, reckoned without making it (a list of tens of thousands of rows
+// is measured at every change of band).
 std::string BandsText(std::uint64_t bands);
+std::size_t BandsTextLength(std::uint64_t bands);
 
 // The worked squares as CSV, for spreadsheets and award paperwork: a header
 // line naming the columns ("square,locators,subsquares" for a list,

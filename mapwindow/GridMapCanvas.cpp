@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/translation.h>
@@ -16,7 +17,7 @@
 GridMapCanvas::GridMapCanvas(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxWindow::FromDIP(wxSize(640, 480), parent),
                wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
-      m_view(GetClientSize().x, GetClientSize().y)
+      m_view(GetClientSize().x, GetClientSize().y), m_groundView(m_view)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &GridMapCanvas::OnPaint, this);
@@ -86,7 +87,8 @@ void GridMapCanvas::OnPaint(wxPaintEvent&)
     const NamedAction drawing(_("drawing the map"));
     ++m_paints;
     wxAutoBufferedPaintDC dc(this);
-    DrawGridMap(dc, m_view, Tally(), quorlan::Coastline::World(), false, m_marks);
+    DrawGround(dc);
+    DrawMapOverGround(dc, m_view, Tally(), false, m_marks);
     const int line = std::max(2, FromDIP(2));
     if (m_selected >= 0) {
         // Outlined where it shows: X() takes the copy nearest the middle.
@@ -106,6 +108,26 @@ void GridMapCanvas::OnPaint(wxPaintEvent&)
         const wxSize size = GetClientSize();
         dc.DrawRectangle(line / 2, line / 2, size.x - line, size.y - line);
     }
+}
+
+void GridMapCanvas::DrawGround(wxDC& dc)
+{
+    // The coastlines take most of the drawing, and stay as they are while
+    // only what is listed changes (a band chosen, an edit of the list):
+    // drawn once for each view, then copied.
+    const double scale = GetContentScaleFactor();
+    if (!m_ground.IsOk() || m_groundView != m_view || m_groundScale != scale) {
+        m_ground = wxBitmap();
+        if (!m_ground.CreateWithDIPSize(wxSize(m_view.Width(), m_view.Height()), scale)) {
+            DrawMapGround(dc, m_view, quorlan::Coastline::World());
+            return;
+        }
+        wxMemoryDC ground(m_ground);
+        DrawMapGround(ground, m_view, quorlan::Coastline::World());
+        m_groundView = m_view;
+        m_groundScale = scale;
+    }
+    dc.DrawBitmap(m_ground, 0, 0);
 }
 
 void GridMapCanvas::OnSize(wxSizeEvent& event)

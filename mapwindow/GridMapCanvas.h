@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include "map/GridTally.h"
@@ -63,10 +64,16 @@ private:
     void ZoomAt(double factor, wxPoint at);
     void PanBy(double dx, double dy);
     void ShowWhatIsAt(wxPoint at);
+    // The sea and the land of the view, from what was drawn for it last.
+    void DrawGround(wxDC& dc);
     // What is shown; nothing before anything is.
     const quorlan::GridTally& Tally() const;
 
     quorlan::MapView m_view;
+    // The sea and the land drawn for a view, at a scale of the screen's.
+    wxBitmap m_ground;
+    quorlan::MapView m_groundView;
+    double m_groundScale = 0;
     std::shared_ptr<const quorlan::MapContent> m_content;
     MapMarks m_marks;
     // The square shown from the list, outlined; -1 for none.

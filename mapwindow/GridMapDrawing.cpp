@@ -102,12 +102,48 @@ void DrawLand(wxDC& dc, const MapView& view, const quorlan::Coastline& land)
     }
 }
 
-// The shade of a square with `count` of the list's locators.
-wxColour SquareColour(std::uint32_t count, std::uint32_t most)
+// The shades of the squares by their counts, each reckoned once: a list's
+// tens of thousands of squares have few distinct counts, and the map is
+// drawn again at every change of what it shows.
+class SquareShades
 {
-    return Blend(GridMapColours::FewestInSquare(), GridMapColours::MostInSquare(),
-                 quorlan::ShadeShare(count, most));
-}
+public:
+    explicit SquareShades(std::uint32_t most)
+        : m_most(most), m_known(std::min<std::size_t>(most, kKeptCounts) + 1, kUnknown)
+    {}
+
+    // The shade of a square with `count` of the list's locators, as 0xRRGGBB.
+    std::uint32_t Of(std::uint32_t count)
+    {
+        if (count >= m_known.size())
+            return Reckoned(count);
+        std::uint32_t& known = m_known[count];
+        if (known == kUnknown)
+            known = Reckoned(count);
+        return known;
+    }
+    wxColour ColourOf(std::uint32_t count)
+    {
+        const std::uint32_t rgb = Of(count);
+        return wxColour(static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+                        static_cast<unsigned char>(rgb));
+    }
+
+private:
+    static constexpr std::size_t kKeptCounts = 1 << 16;
+    static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
+
+    std::uint32_t Reckoned(std::uint32_t count) const
+    {
+        const wxColour shade =
+            Blend(GridMapColours::FewestInSquare(), GridMapColours::MostInSquare(),
+                  quorlan::ShadeShare(count, m_most));
+        return std::uint32_t{shade.Red()} << 16 | std::uint32_t{shade.Green()} << 8 | shade.Blue();
+    }
+
+    std::uint32_t m_most;
+    std::vector<std::uint32_t> m_known;
+};
 
 // Small squares, as a picture of one pixel a square stretched over the
 // grid: tens of thousands of tiny rectangles one by one would take long.
@@ -117,17 +153,22 @@ void DrawSquaresAsPicture(wxDC& dc, const MapView& view, const quorlan::GridTall
     const int rows = quorlan::kSquareRows;
     wxImage squares(columns, rows);
     squares.InitAlpha();
+    unsigned char* rgb = squares.GetData();
     unsigned char* alpha = squares.GetAlpha();
     std::fill(alpha, alpha + columns * rows, 0);
+    SquareShades shades(tally.mostInASquare);
     for (std::size_t square = 0; square < tally.squares.size(); ++square) {
         const std::uint32_t count = tally.squares[square];
         if (count == 0)
             continue;
         const int column = static_cast<int>(square) / rows;
         const int row = rows - 1 - static_cast<int>(square) % rows; // north at the top
-        const wxColour colour = SquareColour(count, tally.mostInASquare);
-        squares.SetRGB(column, row, colour.Red(), colour.Green(), colour.Blue());
-        alpha[row * columns + column] = 255;
+        const std::uint32_t shade = shades.Of(count);
+        const auto at = static_cast<std::size_t>(row * columns + column);
+        rgb[3 * at] = static_cast<unsigned char>(shade >> 16);
+        rgb[3 * at + 1] = static_cast<unsigned char>(shade >> 8);
+        rgb[3 * at + 2] = static_cast<unsigned char>(shade);
+        alpha[at] = 255;
     }
     const int left = static_cast<int>(std::floor(ShiftedX(view, -180, 0)));
     const int top = static_cast<int>(std::floor(view.Y(90)));
@@ -150,6 +191,7 @@ void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
     }
     const GeoRect visible = view.Visible();
     dc.SetPen(*wxTRANSPARENT_PEN);
+    SquareShades shades(tally.mostInASquare);
     for (std::size_t square = 0; square < tally.squares.size(); ++square) {
         const std::uint32_t count = tally.squares[square];
         if (count == 0)
@@ -157,7 +199,7 @@ void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
         const GeoRect area = quorlan::SquareArea(static_cast<std::uint32_t>(square));
         if (area.south > visible.north || area.north < visible.south)
             continue;
-        dc.SetBrush(wxBrush(SquareColour(count, tally.mostInASquare)));
+        dc.SetBrush(wxBrush(shades.ColourOf(count)));
         FillArea(dc, view, area);
     }
 }
@@ -348,9 +390,10 @@ void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& count
     dc.DrawText(title, box.x + gap, box.y + gap);
     int x = box.x + gap;
     const int swatchTop = box.y + gap + lineHeight + gap / 2;
+    SquareShades shades(tally.mostInASquare);
     for (const std::uint32_t count : counts) {
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(SquareColour(count, tally.mostInASquare)));
+        dc.SetBrush(wxBrush(shades.ColourOf(count)));
         dc.DrawRectangle(x, swatchTop, swatch.x, swatch.y);
         dc.DrawText(std::to_string(count), x, swatchTop + swatch.y + gap / 2);
         x += column + gap;
@@ -398,9 +441,20 @@ void DrawCaption(wxDC& dc, const wxString& caption)
 void DrawGridMap(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
                  const quorlan::Coastline& land, bool vector, const MapMarks& marks)
 {
+    DrawMapGround(dc, view, land);
+    DrawMapOverGround(dc, view, tally, vector, marks);
+}
+
+void DrawMapGround(wxDC& dc, const MapView& view, const quorlan::Coastline& land)
+{
     dc.SetBackground(wxBrush(GridMapColours::Sea()));
     dc.Clear();
     DrawLand(dc, view, land);
+}
+
+void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector,
+                       const MapMarks& marks)
+{
     DrawSquares(dc, view, tally, vector);
     DrawSubsquares(dc, view, tally);
 

@@ -54,3 +54,10 @@ inline constexpr double kSquareNamesFrom = 30;
 void DrawGridMap(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,
                  const quorlan::Coastline& land, bool vector = false,
                  const MapMarks& marks = MapMarks());
+
+// The two layers of DrawGridMap, for the window, which keeps the first as
+// long as the view stays the same: the sea and the land, which no list
+// changes; and everything drawn over them.
+void DrawMapGround(wxDC& dc, const quorlan::MapView& view, const quorlan::Coastline& land);
+void DrawMapOverGround(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,
+                       bool vector = false, const MapMarks& marks = MapMarks());

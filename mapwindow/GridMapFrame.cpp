@@ -316,7 +316,7 @@ GridMapFrame::~GridMapFrame()
 bool GridMapFrame::IsUpToDate() const
 {
     return !m_reload.IsRunning() && !m_reader && !m_builder && !m_logReader && !m_logToCount &&
-           !m_logToShow;
+           !m_logCounting && !m_logToShow;
 }
 
 void GridMapFrame::FocusMap()
@@ -328,7 +328,7 @@ void GridMapFrame::OnResultChanged(wxCommandEvent& event)
 {
     event.Skip();
     // A log shown, or being read, shows no list of the Result area's.
-    if (m_log || m_logReader || m_logToCount || m_logToShow)
+    if (m_log || m_logReader || m_logToCount || m_logCounting || m_logToShow)
         return;
     if (m_result && m_result->IsEmpty())
         m_frameNext = true;
@@ -356,7 +356,7 @@ void GridMapFrame::StartCounting()
 
 void GridMapFrame::OnWorkTimer(wxTimerEvent&)
 {
-    if (m_logToCount) {
+    if (m_logToCount || m_logCounting) {
         CountLogRead();
         return;
     }

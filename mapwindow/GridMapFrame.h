@@ -91,8 +91,10 @@ protected:
     std::unique_ptr<quorlan::LogReader> m_logReader;
     // Whether the log being read joins those shown.
     bool m_adding = false;
-    // A log read, to be counted next; and counted, to be shown next.
+    // A log read, to be counted next; being counted; and counted, to be
+    // shown next.
     std::unique_ptr<quorlan::ContactLog> m_logToCount;
+    std::unique_ptr<quorlan::LogTallyBuilder> m_logCounting;
     std::shared_ptr<quorlan::LogTally> m_logToShow;
     // The worked squares and fields, in the order shown.
     std::vector<quorlan::SquareRow> m_rows;
@@ -175,6 +177,7 @@ private:
     // The file is read: the log counted to be shown, or what was shown
     // kept, said why; false for that.
     bool FinishLog();
+    // Counts the log read for the map, a part at a time.
     void CountLogRead();
     void ShowLogRead();
     void ShowLogChoice();

@@ -80,11 +80,15 @@ bool GridMapFrame::OpenLog(const wxString& path, bool add)
         StopReadingLog();
         return false;
     }
-    // Whatever the Result area's list was doing is over.
+    // Whatever the Result area's list, or a log read before, was doing is
+    // over.
     m_reload.Stop();
     m_work.Stop();
     m_reader.reset();
     m_builder.reset();
+    m_logToCount.reset();
+    m_logCounting.reset();
+    m_logToShow.reset();
     if (atEnd)
         return FinishLog();
     m_work.StartOnce(1);
@@ -136,9 +140,8 @@ bool GridMapFrame::FinishLog()
         wxLogWarning(_("\"%s\" could not be read whole:%s"), m_logPath, problems);
         log.problems.clear();
     }
-    // Counted and then shown, each once the events that waited meanwhile
-    // are handled: each holds the window for some tens of milliseconds with
-    // a large log.
+    // Counted a part at a time and then shown, each once the events that
+    // waited meanwhile are handled.
     m_logToCount = std::make_unique<quorlan::ContactLog>(std::move(log));
     m_work.StartOnce(1);
     return true;
@@ -147,16 +150,48 @@ bool GridMapFrame::FinishLog()
 void GridMapFrame::CountLogRead()
 {
     const NamedAction counting(wxString::Format(_("counting the log \"%s\""), m_logPath));
-    std::unique_ptr<quorlan::ContactLog> log = std::move(m_logToCount);
-    std::vector<quorlan::ContactLog> logs;
-    // Beside the logs shown, as one with them: theirs is copied, and stays
-    // shown until the new one is counted.
-    if (m_adding && m_log)
-        logs.push_back(m_log->Log());
-    logs.push_back(std::move(*log));
-    const std::string name(wxFileName(m_logPath).GetFullName().utf8_str());
-    m_logToShow = std::make_shared<quorlan::LogTally>(
-        quorlan::MergedLogs(std::move(logs), {m_adding ? std::string() : name, name}));
+    if (m_logToCount) {
+        std::unique_ptr<quorlan::ContactLog> log = std::move(m_logToCount);
+        std::vector<quorlan::ContactLog> logs;
+        // Beside the logs shown, as one with them: theirs is copied, and
+        // stays shown until the new one is counted.
+        const bool adding = m_adding && m_log;
+        if (adding)
+            logs.push_back(m_log->Log());
+        logs.push_back(std::move(*log));
+        const std::string name(wxFileName(m_logPath).GetFullName().utf8_str());
+        quorlan::ContactLog merged =
+            quorlan::MergedLogs(std::move(logs), {adding ? std::string() : name, name});
+        // Measured from the home it is shown with (ShowLogRead): the one
+        // in use for logs added, else the logs' own.
+        std::string home = m_homeLocator;
+        if (!adding) {
+            home =
+                LocatorOf(merged.own.length > 0 ? GridText(merged.own) : RememberedHomeLocator());
+        }
+        m_logCounting = std::make_unique<quorlan::LogTallyBuilder>(std::move(merged), home,
+                                                                   m_homeOnly->GetValue());
+        m_work.StartOnce(1);
+        return;
+    }
+    // A part of the counting at a time, then the events that waited.
+    try {
+        const wxStopWatch watch;
+        while (watch.Time() < kLogPieceMs) {
+            if (m_logCounting->Step()) {
+                m_logToShow = std::make_shared<quorlan::LogTally>(m_logCounting->Finish());
+                m_logCounting.reset();
+                break;
+            }
+        }
+    } catch (...) {
+        // Memory ran short: the log is not shown, and the map goes on
+        // showing what it showed.
+        m_logCounting.reset();
+        if (!m_log)
+            StartCounting();
+        throw;
+    }
     m_work.StartOnce(1);
 }
 
@@ -283,6 +318,7 @@ void GridMapFrame::ShowResultArea()
     m_work.Stop();
     StopReadingLog();
     m_logToCount.reset();
+    m_logCounting.reset();
     m_logToShow.reset();
     m_log.reset();
     m_chosenSquare = -1;
@@ -486,7 +522,7 @@ void GridMapFrame::FitColumns()
         if (row.bands == lastBands)
             continue;
         lastBands = row.bands;
-        const std::size_t length = quorlan::BandsText(row.bands).size();
+        const std::size_t length = quorlan::BandsTextLength(row.bands);
         if (length > bandsLength) {
             bandsLength = length;
             widestBands = row.bands;

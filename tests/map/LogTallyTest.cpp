@@ -2,6 +2,12 @@
 // each square's contacts, confirmed contacts, subsquares and bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "map/GridGeometry.h"
 #include "map/LogTally.h"
 #include "support/TestFiles.h"
 
@@ -188,6 +194,147 @@ TEST(LogTallyTest, EachContactIsMeasuredFromWhereItWasMade)
     EXPECT_FALSE(homeless.Farthest().found);
     homeless.MeasureFrom("JO62", false);
     EXPECT_TRUE(homeless.Farthest().found);
+}
+
+// A log of a rover with hundreds of thousands of contacts, made here: on
+// four bands and through satellites, some confirmed, some on a grid line
+// (two locators), some with none, four and six characters, from a few
+// places in turn and now and then from none said.
+quorlan::ContactLog RoverLog(std::size_t contacts)
+{
+    quorlan::ContactLog log;
+    log.format = quorlan::LogFormat::Adif;
+    std::mt19937 random(20270102);
+    const quorlan::Band bands[] = {quorlan::BandNamed("6m"), quorlan::BandNamed("2m"),
+                                   quorlan::BandNamed("20m"), quorlan::kNoBand};
+    const char* const places[] = {"FN31PR", "FN42", "EN61AB"};
+    const auto gridOf = [](const std::string& text) {
+        quorlan::Grid grid;
+        EXPECT_TRUE(quorlan::ParseGrid(text, grid)) << text;
+        return grid;
+    };
+    for (std::size_t i = 0; i < contacts; ++i) {
+        quorlan::Contact contact;
+        contact.callAt = static_cast<std::uint32_t>(log.calls.size());
+        log.calls += "K" + std::to_string(i);
+        contact.callLength = static_cast<std::uint8_t>(log.calls.size() - contact.callAt);
+        contact.band = bands[random() % 4];
+        contact.satellite = random() % 29 == 0;
+        contact.confirmed = random() % 3 == 0;
+        contact.firstGrid = static_cast<std::uint32_t>(log.grids.size());
+        const std::uint32_t named = random() % 11 == 0 ? 0 : random() % 13 == 0 ? 2 : 1;
+        for (std::uint32_t g = 0; g < named; ++g) {
+            const double longitude = static_cast<double>(random() % 36000) / 100 - 180;
+            const double latitude = static_cast<double>(random() % 18000) / 100 - 90;
+            log.grids.push_back(
+                gridOf(quorlan::LocatorAt(longitude, latitude, random() % 2 ? 6 : 4)));
+        }
+        contact.grids = static_cast<std::uint8_t>(named);
+        if (i % 97 != 0) {
+            contact.ownGrid = static_cast<std::uint32_t>(log.grids.size());
+            log.grids.push_back(gridOf(places[i / 5000 % 3]));
+        }
+        log.contacts.push_back(contact);
+    }
+    return log;
+}
+
+// What a choice shows, reckoned here contact by contact: the rows of the
+// worked squares in name order, the contacts chosen and those without a
+// locator, and the farthest contact from where each was made (home where it
+// says nothing).
+struct Reckoned
+{
+    std::string rows;
+    std::uint64_t contacts = 0;
+    std::uint64_t without = 0;
+    std::uint32_t farthest = 0;
+    double km = -1;
+};
+
+Reckoned Reckon(const quorlan::ContactLog& log, quorlan::LogChoice choice, const std::string& home)
+{
+    struct Row
+    {
+        std::uint32_t count = 0;
+        std::uint32_t confirmed = 0;
+        std::set<std::string> subsquares;
+        std::uint64_t bands = 0;
+    };
+    std::map<std::string, Row> rows;
+    Reckoned reckoned;
+    for (std::uint32_t i = 0; i < log.contacts.size(); ++i) {
+        const quorlan::Contact& contact = log.contacts[i];
+        const quorlan::Band category = contact.satellite ? quorlan::kSatellite : contact.band;
+        if ((choice.category != quorlan::kNoBand && category != choice.category) ||
+            (choice.confirmedOnly && !contact.confirmed))
+            continue;
+        ++reckoned.contacts;
+        reckoned.without += contact.grids == 0 ? 1 : 0;
+        const std::string from = contact.ownGrid == quorlan::kNoGrid
+                                     ? home
+                                     : std::string(log.grids[contact.ownGrid].View());
+        for (std::uint8_t g = 0; g < contact.grids; ++g) {
+            const std::string to(log.GridsOf(contact)[g].View());
+            Row& row = rows[to.substr(0, 4)];
+            ++row.count;
+            row.confirmed += contact.confirmed ? 1 : 0;
+            if (to.size() == 6)
+                row.subsquares.insert(to);
+            if (category == quorlan::kSatellite)
+                row.bands |= std::uint64_t{1} << quorlan::BandCount();
+            else if (category != quorlan::kNoBand)
+                row.bands |= std::uint64_t{1} << category;
+            const double km = quorlan::DistanceKm(from, to);
+            if (km > reckoned.km) {
+                reckoned.km = km;
+                reckoned.farthest = i;
+            }
+        }
+    }
+    for (const auto& [square, row] : rows) {
+        reckoned.rows +=
+            square + "," + std::to_string(row.count) + "," + std::to_string(row.confirmed) + "," +
+            std::to_string(row.subsquares.size()) + "," + quorlan::BandsText(row.bands) + "\r\n";
+    }
+    return reckoned;
+}
+
+// A large log is counted a part at a time, and gives what counting it
+// contact by contact gives, for every choice: its parts join where the
+// contacts of one part end and the next begin.
+TEST(LogTallyTest, ALargeLogCountedInPartsGivesWhatEachContactSays)
+{
+    const quorlan::ContactLog log = RoverLog(300000);
+    quorlan::LogTallyBuilder builder(log, "JO62QM", false);
+    int parts = 1;
+    while (!builder.Step())
+        ++parts;
+    // Its contacts alone take more than one part.
+    EXPECT_GT(parts, 7);
+    quorlan::LogTally tally = builder.Finish();
+
+    std::vector<std::string> categories;
+    for (const quorlan::Band category : tally.Categories())
+        categories.emplace_back(quorlan::CategoryName(category));
+    EXPECT_EQ(categories, (std::vector<std::string>{"20m", "6m", "2m", "Satellite"}));
+    for (const quorlan::LogChoice choice :
+         {quorlan::LogChoice{}, quorlan::LogChoice{quorlan::kNoBand, true},
+          quorlan::LogChoice{quorlan::BandNamed("2m"), false},
+          quorlan::LogChoice{quorlan::kSatellite, true}}) {
+        SCOPED_TRACE(std::string(quorlan::CategoryName(choice.category)) +
+                     (choice.confirmedOnly ? " confirmed" : " worked"));
+        tally.Choose(choice);
+        const Reckoned reckoned = Reckon(log, choice, "JO62QM");
+        EXPECT_EQ(tally.Contacts(), reckoned.contacts);
+        EXPECT_EQ(tally.WithoutLocator(), reckoned.without);
+        EXPECT_EQ(Csv(tally), "square,contacts,confirmed,subsquares,bands\r\n" + reckoned.rows);
+        ASSERT_TRUE(tally.Farthest().found);
+        EXPECT_NEAR(tally.Farthest().km, reckoned.km, 1e-6);
+        EXPECT_EQ(tally.Farthest().contact, reckoned.farthest);
+        // Home and the three places the rover was at.
+        EXPECT_EQ(tally.StartsChosen(), 4u);
+    }
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // a home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "log/Bands.h"
 #include "map/GridTally.h"
 #include "map/SquareList.h"
 
@@ -87,6 +89,37 @@ TEST(SquareListTest, DistanceAndBearingFromHomeInEveryQuadrant)
     const auto columns = quorlan::ColumnsOf(*content, true);
     EXPECT_EQ(quorlan::SquaresCsv(content->squares, columns, false, "JO62"),
               "square,locators,subsquares,km,bearing\r\nJO52,1,0,135,271\r\nJO63,1,0,111,0\r\n");
+}
+
+// A row's bands as the table shows them, and the length the table's column
+// is made wide enough for, reckoned without the text.
+TEST(SquareListTest, BandsOfARowAndTheLengthOfTheirText)
+{
+    const auto bit = [](const char* band) { return std::uint64_t{1} << quorlan::BandNamed(band); };
+    const std::uint64_t satellite = std::uint64_t{1} << quorlan::BandCount();
+    struct Case
+    {
+        std::uint64_t bands;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, ""},
+        {bit("2m"), "2m"},
+        {bit("2m") | bit("160m") | bit("70cm"), "160m 2m 70cm"},
+        {satellite, "SAT"},
+        {bit("6m") | satellite, "6m SAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(quorlan::BandsText(c.bands), c.text);
+        EXPECT_EQ(quorlan::BandsTextLength(c.bands), std::string(c.text).size());
+    }
+    // Every band and satellites: each name once, a space between them.
+    const std::uint64_t all = (satellite << 1) - 1;
+    const std::string text = quorlan::BandsText(all);
+    EXPECT_EQ(quorlan::BandsTextLength(all), text.size());
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')),
+              quorlan::BandCount());
 }
 
 } // namespace
