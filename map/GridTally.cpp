@@ -50,14 +50,6 @@ void GridTally::AddToSquare(std::uint32_t square, std::uint32_t count)
     mostInASquare = std::max(mostInASquare, inSquare);
 }
 
-void GridTally::AddToSubsquare(std::uint32_t square, std::uint16_t index)
-{
-    if (subsquares.empty() || subsquares.back().square != square ||
-        subsquares.back().index != index)
-        subsquares.push_back({static_cast<std::uint16_t>(square), index, 0});
-    ++subsquares.back().count;
-}
-
 TallyBuilder::TallyBuilder(std::string text)
     : m_text(std::move(text)), m_lines(m_text), m_named(kSquareCount)
 {}

@@ -97,8 +97,15 @@ struct GridTally
     // fields and the most in a square follow.
     void AddToSquare(std::uint32_t square, std::uint32_t count);
     // Counts one more locator in a subsquare; subsquares must come in the
-    // order `subsquares` keeps.
-    void AddToSubsquare(std::uint32_t square, std::uint16_t index);
+    // order `subsquares` keeps. (Here, as a log's choice calls it for each
+    // of its locators.)
+    void AddToSubsquare(std::uint32_t square, std::uint16_t index)
+    {
+        if (subsquares.empty() || subsquares.back().square != square ||
+            subsquares.back().index != index)
+            subsquares.push_back({static_cast<std::uint16_t>(square), index, 0});
+        ++subsquares.back().count;
+    }
 };
 
 // Counts a list a piece at a time, so that a long list never holds the

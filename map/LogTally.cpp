@@ -68,7 +68,9 @@ std::uint32_t AwardThreshold(Band category)
 
 LogTally::LogTally(ContactLog log) : LogTally(CountedAtOnce(std::move(log))) {}
 
-LogTally::LogTally(ContactLog log, Uncounted) : m_log(std::move(log)) {}
+LogTally::LogTally(ContactLog log, Uncounted)
+    : m_log(std::move(log)), m_contactsOfKind(BandCount() + 2)
+{}
 
 LogTallyBuilder::LogTallyBuilder(ContactLog log, std::string_view home, bool homeOnly)
     : m_tally(std::move(log), LogTally::Uncounted()), m_banded(BandCount(), false)
@@ -113,6 +115,9 @@ void LogTallyBuilder::NameLocators()
         else if (category != kNoBand)
             m_banded[category] = true;
         m_tally.m_kinds.push_back({category, contact.confirmed, contact.grids > 0});
+        LogTally::KindCount& kind =
+            m_tally.m_contactsOfKind[LogTally::IndexOf(category)][contact.confirmed ? 1 : 0];
+        ++(contact.grids > 0 ? kind.located : kind.unlocated);
         const std::uint32_t start =
             contact.grids > 0 ? StartOf(contact.ownGrid) : LogTally::kHomeStart;
         for (std::uint8_t g = 0; g < contact.grids; ++g) {
@@ -332,35 +337,46 @@ void LogTally::Count(LogChoice choice)
 {
     m_choice = choice;
     m_contacts = 0;
-    m_withoutLocator.clear();
-    for (std::uint32_t i = 0; i < m_kinds.size(); ++i) {
-        const Kind& kind = m_kinds[i];
-        if (!IsChosen(kind.category, kind.confirmed))
-            continue;
-        ++m_contacts;
-        if (!kind.located)
-            m_withoutLocator.push_back(i);
+    m_withoutLocator = 0;
+    for (std::size_t category = 0; category < m_contactsOfKind.size(); ++category) {
+        for (const bool confirmed : {false, true}) {
+            if (!IsChosen(CategoryAt(category), confirmed))
+                continue;
+            const KindCount& count = m_contactsOfKind[category][confirmed ? 1 : 0];
+            m_contacts += count.located + count.unlocated;
+            m_withoutLocator += count.unlocated;
+        }
     }
 
     // One pass over the named locators, square by square and subsquare by
     // subsquare in order, into a content of its own: the one shown so far
-    // stays as it is for those who show it. On the way, the starts used
-    // and the square farthest from its start.
+    // stays as it is for those who show it. On the way, the starts used,
+    // the square farthest from its start, and the locators that may be
+    // nearly as far.
     std::shared_ptr<MapContent> content = FreshContent();
     GridTally& tally = content->tally;
-    tally.locators = m_contacts - m_withoutLocator.size();
+    tally.locators = m_contacts - m_withoutLocator;
     const std::size_t satelliteBit = BandCount();
     std::vector<bool> startUsed(m_starts.size(), false);
     m_startsChosen = 0;
     float farthestSquare = -1;
-    for (std::size_t at = 0; at < m_named.size();) {
+    std::vector<std::uint32_t> far;
+    const auto nearlyAsFar = [](float km, float farthest) {
+        return static_cast<double>(km) >= static_cast<double>(farthest) - 2 * kSquareReachKm;
+    };
+    // (The choice in locals, which the loop's writes cannot change.)
+    const Band category = m_choice.category;
+    const bool confirmedOnly = m_choice.confirmedOnly;
+    const std::size_t count = m_named.size();
+    for (std::size_t at = 0; at < count;) {
         const std::uint16_t square = m_named[at].square;
         SquareRow row;
         row.square = square;
         const std::size_t subsquaresBefore = tally.subsquares.size();
-        for (; at < m_named.size() && m_named[at].square == square; ++at) {
+        for (; at < count && m_named[at].square == square; ++at) {
             const Named& named = m_named[at];
-            if (!IsChosen(named.category, named.confirmed))
+            if ((category != kNoBand && named.category != category) ||
+                (confirmedOnly && !named.confirmed))
                 continue;
             ++row.count;
             row.confirmed += named.confirmed ? 1 : 0;
@@ -370,12 +386,17 @@ void LogTally::Count(LogChoice choice)
                 row.bands |= std::uint64_t{1} << named.category;
             if (named.subsquare != kNoSubsquare)
                 tally.AddToSubsquare(square, named.subsquare);
+            if (named.squareKm < 0)
+                continue;
             const std::uint32_t start = StartIndex(named);
-            if (!startUsed[start] && named.squareKm >= 0) {
+            if (!startUsed[start]) {
                 startUsed[start] = true;
                 ++m_startsChosen;
             }
-            farthestSquare = std::max(farthestSquare, named.squareKm);
+            if (nearlyAsFar(named.squareKm, farthestSquare)) {
+                farthestSquare = std::max(farthestSquare, named.squareKm);
+                far.push_back(static_cast<std::uint32_t>(at));
+            }
         }
         if (row.count == 0)
             continue;
@@ -383,6 +404,8 @@ void LogTally::Count(LogChoice choice)
         tally.AddToSquare(square, row.count);
         content->squares.push_back(row);
     }
+    if (m_content)
+        m_spare = std::move(m_content);
     m_content = std::move(content);
     // Home where contacts were also made, saying so, is one place.
     if (startUsed[kHomeStart]) {
@@ -397,12 +420,9 @@ void LogTally::Count(LogChoice choice)
     // The farthest contact lies in a square nearly as far from its start as
     // the farthest square's middle: those alone are reckoned exactly.
     m_farthest = FarthestContact();
-    if (farthestSquare < 0)
-        return;
-    for (const Named& named : m_named) {
-        if (static_cast<double>(named.squareKm) <
-                static_cast<double>(farthestSquare) - 2 * kSquareReachKm ||
-            !IsChosen(named.category, named.confirmed))
+    for (const std::uint32_t at : far) {
+        const Named& named = m_named[at];
+        if (!nearlyAsFar(named.squareKm, farthestSquare))
             continue;
         const Contact& contact = m_log.contacts[named.contact];
         const Grid from = m_starts[StartIndex(named)];
@@ -414,27 +434,56 @@ void LogTally::Count(LogChoice choice)
     }
 }
 
+std::vector<std::uint32_t> LogTally::ChosenWithoutLocator() const
+{
+    std::vector<std::uint32_t> contacts;
+    contacts.reserve(m_withoutLocator);
+    for (std::uint32_t i = 0; i < m_kinds.size(); ++i) {
+        const Kind& kind = m_kinds[i];
+        if (!kind.located && IsChosen(kind.category, kind.confirmed))
+            contacts.push_back(i);
+    }
+    return contacts;
+}
+
+Band LogTally::CategoryAt(std::size_t index)
+{
+    if (index < BandCount())
+        return static_cast<Band>(index);
+    return index == BandCount() ? kSatellite : kNoBand;
+}
+
+std::size_t LogTally::IndexOf(Band category)
+{
+    if (category == kSatellite)
+        return BandCount();
+    return category == kNoBand ? BandCount() + 1 : category;
+}
+
 std::shared_ptr<MapContent> LogTally::FreshContent()
 {
-    // The last choice's content again, where nobody else shows it any more:
-    // only the squares it counted are cleared, not every square of the
-    // globe.
-    if (!m_content || m_content.use_count() > 1) {
-        auto content = std::make_shared<MapContent>();
-        content->ofLog = true;
+    // The content of the last choice or of the one before, where nobody
+    // else shows it any more: its room is used again, and only the squares
+    // it counted are cleared, not every square of the globe. (Whoever shows
+    // a choice lets the one before go once they show the next.)
+    for (std::shared_ptr<const MapContent>* kept : {&m_content, &m_spare}) {
+        if (!*kept || kept->use_count() > 1)
+            continue;
+        auto content = std::const_pointer_cast<MapContent>(*kept);
+        kept->reset();
+        GridTally& tally = content->tally;
+        for (const SquareRow& row : content->squares)
+            tally.squares[row.square] = 0;
+        tally.squaresInField.fill(0);
+        tally.subsquares.clear();
+        tally.distinctSquares = 0;
+        tally.fields = 0;
+        tally.mostInASquare = 0;
+        content->squares.clear();
         return content;
     }
-    auto content = std::const_pointer_cast<MapContent>(m_content);
-    m_content.reset();
-    GridTally& tally = content->tally;
-    for (const SquareRow& row : content->squares)
-        tally.squares[row.square] = 0;
-    tally.squaresInField.fill(0);
-    tally.subsquares.clear();
-    tally.distinctSquares = 0;
-    tally.fields = 0;
-    tally.mostInASquare = 0;
-    content->squares.clear();
+    auto content = std::make_shared<MapContent>();
+    content->ofLog = true;
     return content;
 }
 

@@ -8,6 +8,7 @@
 // however many there are.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,8 +91,8 @@ public:
     // The contacts chosen, and of those the ones without a locator, all of
     // them in log order.
     std::uint64_t Contacts() const { return m_contacts; }
-    std::uint64_t WithoutLocator() const { return m_withoutLocator.size(); }
-    const std::vector<std::uint32_t>& ChosenWithoutLocator() const { return m_withoutLocator; }
+    std::uint64_t WithoutLocator() const { return m_withoutLocator; }
+    std::vector<std::uint32_t> ChosenWithoutLocator() const;
     // The chosen contacts that name `square` (its number), in log order.
     std::vector<std::uint32_t> ContactsIn(std::uint32_t square) const;
 
@@ -145,6 +146,16 @@ private:
         bool confirmed;
         bool located;
     };
+    // How many contacts of a category, worked or confirmed, give a locator
+    // and how many none: what a choice counts without going through them.
+    struct KindCount
+    {
+        std::uint64_t located = 0;
+        std::uint64_t unlocated = 0;
+    };
+    // The categories in one row: the bands, Satellite, and no band.
+    static Band CategoryAt(std::size_t index);
+    static std::size_t IndexOf(Band category);
 
     bool IsChosen(Band category, bool confirmed) const;
     // The named locators in their order, in two parts: by subsquare, and
@@ -170,6 +181,8 @@ private:
     ContactLog m_log;
     std::vector<Band> m_categories;
     std::vector<Kind> m_kinds;
+    // By IndexOf(category), then worked only and confirmed.
+    std::vector<std::array<KindCount, 2>> m_contactsOfKind;
     std::vector<Named> m_named;
     // The locators contacts are measured from: home first, then each own
     // locator of the log once.
@@ -177,8 +190,11 @@ private:
     bool m_homeOnly = false;
     LogChoice m_choice;
     std::shared_ptr<const MapContent> m_content;
+    // The choice's before, whose room the next choice takes where nobody
+    // shows it any more.
+    std::shared_ptr<const MapContent> m_spare;
     std::uint64_t m_contacts = 0;
-    std::vector<std::uint32_t> m_withoutLocator;
+    std::uint64_t m_withoutLocator = 0;
     FarthestContact m_farthest;
     std::uint32_t m_startsChosen = 0;
     std::vector<AwardProgress> m_progress;

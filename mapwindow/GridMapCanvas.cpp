@@ -88,7 +88,7 @@ void GridMapCanvas::OnPaint(wxPaintEvent&)
     ++m_paints;
     wxAutoBufferedPaintDC dc(this);
     DrawGround(dc);
-    DrawMapOverGround(dc, m_view, Tally(), false, m_marks);
+    DrawMapOverGround(dc, m_view, Tally(), false, m_marks, &m_nameSizes);
     const int line = std::max(2, FromDIP(2));
     if (m_selected >= 0) {
         // Outlined where it shows: X() takes the copy nearest the middle.

@@ -74,6 +74,7 @@ private:
     wxBitmap m_ground;
     quorlan::MapView m_groundView;
     double m_groundScale = 0;
+    NameSizes m_nameSizes;
     std::shared_ptr<const quorlan::MapContent> m_content;
     MapMarks m_marks;
     // The square shown from the list, outlined; -1 for none.

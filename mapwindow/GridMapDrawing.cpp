@@ -324,8 +324,10 @@ void DrawHaloText(wxDC& dc, const wxString& text, wxPoint at)
 // out. (A square's name may stand on its own square's shade, which shows
 // round it, but not on a subsquare.)
 void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, int length,
-               double width, double height)
+               double width, double height, NameSizes* sizes)
 {
+    if (sizes)
+        sizes->MeasureOn(dc);
     const GeoRect visible = view.Visible();
     const double south = std::max(-90.0, std::floor((visible.south + 90) / height) * height - 90);
     for (double latitude = south; latitude < std::min(90.0, visible.north); latitude += height) {
@@ -333,7 +335,7 @@ void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, i
         for (double longitude = west; longitude < visible.east; longitude += width) {
             const wxString name =
                 quorlan::LocatorAt(longitude + width / 2, latitude + height / 2, length);
-            const wxSize extent = dc.GetTextExtent(name);
+            const wxSize extent = sizes ? sizes->Of(dc, name) : dc.GetTextExtent(name);
             const wxRect area =
                 ScreenRect(view, {longitude, latitude, longitude + width, latitude + height}, 0);
             const wxRect inner = wxRect(area).Deflate(2);
@@ -438,6 +440,25 @@ void DrawCaption(wxDC& dc, const wxString& caption)
 
 } // namespace
 
+void NameSizes::MeasureOn(wxDC& dc)
+{
+    // Measured again on another screen, or after the screen's resolution
+    // changed.
+    if (dc.GetPPI() != m_ppi || dc.GetContentScaleFactor() != m_scale) {
+        m_sizes.clear();
+        m_ppi = dc.GetPPI();
+        m_scale = dc.GetContentScaleFactor();
+    }
+}
+
+wxSize NameSizes::Of(wxDC& dc, const wxString& name)
+{
+    const auto [known, added] = m_sizes.try_emplace(name.ToStdString(), wxSize());
+    if (added)
+        known->second = dc.GetTextExtent(name);
+    return known->second;
+}
+
 void DrawGridMap(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
                  const quorlan::Coastline& land, bool vector, const MapMarks& marks)
 {
@@ -453,7 +474,7 @@ void DrawMapGround(wxDC& dc, const MapView& view, const quorlan::Coastline& land
 }
 
 void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector,
-                       const MapMarks& marks)
+                       const MapMarks& marks, NameSizes* names)
 {
     DrawSquares(dc, view, tally, vector);
     DrawSubsquares(dc, view, tally);
@@ -470,9 +491,9 @@ void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& 
 
     dc.SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)));
     if (scale >= kSquareNamesFrom)
-        DrawNames(dc, view, tally, 4, quorlan::kSquareWidth, quorlan::kSquareHeight);
+        DrawNames(dc, view, tally, 4, quorlan::kSquareWidth, quorlan::kSquareHeight, names);
     else if (scale * quorlan::kFieldWidth >= kFieldNamesFromPixels)
-        DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight);
+        DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight, names);
     if (!marks.home.empty())
         DrawHome(dc, view, marks.home);
     DrawLegend(dc, tally, marks.countsWhat);

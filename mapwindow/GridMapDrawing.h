@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include <wx/colour.h>
 #include <wx/dc.h>
@@ -55,9 +56,30 @@ void DrawGridMap(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTall
                  const quorlan::Coastline& land, bool vector = false,
                  const MapMarks& marks = MapMarks());
 
+// The sizes of the fields' and squares' names on the map, each measured
+// once: laying the text out takes longer than drawing the rest of the map.
+// Kept by the window for its own drawing, on one device.
+class NameSizes
+{
+public:
+    // Names measured on `dc` from now on: those measured on another device
+    // are forgotten.
+    void MeasureOn(wxDC& dc);
+    wxSize Of(wxDC& dc, const wxString& name);
+
+private:
+    // Of the names measured, by name; and the device's resolution they
+    // were measured at.
+    std::unordered_map<std::string, wxSize> m_sizes;
+    wxSize m_ppi;
+    double m_scale = 0;
+};
+
 // The two layers of DrawGridMap, for the window, which keeps the first as
 // long as the view stays the same: the sea and the land, which no list
-// changes; and everything drawn over them.
+// changes; and everything drawn over them, with the names' sizes from
+// `names` where it is given.
 void DrawMapGround(wxDC& dc, const quorlan::MapView& view, const quorlan::Coastline& land);
 void DrawMapOverGround(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,
-                       bool vector = false, const MapMarks& marks = MapMarks());
+                       bool vector = false, const MapMarks& marks = MapMarks(),
+                       NameSizes* names = nullptr);

@@ -83,6 +83,45 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
     EXPECT_EQ(tally.ChosenWithoutLocator(), (std::vector<std::uint32_t>{4}));
 }
 
+// What a choice shows stays as it was for whoever shows it, however many
+// choices follow; what nobody shows any more is used again for the next.
+TEST(LogTallyTest, AChoiceShownStaysAsItWasWhileOthersAreChosen)
+{
+    quorlan::LogTally tally(quorlan::ReadContactLog(kLog));
+    const auto csvOf = [](const quorlan::MapContent& content) {
+        return quorlan::SquaresCsv(content.squares, quorlan::ColumnsOf(content, false), true);
+    };
+    const quorlan::LogChoice choices[] = {{quorlan::BandNamed("6m"), false},
+                                          {quorlan::BandNamed("2m"), false},
+                                          {quorlan::kNoBand, true},
+                                          {quorlan::kNoBand, false}};
+    std::vector<std::string> alone;
+    for (const quorlan::LogChoice choice : choices) {
+        tally.Choose(choice);
+        alone.push_back(Csv(tally));
+    }
+    // Each kept by someone who shows it.
+    std::vector<std::shared_ptr<const quorlan::MapContent>> shown;
+    for (int round = 0; round < 2; ++round) {
+        for (const quorlan::LogChoice choice : choices) {
+            tally.Choose(choice);
+            shown.push_back(tally.Content());
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(csvOf(*shown[i]), alone[i % alone.size()]) << i;
+    // Let go of one after another, as a window does once it shows the next.
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < std::size(choices); ++i) {
+            tally.Choose(choices[i]);
+            shown.assign(1, tally.Content());
+            EXPECT_EQ(Csv(tally), alone[i]);
+            EXPECT_EQ(tally.Content()->tally.CountIn(quorlan::SquareNumber("FN43")),
+                      i == 0 || i == 2 ? 0u : 1u);
+        }
+    }
+}
+
 // Real logs that nobody here wrote, beside what tests/data/derive_expected.py
 // reads in them on its own: the contacts, those without a locator, and the
 // list of worked squares, worked and confirmed, as Save List writes it. And
