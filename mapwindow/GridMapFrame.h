@@ -183,7 +183,7 @@ private:
     void ShowLogChoice();
     void ShowProgress();
     // The controls, the column headings and the buttons' words of what is
-    // shown: the Result area's list or a log.
+    // shown: the Result area's list or a log. ShowContent() lays them out.
     void ShowControlsOfMode();
     void SetColumns();
     // Each table's columns as wide as what they show now.

@@ -242,12 +242,14 @@ void GridMapFrame::ShowLogRead()
         m_frameNext = true;
     }
     m_log->MeasureFrom(m_homeLocator, m_homeOnly->GetValue());
-    m_band->Clear();
-    m_band->Append(_("All bands"));
+    // All at once: Windows' list sizes itself again after each change.
+    wxArrayString bands;
+    bands.push_back(_("All bands"));
     for (const quorlan::Band category : m_log->Categories()) {
         const std::string_view name = quorlan::CategoryName(category);
-        m_band->Append(wxString(name.data(), wxConvISO8859_1, name.size()));
+        bands.push_back(wxString(name.data(), wxConvISO8859_1, name.size()));
     }
+    m_band->Set(bands);
     const auto& categories = m_log->Categories();
     const auto kept = std::find(categories.begin(), categories.end(), chosen);
     m_band->SetSelection(
@@ -430,6 +432,7 @@ void GridMapFrame::ShowHomeChanged()
 
 void GridMapFrame::ShowControlsOfMode()
 {
+    const wxString allBands = _("All bands");
     const bool log = m_log != nullptr;
     m_resultArea->Enable(log);
     m_addLog->Enable(log);
@@ -440,15 +443,21 @@ void GridMapFrame::ShowControlsOfMode()
          {static_cast<wxWindow*>(m_contactsLabel), static_cast<wxWindow*>(m_contactsTable),
           static_cast<wxWindow*>(m_progressLabel), static_cast<wxWindow*>(m_progressTable)})
         part->Show(log);
-    m_skipped->SetLabel(log ? wxString::FromUTF8("&Without Locator\xE2\x80\xA6")
-                            : wxString::FromUTF8("S&kipped Lines\xE2\x80\xA6"));
-    m_order->SetString(1, log ? _("By contacts, most first") : _("By locators, most first"));
+    // Words given only where they change: Windows lays a control out again
+    // for each.
+    const wxString skipped = log ? wxString::FromUTF8("&Without Locator\xE2\x80\xA6")
+                                 : wxString::FromUTF8("S&kipped Lines\xE2\x80\xA6");
+    if (m_skipped->GetLabel() != skipped)
+        m_skipped->SetLabel(skipped);
+    const wxString byCount = log ? _("By contacts, most first") : _("By locators, most first");
+    if (m_order->GetString(1) != byCount)
+        m_order->SetString(1, byCount);
     if (!log) {
-        m_band->Clear();
-        m_band->Append(_("All bands"));
+        m_band->Set(wxArrayString(1, &allBands));
         m_band->SetSelection(0);
     }
-    LayOutControls();
+    // Laid out once what is shown with them is shown too (ShowContent,
+    // which every caller calls next).
 }
 
 void GridMapFrame::SetColumns()
