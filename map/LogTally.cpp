@@ -155,6 +155,7 @@ bool LogTallyBuilder::Step()
         m_part = Part::Progress;
         break;
     case Part::Progress:
+        m_tally.IndexCategories();
         m_tally.CountProgress();
         m_part = Part::Measured;
         break;
@@ -229,6 +230,13 @@ void LogTally::SortNamedBySquare()
 {
     if (!IsSmall())
         SortNamedBy(kSquareCount, SquareKey);
+}
+
+void LogTally::IndexCategories()
+{
+    m_namedOf.assign(m_contactsOfKind.size(), {});
+    for (std::size_t at = 0; at < m_named.size(); ++at)
+        m_namedOf[IndexOf(m_named[at].category)].push_back(static_cast<std::uint32_t>(at));
 }
 
 // Square by square: the categories each was worked and confirmed in, a bit
@@ -364,45 +372,53 @@ void LogTally::Count(LogChoice choice)
     const auto nearlyAsFar = [](float km, float farthest) {
         return static_cast<double>(km) >= static_cast<double>(farthest) - 2 * kSquareReachKm;
     };
-    // (The choice in locals, which the loop's writes cannot change.)
-    const Band category = m_choice.category;
+    // (The choice in a local, which the loop's writes cannot change.)
     const bool confirmedOnly = m_choice.confirmedOnly;
-    const std::size_t count = m_named.size();
-    for (std::size_t at = 0; at < count;) {
-        const std::uint16_t square = m_named[at].square;
-        SquareRow row;
-        row.square = square;
-        const std::size_t subsquaresBefore = tally.subsquares.size();
-        for (; at < count && m_named[at].square == square; ++at) {
-            const Named& named = m_named[at];
-            if ((category != kNoBand && named.category != category) ||
-                (confirmedOnly && !named.confirmed))
-                continue;
-            ++row.count;
-            row.confirmed += named.confirmed ? 1 : 0;
-            if (named.category == kSatellite)
-                row.bands |= std::uint64_t{1} << satelliteBit;
-            else if (named.category != kNoBand)
-                row.bands |= std::uint64_t{1} << named.category;
-            if (named.subsquare != kNoSubsquare)
-                tally.AddToSubsquare(square, named.subsquare);
-            if (named.squareKm < 0)
-                continue;
-            const std::uint32_t start = StartIndex(named);
-            if (!startUsed[start]) {
-                startUsed[start] = true;
-                ++m_startsChosen;
+    // The locators of the choice's category, in their order: all of them,
+    // or the category's own (`indexAt` gives the place of each in m_named).
+    const auto countNamed = [&](std::size_t count, auto indexAt) {
+        for (std::size_t i = 0; i < count;) {
+            const std::uint16_t square = m_named[indexAt(i)].square;
+            SquareRow row;
+            row.square = square;
+            const std::size_t subsquaresBefore = tally.subsquares.size();
+            for (; i < count && m_named[indexAt(i)].square == square; ++i) {
+                const std::uint32_t at = indexAt(i);
+                const Named& named = m_named[at];
+                if (confirmedOnly && !named.confirmed)
+                    continue;
+                ++row.count;
+                row.confirmed += named.confirmed ? 1 : 0;
+                if (named.category == kSatellite)
+                    row.bands |= std::uint64_t{1} << satelliteBit;
+                else if (named.category != kNoBand)
+                    row.bands |= std::uint64_t{1} << named.category;
+                if (named.subsquare != kNoSubsquare)
+                    tally.AddToSubsquare(square, named.subsquare);
+                if (named.squareKm < 0)
+                    continue;
+                const std::uint32_t start = StartIndex(named);
+                if (!startUsed[start]) {
+                    startUsed[start] = true;
+                    ++m_startsChosen;
+                }
+                if (nearlyAsFar(named.squareKm, farthestSquare)) {
+                    farthestSquare = std::max(farthestSquare, named.squareKm);
+                    far.push_back(at);
+                }
             }
-            if (nearlyAsFar(named.squareKm, farthestSquare)) {
-                farthestSquare = std::max(farthestSquare, named.squareKm);
-                far.push_back(static_cast<std::uint32_t>(at));
-            }
+            if (row.count == 0)
+                continue;
+            row.subsquares = static_cast<std::uint32_t>(tally.subsquares.size() - subsquaresBefore);
+            tally.AddToSquare(square, row.count);
+            content->squares.push_back(row);
         }
-        if (row.count == 0)
-            continue;
-        row.subsquares = static_cast<std::uint32_t>(tally.subsquares.size() - subsquaresBefore);
-        tally.AddToSquare(square, row.count);
-        content->squares.push_back(row);
+    };
+    if (m_choice.category == kNoBand) {
+        countNamed(m_named.size(), [](std::size_t i) { return static_cast<std::uint32_t>(i); });
+    } else {
+        const std::vector<std::uint32_t>& ofCategory = m_namedOf[IndexOf(m_choice.category)];
+        countNamed(ofCategory.size(), [&ofCategory](std::size_t i) { return ofCategory[i]; });
     }
     if (m_content)
         m_spare = std::move(m_content);

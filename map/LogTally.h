@@ -166,6 +166,8 @@ private:
     template <typename KeyOf> void SortNamedBy(std::size_t keys, KeyOf keyOf);
     void SortNamedBySubsquare();
     void SortNamedBySquare();
+    // Where the named locators of each category are, for the choice of one.
+    void IndexCategories();
     void CountProgress();
     // Each named locator's distance from where it is measured from, to its
     // square's middle: one reckoning for each square and start.
@@ -184,6 +186,8 @@ private:
     // By IndexOf(category), then worked only and confirmed.
     std::vector<std::array<KindCount, 2>> m_contactsOfKind;
     std::vector<Named> m_named;
+    // By IndexOf(category): the places in m_named of its locators, in order.
+    std::vector<std::vector<std::uint32_t>> m_namedOf;
     // The locators contacts are measured from: home first, then each own
     // locator of the log once.
     std::vector<Grid> m_starts;
