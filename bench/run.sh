@@ -4,10 +4,12 @@
 # (on a virtual display) beside floor runs that put the same final texts into
 # equally configured controls with one call each.
 #
-#   bench/run.sh [quick|full]   quick: a 10 MB ADIF log (a few minutes);
+#   bench/run.sh [quick|full|map-log]
+#                               quick: a 10 MB ADIF log (a few minutes);
 #                               full: also 100 MB, a 5 MB log on one line,
 #                               20 MB of noise and 50 MB of short lines
-#                               (some hours)
+#                               (some hours); map-log: only the table of a
+#                               100 MB log of contacts read into the map
 #
 # The Windows build runs under Wine beside the Linux one, with its own table
 # and its ratios to the Linux figures. Wine is not Windows: its edit control
@@ -87,11 +89,63 @@ measure() { # BUILD NAME ROW FILE
 }
 declare -A busy floor_ratio
 
+# A log of contacts in the map window beside the free scan of the same
+# file, with a header and without one; and the reader alone beside its
+# floor. Both builds.
+contact_log_table() {
+    "$bench" generate contact-log 100 "$work/contacts"
+    "$bench" generate contact-log-bare 100 "$work/contacts-bare"
+    echo
+    echo "== A 100 MB ADIF log of contacts read into the map (best of $ROUNDS)"
+    echo "scan: the free scan of the same bytes in memory (the yardstick of every ratio here);"
+    echo "read: from Open Log's file until the log is shown and painted (goal: at most 4 x scan);"
+    echo "held: the longest the window answered nothing meanwhile (goal: at most 0.5 x scan);"
+    echo "band, which: the slowest change of band and of Worked/Confirmed until the map is painted"
+    echo "again (goal: at most 0.25 x scan), and of the slowest of them the time in its handler (the"
+    echo "count, the lists) and in painting; reader: the processor time of the log's reader alone,"
+    echo "beside its floor, a pass that only finds every '<' of the file read in the same pieces"
+    echo "(goal: at most 1.5 x floor)."
+    echo
+    echo "| build | log | contacts | scan ms | read ms | / scan | held ms | / scan | band ms | which ms | / scan | handler / paint ms | reader ms | floor ms | / floor | peak MB |"
+    echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+    for build in "${builds[@]}"; do
+        for log in contacts contacts-bare; do
+            best=
+            for ((round = 0; round < ROUNDS; round++)); do
+                figures=$(run_bench "$build" map-log "$work/$log")
+                if [[ -z "$best" ]] || awk -v a="$(field read_shown_ms "$figures")" -v b="$(field read_shown_ms "$best")" 'BEGIN { exit !(a < b) }'; then
+                    best=$figures
+                fi
+            done
+            scan=$(field scan_ms "$best")
+            slowest=$(awk -v a="$(field band_change_max_ms "$best")" -v b="$(field which_change_max_ms "$best")" 'BEGIN { print (a > b ? a : b) }')
+            printf "| %s | %s | %s | %.0f | %.0f | **%s** | %.0f | **%s** | %.0f | %.0f | **%s** | %.0f / %.0f | %.0f | %.0f | **%s** | %.0f |\n" \
+                "$build" "$([[ $log == contacts ]] && echo "with header" || echo "records alone")" \
+                "$(field contacts "$best")" "$scan" \
+                "$(field read_shown_ms "$best")" "$(ratio "$(field read_shown_ms "$best")" "$scan")" \
+                "$(field longest_block_ms "$best")" "$(ratio "$(field longest_block_ms "$best")" "$scan")" \
+                "$(field band_change_max_ms "$best")" "$(field which_change_max_ms "$best")" \
+                "$(ratio "$slowest" "$scan")" \
+                "$(field slowest_change_handler_ms "$best")" "$(field slowest_change_paint_ms "$best")" \
+                "$(field reader_cpu_ms "$best")" "$(field floor_cpu_ms "$best")" \
+                "$(ratio "$(field reader_cpu_ms "$best")" "$(field floor_cpu_ms "$best")")" \
+                "$(awk "BEGIN { print $(field peak_kb "$best") / 1024 }")"
+        done
+    done
+    rm -f "$work/contacts" "$work/contacts-bare"
+}
+
 ROUNDS=${ROUNDS:-3}
 case "${1:-quick}" in
+    map-log)
+        builds=(linux)
+        [[ "$skip_windows" == 1 ]] || builds+=(windows)
+        contact_log_table
+        exit 0
+        ;;
     quick) cases=("adif 10") ;;
     full) cases=("adif 10" "adif 100" "adif-one-line 5" "random 20" "short-lines 50") ;;
-    *) echo "usage: bench/run.sh [quick|full]"; exit 2 ;;
+    *) echo "usage: bench/run.sh [quick|full|map-log]"; exit 2 ;;
 esac
 
 for c in "${cases[@]}"; do
@@ -200,47 +254,7 @@ for mode in pieces whole; do
 done
 rm -f "$work/locators"
 
-# A log of contacts in the map window beside the free scan of the same
-# file, with a header and without one; and the reader alone beside its
-# floor. Both builds.
-"$bench" generate contact-log 100 "$work/contacts"
-"$bench" generate contact-log-bare 100 "$work/contacts-bare"
-echo
-echo "== A 100 MB ADIF log of contacts read into the map (best of $ROUNDS)"
-echo "scan: the free scan of the same bytes in memory (the yardstick of every ratio here);"
-echo "read: from Open Log's file until the log is shown and painted (goal: at most 4 x scan);"
-echo "held: the longest the window answered nothing meanwhile (goal: at most 0.5 x scan);"
-echo "band, which: the slowest change of band and of Worked/Confirmed until the map is painted"
-echo "again (goal: at most 0.25 x scan); reader: the processor time of the log's reader alone,"
-echo "beside its floor, a pass that only finds every '<' of the file read in the same pieces"
-echo "(goal: at most 1.5 x floor)."
-echo
-echo "| build | log | contacts | scan ms | read ms | / scan | held ms | / scan | band ms | which ms | / scan | reader ms | floor ms | / floor | peak MB |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
-for build in "${builds[@]}"; do
-    for log in contacts contacts-bare; do
-        best=
-        for ((round = 0; round < ROUNDS; round++)); do
-            figures=$(run_bench "$build" map-log "$work/$log")
-            if [[ -z "$best" ]] || awk -v a="$(field read_shown_ms "$figures")" -v b="$(field read_shown_ms "$best")" 'BEGIN { exit !(a < b) }'; then
-                best=$figures
-            fi
-        done
-        scan=$(field scan_ms "$best")
-        slowest=$(awk -v a="$(field band_change_max_ms "$best")" -v b="$(field which_change_max_ms "$best")" 'BEGIN { print (a > b ? a : b) }')
-        printf "| %s | %s | %s | %.0f | %.0f | **%s** | %.0f | **%s** | %.0f | %.0f | **%s** | %.0f | %.0f | **%s** | %.0f |\n" \
-            "$build" "$([[ $log == contacts ]] && echo "with header" || echo "records alone")" \
-            "$(field contacts "$best")" "$scan" \
-            "$(field read_shown_ms "$best")" "$(ratio "$(field read_shown_ms "$best")" "$scan")" \
-            "$(field longest_block_ms "$best")" "$(ratio "$(field longest_block_ms "$best")" "$scan")" \
-            "$(field band_change_max_ms "$best")" "$(field which_change_max_ms "$best")" \
-            "$(ratio "$slowest" "$scan")" \
-            "$(field reader_cpu_ms "$best")" "$(field floor_cpu_ms "$best")" \
-            "$(ratio "$(field reader_cpu_ms "$best")" "$(field floor_cpu_ms "$best")")" \
-            "$(awk "BEGIN { print $(field peak_kb "$best") / 1024 }")"
-    done
-done
-rm -f "$work/contacts" "$work/contacts-bare"
+contact_log_table
 
 # Quitting the real program after a large run that has finished, measured
 # from outside as a user meets it: under a window manager, the path typed
