@@ -87,6 +87,11 @@ void GridMapCanvas::OnPaint(wxPaintEvent&)
     const NamedAction drawing(_("drawing the map"));
     ++m_paints;
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void GridMapCanvas::Draw(wxDC& dc)
+{
     DrawGround(dc);
     DrawMapOverGround(dc, m_view, Tally(), false, m_marks, &m_nameSizes);
     const int line = std::max(2, FromDIP(2));

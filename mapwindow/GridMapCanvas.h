@@ -42,6 +42,8 @@ public:
 
     // How often the map has been painted, for the benchmark and the tests.
     unsigned PaintCount() const { return m_paints; }
+    // Draws onto `dc` what a paint of the window draws now.
+    void Draw(wxDC& dc);
 
     // How much one step of the wheel, or one + or -, zooms; how much of the
     // map one arrow key moves it by.

@@ -157,6 +157,58 @@ TEST_F(GridMapTest, ARunFramesItsListAndAnEditKeepsTheView)
     EXPECT_TRUE(Frames(map->View(), "KJ54"));
 }
 
+// What the window paints is the picture of what it shows, drawn anew: the
+// land it keeps from one paint to the next, and the names' sizes, follow
+// the map as it is zoomed and moved, and the shades follow the list.
+TEST_F(GridMapTest, WhatTheWindowPaintsIsTheMapAsItStandsNow)
+{
+    frame->resultText->SetValue("JO62\nJO62\nKN05\nFN31PR\n");
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    WaitUntilCounted(map);
+    const auto picture = [map](bool painted) {
+        const quorlan::MapView& view = map->View();
+        wxBitmap pixels(view.Width(), view.Height(), 24);
+        {
+            wxMemoryDC dc(pixels);
+            if (painted)
+                map->m_canvas->Draw(dc);
+            else
+                DrawGridMap(dc, view, map->Tally(), quorlan::Coastline::World(), false,
+                            map->m_canvas->Marks());
+        }
+        return pixels.ConvertToImage();
+    };
+    // Every pixel alike, but for the frame the map draws round itself when
+    // it has the keyboard.
+    const auto differing = [&] {
+        const wxImage painted = picture(true);
+        const wxImage drawn = picture(false);
+        const int ring = 2 * std::max(2, map->m_canvas->FromDIP(2));
+        int count = 0;
+        for (int x = ring; x < painted.GetWidth() - ring; ++x) {
+            for (int y = ring; y < painted.GetHeight() - ring; ++y)
+                count += ColourAt(painted, {x, y}) != ColourAt(drawn, {x, y});
+        }
+        return count;
+    };
+    EXPECT_EQ(differing(), 0) << "as it opens";
+    PressOnMap(map, '+');
+    EXPECT_EQ(differing(), 0) << "zoomed in";
+    PressOnMap(map, WXK_RIGHT);
+    PressOnMap(map, WXK_DOWN);
+    EXPECT_EQ(differing(), 0) << "moved";
+    // Near enough for the squares' names.
+    map->m_canvas->FitTo(quorlan::LocatorArea("JO62"));
+    EXPECT_EQ(differing(), 0) << "at JO62";
+    frame->resultText->AppendText("JO63\nJO63\nJO63\n");
+    WaitUntilCounted(map);
+    ASSERT_EQ(map->Tally().CountIn(quorlan::SquareNumber("JO63")), 3u);
+    EXPECT_EQ(differing(), 0) << "after an edit";
+    PressOnMap(map, WXK_HOME);
+    EXPECT_EQ(differing(), 0) << "the whole list again";
+}
+
 // Every function of the map has a key: + and - zoom about the middle, the
 // arrows move it, Tab goes on to the next control, Escape closes it.
 TEST_F(GridMapTest, TheKeysOfTheMap)
