@@ -191,11 +191,11 @@ void ExtractionRun::AppendRulers()
     Append(m_source, quorlan::kTensRuler);
 }
 
-void ExtractionRun::LookAtInput()
+void ExtractionRun::LookAtInput(bool now)
 {
     // Often enough that Escape stops the run at once, seldom enough that
     // looking costs nothing.
-    if (m_sinceInput.Time() < kLookAtInputEveryMs || !m_window)
+    if ((!now && m_sinceInput.Time() < kLookAtInputEveryMs) || !m_window)
         return;
     m_sinceInput.Start();
     // The window manager's close request comes with the repaint.
@@ -220,7 +220,12 @@ void ExtractionRun::LookAtInput()
 
 void ExtractionRun::Append(Area& area, std::string_view line)
 {
-    if (!Stopped() && !area.AppendLine(line))
+    if (Stopped() || !area.AppendLine(line))
+        return;
+    // A piece holds the window while the area takes it (seconds, under
+    // Wine): what the user asked for since the last look counts first.
+    LookAtInput(true);
+    if (!Stopped() && !area.Flush())
         AbandonBoth();
 }
 
@@ -303,7 +308,7 @@ ExtractionRun::Area::~Area()
 bool ExtractionRun::Area::AppendLine(std::string_view line)
 {
     AppendShownLine(m_pending, line);
-    return m_pending.size() < m_pieceChars || Flush();
+    return m_pending.size() >= m_pieceChars;
 }
 
 bool ExtractionRun::Area::Flush()

@@ -157,10 +157,12 @@ private:
         Area(const Area&) = delete;
         Area& operator=(const Area&) = delete;
 
-        // False once the area would hold more than it can (or memory can
-        // take); it then takes nothing more.
+        // Gathers a line for the next piece; whether the piece is ready to
+        // be handed to the control.
         bool AppendLine(std::string_view line);
-        // Hands what is gathered to the control; false as AppendLine.
+        // Hands what is gathered to the control; false once the area would
+        // hold more than it can (or memory can take): it then takes nothing
+        // more.
         bool Flush();
         bool Stopped() const { return m_stopped; }
         // Empties the area again, for a run that cannot be completed; where
@@ -183,9 +185,9 @@ private:
     static bool ReadAsText(const wxString& path, std::string& bytes);
     void Append(Area& area, std::string_view line);
     void AbandonBoth();
-    // Looks at what the user asks of the run: Escape stops it, closing the
-    // window or quitting ends it.
-    void LookAtInput();
+    // Looks at what the user asks of the run, now and then or, `now`, at
+    // once: Escape stops it, closing the window or quitting ends it.
+    void LookAtInput(bool now = false);
     // What the status bar says of the run once it is over.
     wxString EndText() const;
 

@@ -137,33 +137,33 @@ void LogTallyBuilder::NameLocators()
     }
     if (m_satellite)
         m_tally.m_categories.push_back(kSatellite);
-    m_part = Part::SortedBySubsquare;
+    m_part = Part::SortBySubsquare;
 }
 
 bool LogTallyBuilder::Step()
 {
     switch (m_part) {
-    case Part::Named:
+    case Part::NameLocators:
         NameLocators();
         break;
-    case Part::SortedBySubsquare:
+    case Part::SortBySubsquare:
         m_tally.SortNamedBySubsquare();
-        m_part = Part::SortedBySquare;
+        m_part = Part::SortBySquare;
         break;
-    case Part::SortedBySquare:
+    case Part::SortBySquare:
         m_tally.SortNamedBySquare();
-        m_part = Part::Progress;
+        m_part = Part::CountProgress;
         break;
-    case Part::Progress:
+    case Part::CountProgress:
         m_tally.IndexCategories();
         m_tally.CountProgress();
-        m_part = Part::Measured;
+        m_part = Part::Measure;
         break;
-    case Part::Measured:
+    case Part::Measure:
         m_tally.MeasureSquares();
-        m_part = Part::Chosen;
+        m_part = Part::Choose;
         break;
-    case Part::Chosen:
+    case Part::Choose:
         m_tally.Count(LogChoice());
         m_part = Part::Done;
         break;

@@ -4,8 +4,8 @@
 // contacts, confirmed contacts, subsquares and bands; the contacts without
 // a locator; the farthest contact, each measured from where it was made;
 // and the progress towards the grid awards. The operator's own locator is
-// no worked square. Choosing again costs one pass over the contacts,
-// however many there are.
+// no worked square. Choosing again costs one pass over the locators of the
+// category chosen (all of them for all bands), however many there are.
 #pragma once
 
 #include <array>
@@ -222,14 +222,15 @@ public:
     LogTally Finish();
 
 private:
+    // The part Step() does next.
     enum class Part
     {
-        Named,
-        SortedBySubsquare,
-        SortedBySquare,
-        Progress,
-        Measured,
-        Chosen,
+        NameLocators,
+        SortBySubsquare,
+        SortBySquare,
+        CountProgress,
+        Measure,
+        Choose,
         Done
     };
     void NameLocators();
@@ -239,7 +240,7 @@ private:
     std::uint32_t StartOf(std::uint32_t own);
 
     LogTally m_tally;
-    Part m_part = Part::Named;
+    Part m_part = Part::NameLocators;
     std::size_t m_contact = 0;
     std::vector<bool> m_banded;
     bool m_satellite = false;
