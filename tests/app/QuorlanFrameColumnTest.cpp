@@ -35,6 +35,12 @@ protected:
         frame->sourceText->SetInsertionPoint(frame->sourceText->XYToPosition(column + 1, line));
         wxUIActionSimulator user;
         user.Char(WXK_LEFT);
+        // The key comes back from the display in a later round of the loop
+        // than the one that sent it.
+        EXPECT_TRUE(WaitFor([&] {
+            return frame->sourceText->GetInsertionPoint() ==
+                   frame->sourceText->XYToPosition(column, line);
+        })) << "the caret did not move left";
         Settle();
         m_line = line;
     }
@@ -50,9 +56,9 @@ TEST_F(UseColumnTest, TheStatusBarShowsTheCaretWhileTheSourceAreaHasTheKeyboard)
               wxString::Format("Line %ld, column 42", m_line + 1));
     wxUIActionSimulator user;
     user.Char(WXK_RIGHT);
-    Settle();
-    EXPECT_EQ(frame->statusBar->GetStatusText(1),
-              wxString::Format("Line %ld, column 43", m_line + 1));
+    const wxString moved = wxString::Format("Line %ld, column 43", m_line + 1);
+    EXPECT_TRUE(WaitFor([&] { return frame->statusBar->GetStatusText(1) == moved; }))
+        << frame->statusBar->GetStatusText(1);
     AimAt(frame->resultText);
     EXPECT_EQ(frame->statusBar->GetStatusText(1), BuildInfo(Short));
 }
