@@ -29,6 +29,7 @@
 #include "ui/AreaText.h"
 #include "ui/CountText.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SizerLayout.h"
 #include "ui/SpokenStatusBar.h"
 #include "ui/TextTable.h"
 #include "ui/WindowSize.h"
@@ -443,8 +444,21 @@ void GridMapFrame::ShowSummary()
     m_summary->SetToolTip(summary);
 }
 
+std::vector<std::intptr_t> GridMapFrame::LayoutInputs() const
+{
+    std::vector<std::intptr_t> inputs = LayoutInputsOf(*m_summary->GetParent());
+    const std::vector<std::intptr_t> side = LayoutInputsOf(*m_squaresTable->GetParent());
+    inputs.insert(inputs.end(), side.begin(), side.end());
+    return inputs;
+}
+
 void GridMapFrame::LayOutControls()
 {
+    // Most changes (a band chosen) change only what the controls show, and
+    // laying out then would move nothing yet cost the most of the change
+    // under Windows (the lists draw themselves again).
+    if (LayoutInputs() == m_laidOutFor)
+        return;
     // The frame only sizes its panel, and a panel whose size stays the same
     // is not laid out again: a control just shown would stay where it was
     // made, over the others.
@@ -453,6 +467,7 @@ void GridMapFrame::LayOutControls()
     m_squaresTable->GetParent()->Layout();
     // Controls just shown may need a larger window.
     SendSizeEvent();
+    m_laidOutFor = LayoutInputs();
 }
 
 void GridMapFrame::ShowSquares()

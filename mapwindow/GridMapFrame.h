@@ -13,6 +13,7 @@
 // GridMapLog.cpp holds what the window does with logs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,8 +162,10 @@ private:
     // The contacts of the square chosen, or what says there are none.
     void ShowChosenContacts();
     // Every control where it belongs, after some were shown, hidden or
-    // given new words.
+    // given new words; nothing done where none would move.
     void LayOutControls();
+    // What decides where the window's panels put their controls.
+    std::vector<std::intptr_t> LayoutInputs() const;
 
     // The logs' part (GridMapLog.cpp): reads a piece of a log, shows what
     // the logs hold for the band and the contacts chosen, the contacts
@@ -221,6 +224,8 @@ private:
     bool m_columnsOfLog = false;
     // How wide the lists beside the map are, whatever the window's size.
     int m_sideWidth = 0;
+    // What the controls were last laid out for.
+    std::vector<std::intptr_t> m_laidOutFor;
     // Whether a square is being chosen on the map: the map stays where it is.
     bool m_choosingOnMap = false;
     // Edits come a key at a time and runs in many pieces: the list is read

@@ -97,6 +97,8 @@ void TextTable::SetRowCount(std::size_t rows)
     // What was selected is another row in a new list.
     UnselectAll();
     const std::size_t old = m_rows->GetCount();
+    if (rows == 0 && old == 0)
+        return; // nothing shown, nothing to show
     // GTK makes a row of its own for every row of a new list, some 30 ms
     // for 30,000; told only of the rows that go or come, and of those in
     // sight, it takes a fraction of that where most rows stay. Each row
@@ -121,15 +123,16 @@ void TextTable::SetRowCount(std::size_t rows)
     KeepFocusFromChoosing();
     const long top = RowOf(GetTopItem());
     const int inSight = GetCountPerPage();
+    // The rows only: the headings stay as they are.
     if (top < 0 || inSight <= 0) {
-        Refresh();
+        GetMainWindow()->Refresh();
         return;
     }
     const auto last =
         std::min(rows, static_cast<std::size_t>(top) + static_cast<std::size_t>(inSight) + 1);
     for (auto row = static_cast<std::size_t>(top); row < last; ++row)
         m_rows->RowChanged(static_cast<unsigned>(row));
-    Refresh();
+    GetMainWindow()->Refresh();
 }
 
 void TextTable::KeepFocusFromChoosing()

@@ -9,6 +9,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/msgdlg.h>
+#include <wx/panel.h>
 #include <wx/splitter.h>
 #include <wx/testing.h>
 #include <wx/uiaction.h>
@@ -633,6 +634,68 @@ TEST_F(GridMapLogTest, AtItsSmallestEveryControlIsWhole)
         map->SetSize(map->GetMinSize() + wxSize(200, 100));
         Settle();
     }
+}
+
+// Where each control of the window stands, and whether it shows: those of
+// its panels, which a layout places.
+void CollectPlaces(wxWindow* parent, std::vector<wxString>& places)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        const wxRect at = child->GetRect();
+        places.push_back(wxString::Format(
+            "%s \"%s\" %s at %d,%d %dx%d", child->GetClassInfo()->GetClassName(), child->GetLabel(),
+            child->IsShown() ? "shown" : "hidden", at.x, at.y, at.width, at.height));
+        if (dynamic_cast<wxPanel*>(child) || dynamic_cast<wxSplitterWindow*>(child))
+            CollectPlaces(child, places);
+    }
+}
+
+// After each change of what the window shows, every control stands where
+// laying them all out anew puts it: one shown or hidden with a log or the
+// Result area's list, words that grow or shrink, as well as a change of
+// band that moves nothing, and is not laid out.
+TEST_F(GridMapLogTest, AfterEachChangeEveryControlStandsWhereALayoutPutsIt)
+{
+    WriteBytes(dir.File("log.adi"), kLog);
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    const auto expectLaidOut = [map](const char* after) {
+        SCOPED_TRACE(after);
+        Settle();
+        std::vector<wxString> shown;
+        CollectPlaces(map, shown);
+        map->Layout();
+        map->m_summary->GetParent()->Layout();
+        map->m_squaresTable->GetParent()->Layout();
+        Settle();
+        std::vector<wxString> laidOut;
+        CollectPlaces(map, laidOut);
+        EXPECT_EQ(shown, laidOut);
+    };
+    expectLaidOut("the Result area's list");
+    OpenLog(map, dir.File("log.adi"));
+    expectLaidOut("a log opened");
+    ASSERT_EQ(map->m_squaresTable->CellShown(2, 0), "JO62");
+    ClickRow(map->m_squaresTable, 2);
+    EXPECT_EQ(map->m_contactsLabel->GetLabelText(), "Contacts in JO62");
+    expectLaidOut("a square chosen");
+    Choose(map->m_band, "2m"); // JO62 was worked on 20m only
+    EXPECT_EQ(map->m_contactsLabel->GetLabelText(), "Contacts in JO62: none of those chosen");
+    expectLaidOut("a band in which the square has no contacts");
+    Choose(map->m_band, "6m");
+    expectLaidOut("another band");
+    Choose(map->m_which, 1);
+    expectLaidOut("the confirmed ones");
+    Choose(map->m_band, "All bands");
+    EXPECT_EQ(map->m_contactsLabel->GetLabelText(), "Contacts in JO62");
+    expectLaidOut("all bands again");
+    Click(map->m_resultArea);
+    ASSERT_TRUE(WaitFor([map] { return map->LogShown() == nullptr && map->IsUpToDate(); }));
+    expectLaidOut("back to the Result area's list");
+    OpenLog(map, dir.File("log.adi"));
+    expectLaidOut("the log opened again");
 }
 
 // Each access key is one control's in each window, whatever the map shows,
