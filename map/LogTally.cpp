@@ -152,10 +152,13 @@ bool LogTallyBuilder::Step()
         break;
     case Part::SortBySquare:
         m_tally.SortNamedBySquare();
+        m_part = Part::IndexCategories;
+        break;
+    case Part::IndexCategories:
+        m_tally.IndexCategories();
         m_part = Part::CountProgress;
         break;
     case Part::CountProgress:
-        m_tally.IndexCategories();
         m_tally.CountProgress();
         m_part = Part::Measure;
         break;

@@ -228,6 +228,7 @@ private:
         NameLocators,
         SortBySubsquare,
         SortBySquare,
+        IndexCategories,
         CountProgress,
         Measure,
         Choose,

@@ -432,7 +432,6 @@ void GridMapFrame::ShowHomeChanged()
 
 void GridMapFrame::ShowControlsOfMode()
 {
-    const wxString allBands = _("All bands");
     const bool log = m_log != nullptr;
     m_resultArea->Enable(log);
     m_addLog->Enable(log);
@@ -453,6 +452,7 @@ void GridMapFrame::ShowControlsOfMode()
     if (m_order->GetString(1) != byCount)
         m_order->SetString(1, byCount);
     if (!log) {
+        const wxString allBands = _("All bands");
         m_band->Set(wxArrayString(1, &allBands));
         m_band->SetSelection(0);
     }
