@@ -702,10 +702,13 @@ wxString GridMapFrame::LogSummary() const
     if (m_log->WithoutLocator() > 0) {
         summary += "; " + CountOf(m_log->WithoutLocator(), "contact has no locator",
                                   "contacts have no locator");
-    }
-    if (log.placeholders > 0) {
-        summary += " " + wxString::Format(_("(%s of them QRZ's JJ00aa for a place unknown)"),
-                                          CountText(log.placeholders));
+        // The placeholders are counted for the whole log, and are "of them"
+        // only where those without a locator are the whole log's too.
+        const quorlan::LogChoice chosen = m_log->Chosen();
+        if (log.placeholders > 0 && chosen.category == quorlan::kNoBand && !chosen.confirmedOnly) {
+            summary += " " + wxString::Format(_("(%s of them QRZ's JJ00aa for a place unknown)"),
+                                              CountText(log.placeholders));
+        }
     }
     if (log.duplicates > 0) {
         summary += "; " + CountOf(log.duplicates, "duplicate the contest log marks is left out",

@@ -636,6 +636,29 @@ TEST_F(GridMapLogTest, AtItsSmallestEveryControlIsWhole)
     }
 }
 
+// The placeholders for a place unknown are told of among the contacts
+// without a locator where those are the whole log's: a band or the
+// confirmed ones alone have contacts of their own without one.
+TEST_F(GridMapLogTest, ThePlaceholdersAreToldOfWithTheWholeLogsContactsWithoutALocator)
+{
+    WriteBytes(dir.File("log.adi"),
+               "<EOH>\n" + Record("W1AA", "2m", "FN42", "<QSL_RCVD:1>Y") +
+                   Record("OT70", "6m", "JJ00aa", "<LAT:11>S000 00.000<LON:11>W000 00.000") +
+                   Record("W1BB", "6m", ""));
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("log.adi"));
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith(
+        "3 contacts, 1 distinct square in 1 field; 2 contacts have no locator (1 of them QRZ's "
+        "JJ00aa for a place unknown)"))
+        << map->m_summary->GetLabel();
+    Choose(map->m_band, "2m");
+    EXPECT_FALSE(map->m_summary->GetLabel().Contains("JJ00aa")) << map->m_summary->GetLabel();
+    Choose(map->m_band, "All bands");
+    Choose(map->m_which, 1); // confirmed
+    EXPECT_FALSE(map->m_summary->GetLabel().Contains("JJ00aa")) << map->m_summary->GetLabel();
+}
+
 // Where each control of the window stands, and whether it shows: those of
 // its panels, which a layout places.
 void CollectPlaces(wxWindow* parent, std::vector<wxString>& places)
