@@ -43,11 +43,6 @@ wxString Megabytes(std::uint64_t bytes)
     return wxString::Format("%llu MB", static_cast<unsigned long long>(bytes >> 20));
 }
 
-wxString Count(std::uint64_t count)
-{
-    return wxString::Format("%llu", static_cast<unsigned long long>(count));
-}
-
 } // namespace
 
 long ExtractionRun::s_progressDelayMs = 1000;
@@ -73,7 +68,7 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
     const auto tooManyChars = [&path] {
         wxLogError(_("Cannot show \"%s\": it makes more characters than the Source area holds, "
                      "which is at most %s."),
-                   path, Count(kMaxAreaChars));
+                   path, CountText(kMaxAreaChars));
     };
     const bool read = quorlan::ReadFileBytes(
         path, bytes, maxBytes, [&](std::string_view soFar, std::uint64_t size) {
@@ -108,7 +103,7 @@ bool ExtractionRun::Load(const wxString& path, std::string& bytes, bool rulers)
             return true;
         }
         wxLogError(_("Cannot show \"%s\": its %s lines need about %s of memory, and %s are free."),
-                   path, Count(count.Lines()), Megabytes(needed), Megabytes(left));
+                   path, CountText(count.Lines()), Megabytes(needed), Megabytes(left));
     }
     bytes.clear();
     bytes.shrink_to_fit();
@@ -136,7 +131,7 @@ bool ExtractionRun::ReadAsText(const wxString& path, std::string& bytes)
                               "\"%s\" was read as UTF-16 text; %s characters beyond one byte are "
                               "shown as \"?\".",
                               static_cast<unsigned>(replaced)),
-                     path, Count(replaced));
+                     path, CountText(replaced));
     }
     return true;
 }
@@ -318,7 +313,7 @@ bool ExtractionRun::Area::Flush()
     m_chars += m_pending.size();
     if (m_chars > kMaxAreaChars) {
         wxLogError(_("The run was stopped: the %s area cannot hold more than %s characters."),
-                   wxGetTranslation(m_name), Count(kMaxAreaChars));
+                   wxGetTranslation(m_name), CountText(kMaxAreaChars));
         m_stopped = true;
     } else {
         // Each piece is a few microseconds' work for the area per line; one

@@ -83,7 +83,7 @@ void QuorlanFrame::OnSaveFileChanged(wxFileDirPickerEvent&)
     // Read from the area a piece at a time as it is written: a list of
     // millions of lines is never copied whole.
     AreaResultFile list(resultText);
-    const bool saved = quorlan::SaveFileSafely(path, list);
+    const bool saved = quorlan::SaveFileSafely(path, list, _("The result list"));
     // Counted as a run counts them: the empty line the area ends with is
     // written, but is no locator.
     statusBar->SetStatusText(

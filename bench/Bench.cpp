@@ -730,7 +730,8 @@ int Save(const char* path, bool whole)
     const long before = PeakSinceResetKilobytes();
     const auto start = Clock::now();
     if (whole)
-        quorlan::SaveFileSafely(target, quorlan::ResultFileBytes(frame->Result()->GetValue()));
+        quorlan::SaveFileSafely(target, quorlan::ResultFileBytes(frame->Result()->GetValue()),
+                                "The result list");
     else
         frame->SaveTo(target);
     const double saveMs = MillisecondsSince(start);

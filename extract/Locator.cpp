@@ -1,5 +1,7 @@
 #include "extract/Locator.h"
 
+#include "text/Ascii.h"
+
 namespace quorlan {
 namespace {
 
@@ -33,6 +35,12 @@ bool IsLocatorText(std::string_view candidate) noexcept
         return false;
     // The "LL" that completes a four-character candidate is a valid subsquare.
     return size == 4 || (IsSubsquareLetter(candidate[4]) && IsSubsquareLetter(candidate[5]));
+}
+
+std::string LocatorIn(std::string_view text)
+{
+    std::string locator = UpperCased(Trimmed(text));
+    return IsLocatorText(locator) ? locator : std::string();
 }
 
 std::string_view CutCandidate(std::string_view line, std::int32_t start,

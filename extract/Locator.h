@@ -16,6 +16,10 @@ namespace quorlan {
 // passes exactly when it is a field and a square. Every other length fails.
 bool IsLocatorText(std::string_view candidate) noexcept;
 
+// The locator a typed text names, in upper case and without the blanks round
+// it ("jo62qm " is JO62QM); empty where it names none.
+std::string LocatorIn(std::string_view text);
+
 // The substring at 0-based `start` with at most `length` characters: empty
 // when `start` lies at or beyond the end, shortened where it runs past it.
 // A negative start or length cuts nothing.

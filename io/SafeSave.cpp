@@ -21,10 +21,10 @@ bool Refuse(const wxString& path, const wxString& reason)
     return false;
 }
 
-bool RefuseUnchanged(const wxString& path, const wxString& reason)
+bool RefuseUnchanged(const wxString& path, const wxString& what, const wxString& reason)
 {
     Refuse(path, reason);
-    wxLogError(_("The result list was not saved; \"%s\" is unchanged."), path);
+    wxLogError(_("%s was not saved; \"%s\" is unchanged."), what, path);
     return false;
 }
 
@@ -147,47 +147,47 @@ void WarnInPlace(const wxString& path, const wxString& why)
 // Writes into the file that is there, keeping it the same file. A plain
 // file's old content stays as it is until the room for the new one is
 // certain; only a failure after that (a broken disk) damages it.
-bool WriteInPlace(const wxString& path, File& file, SaveContent& content)
+bool WriteInPlace(const wxString& path, const wxString& what, File& file, SaveContent& content)
 {
     Failure failure;
     if (file.GetKind() != fsys::Kind::Regular) {
         if (WriteContent(file, content, failure) && file.Flush(failure) && file.Close(failure))
             return true;
         wxLogError(_("Cannot write \"%s\": %s"), path, failure.reason);
-        wxLogError(_("The result list was not completely saved to \"%s\"."), path);
+        wxLogError(_("%s was not completely saved to \"%s\"."), what, path);
         return false;
     }
     // The content is made once before anything is written: what cannot be
     // made for want of memory fails here, with the file untouched.
     std::uint64_t size = 0;
     if (!SizeOf(content, size, failure) || !file.Reserve(size, failure))
-        return RefuseUnchanged(path, failure.reason);
+        return RefuseUnchanged(path, what, failure.reason);
     // Written over the old content from its start, then cut to length: no
     // moment at which the file is empty.
     if (WriteContent(file, content, failure) && file.TruncateTo(size, failure) &&
         file.Flush(failure) && file.Close(failure))
         return true;
     wxLogError(_("Cannot write \"%s\": %s"), path, failure.reason);
-    wxLogError(_("The result list was not completely saved to \"%s\", and its old content is "
-                 "damaged."),
+    wxLogError(_("%s was not completely saved to \"%s\", and its old content is damaged."), what,
                path);
     return false;
 }
 
 // Opens `path` again for writing in place, after a replacement could not
 // be made, provided it is still the file that `status` describes.
-bool WriteInPlaceAgain(const wxString& path, const fsys::Status& status, SaveContent& content)
+bool WriteInPlaceAgain(const wxString& path, const wxString& what, const fsys::Status& status,
+                       SaveContent& content)
 {
     File again;
     Failure failure;
     if (!again.OpenExistingForWriting(path, failure))
-        return RefuseUnchanged(path, failure.reason);
+        return RefuseUnchanged(path, what, failure.reason);
     if (!again.IsSameFileAs(status))
-        return RefuseUnchanged(path, _("it was replaced by another file meanwhile."));
-    return WriteInPlace(path, again, content);
+        return RefuseUnchanged(path, what, _("it was replaced by another file meanwhile."));
+    return WriteInPlace(path, what, again, content);
 }
 
-bool SaveNewFile(const wxString& path, SaveContent& content)
+bool SaveNewFile(const wxString& path, const wxString& what, SaveContent& content)
 {
     Failure failure;
     wxString finalPath;
@@ -199,13 +199,13 @@ bool SaveNewFile(const wxString& path, SaveContent& content)
     if (!WriteContent(*temp, content, failure) || !temp->Flush(failure) || !temp->Close(failure)) {
         temp.Discard();
         wxLogError(_("Cannot write \"%s\": %s"), path, failure.reason);
-        wxLogError(_("The result list was not saved."));
+        wxLogError(_("%s was not saved."), what);
         return false;
     }
     if (!fsys::Replace(temp->Path(), finalPath, failure)) {
         temp.Discard();
         wxLogError(_("Cannot save to \"%s\": %s"), path, failure.reason);
-        wxLogError(_("The result list was not saved."));
+        wxLogError(_("%s was not saved."), what);
         return false;
     }
     temp.Keep();
@@ -217,8 +217,8 @@ bool SaveNewFile(const wxString& path, SaveContent& content)
 // everything the old one carries. Where the new file cannot be made, cannot
 // be given all of that, or cannot be put in the old one's place, the old
 // file is written in place instead, with a warning that says why.
-bool ReplaceExisting(const wxString& path, const fsys::Status& status, File& original,
-                     SaveContent& content)
+bool ReplaceExisting(const wxString& path, const wxString& what, const fsys::Status& status,
+                     File& original, SaveContent& content)
 {
     Failure failure;
     wxString finalPath;
@@ -230,21 +230,21 @@ bool ReplaceExisting(const wxString& path, const fsys::Status& status, File& ori
             return Refuse(path, failure.reason);
         WarnInPlace(path, wxString::Format(_("its folder allows no new file beside it (%s)"),
                                            failure.reason));
-        return WriteInPlace(path, original, content);
+        return WriteInPlace(path, what, original, content);
     }
     if (!WriteContent(*temp, content, failure)) {
         temp.Discard();
-        return RefuseUnchanged(path, failure.reason);
+        return RefuseUnchanged(path, what, failure.reason);
     }
     if (!temp->CarryIdentityFrom(original, failure)) {
         temp.Discard();
         WarnInPlace(path, wxString::Format(_("a new file cannot be given all that it carries (%s)"),
                                            failure.reason));
-        return WriteInPlace(path, original, content);
+        return WriteInPlace(path, what, original, content);
     }
     if (!temp->Flush(failure) || !temp->Close(failure)) {
         temp.Discard();
-        return RefuseUnchanged(path, failure.reason);
+        return RefuseUnchanged(path, what, failure.reason);
     }
     // The original is let go before it is replaced: Windows replaces no
     // file that is open for writing.
@@ -252,10 +252,10 @@ bool ReplaceExisting(const wxString& path, const fsys::Status& status, File& ori
     if (!fsys::Replace(temp->Path(), finalPath, failure)) {
         temp.Discard();
         if (!failure.replaceRefused)
-            return RefuseUnchanged(path, failure.reason);
+            return RefuseUnchanged(path, what, failure.reason);
         WarnInPlace(path, wxString::Format(_("the system does not let it be replaced (%s)"),
                                            failure.reason));
-        return WriteInPlaceAgain(path, status, content);
+        return WriteInPlaceAgain(path, what, status, content);
     }
     temp.Keep();
     FlushFolderOf(path, finalPath);
@@ -264,7 +264,7 @@ bool ReplaceExisting(const wxString& path, const fsys::Status& status, File& ori
 
 } // namespace
 
-bool SaveFileSafely(const wxString& path, SaveContent& content)
+bool SaveFileSafely(const wxString& path, SaveContent& content, const wxString& what)
 {
     if (path.empty()) {
         // A file dialog gives no path for a name it cannot convert.
@@ -278,7 +278,7 @@ bool SaveFileSafely(const wxString& path, SaveContent& content)
     Failure failure;
     if (!fsys::StatusOf(path, status, failure)) {
         if (failure.missing)
-            return SaveNewFile(path, content);
+            return SaveNewFile(path, what, content);
         return Refuse(path, failure.reason);
     }
     switch (status.kind) {
@@ -302,7 +302,7 @@ bool SaveFileSafely(const wxString& path, SaveContent& content)
     File target;
     if (!target.OpenExistingForWriting(path, failure)) {
         if (failure.missing)
-            return SaveNewFile(path, content); // gone meanwhile
+            return SaveNewFile(path, what, content); // gone meanwhile
         return Refuse(path, failure.reason);
     }
     if (!target.IsSameFileAs(status))
@@ -310,14 +310,14 @@ bool SaveFileSafely(const wxString& path, SaveContent& content)
     // Every name of a hard-linked file must see the new content; a device or
     // a pipe is written to, never replaced.
     if (status.kind == fsys::Kind::Regular && target.LinkCount() == 1)
-        return ReplaceExisting(path, status, target, content);
-    return WriteInPlace(path, target, content);
+        return ReplaceExisting(path, what, status, target, content);
+    return WriteInPlace(path, what, target, content);
 }
 
-bool SaveFileSafely(const wxString& path, std::string_view bytes)
+bool SaveFileSafely(const wxString& path, std::string_view bytes, const wxString& what)
 {
     BytesContent content(bytes);
-    return SaveFileSafely(path, content);
+    return SaveFileSafely(path, content, what);
 }
 
 } // namespace quorlan

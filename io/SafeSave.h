@@ -23,8 +23,10 @@ public:
     virtual bool Next(std::string_view& piece) = 0;
 };
 
-// Writes `content` to `path`; on failure the reason is logged and the
-// result is false. What is at `path` is looked at before anything is opened.
+// Writes `content` to `path`; on failure the reason is logged, naming what
+// was to be saved as `what` says it ("The result list", "The map picture"),
+// and the result is false. What is at `path` is looked at before anything
+// is opened.
 //
 // - A target the process may not write is refused with the system's reason,
 //   as a plain open for writing would refuse it; so is a folder, a socket,
@@ -50,9 +52,9 @@ public:
 //   process's mask, or the folder's default ACL).
 // - Content that cannot be made for want of memory is a failure like any
 //   other, with the same promises.
-bool SaveFileSafely(const wxString& path, SaveContent& content);
+bool SaveFileSafely(const wxString& path, SaveContent& content, const wxString& what);
 
 // The same for bytes held whole.
-bool SaveFileSafely(const wxString& path, std::string_view bytes);
+bool SaveFileSafely(const wxString& path, std::string_view bytes, const wxString& what);
 
 } // namespace quorlan

@@ -3,77 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "log/LogFormats.h"
 #include "log/LogParsers.h"
 #include "text/TextEncoding.h"
 
 namespace quorlan {
-namespace {
-
-// How much of a first line tells which line format it starts, if any.
-constexpr std::size_t kSignatureBytes = 64;
-
-// WSJT-X's own log: "2023-06-01,12:00:00,2023-06-01,12:01:00,K1ABC,...".
-bool LooksLikeWsjtxLog(std::string_view line)
-{
-    const std::string_view shape = "dddd-dd-dd,dd:dd:dd,dddd-dd-dd,dd:dd:dd,";
-    if (line.size() < shape.size())
-        return false;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const bool digit = line[i] >= '0' && line[i] <= '9';
-        if (shape[i] == 'd' ? !digit : line[i] != shape[i])
-            return false;
-    }
-    return true;
-}
-
-// Whether `text`, which starts with "<", starts with a tag that only ADIF
-// has: <EOH>, <EOR> or a field <NAME:LENGTH...>. `more` where it is cut
-// before that is told.
-bool StartsWithAdifTag(std::string_view text, bool atEnd, bool& more)
-{
-    std::size_t i = 1;
-    const auto nameCharacter = [](char c) {
-        const char upper = AsciiUpper(c);
-        return (upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    while (i < text.size() && i <= 64 && nameCharacter(text[i]))
-        ++i;
-    // Out of text with a name of at most 64 characters so far: the next
-    // byte tells (a piece may end right after the 64th).
-    if (i >= text.size()) {
-        more = !atEnd && i <= 65;
-        return false;
-    }
-    const std::string_view name = text.substr(1, i - 1);
-    if (text[i] == '>')
-        return EqualsIgnoringCase(name, "EOH") || EqualsIgnoringCase(name, "EOR");
-    if (text[i] != ':' || name.empty())
-        return false;
-    if (i + 1 >= text.size()) {
-        more = !atEnd;
-        return false;
-    }
-    return text[i + 1] >= '0' && text[i + 1] <= '9';
-}
-
-} // namespace
-
-const char* LogFormatName(LogFormat format)
-{
-    switch (format) {
-    case LogFormat::Adif:
-        return "ADIF";
-    case LogFormat::Cabrillo:
-        return "Cabrillo";
-    case LogFormat::Edi:
-        return "EDI";
-    case LogFormat::WsjtxLog:
-        return "WSJT-X";
-    case LogFormat::Unknown:
-        break;
-    }
-    return "unknown";
-}
 
 std::uint64_t ContactLog::WithoutLocator() const
 {
@@ -99,66 +33,6 @@ std::string TimeText(std::uint16_t time)
         static_cast<char>('0' + time / 1000 % 10), static_cast<char>('0' + time / 100 % 10), ':',
         static_cast<char>('0' + time / 10 % 10), static_cast<char>('0' + time % 10)};
     return std::string(text, sizeof text);
-}
-
-std::string ContactsCsv(const ContactLog& log, const std::vector<std::uint32_t>& contacts)
-{
-    const auto field = [](std::string_view text) {
-        if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-            return std::string(text);
-        std::string quoted = "\"";
-        for (const char c : text) {
-            if (c == '"')
-                quoted += '"';
-            quoted += c;
-        }
-        return quoted + "\"";
-    };
-    std::string csv = "call,date,time,band,mode,log,line\r\n";
-    for (const std::uint32_t index : contacts) {
-        const Contact& contact = log.contacts[index];
-        const std::string_view band =
-            contact.satellite ? std::string_view("SAT") : BandName(contact.band);
-        const std::string_view file =
-            contact.file < log.files.size() ? std::string_view(log.files[contact.file]) : "";
-        csv += field(log.CallOf(contact)) + "," + DateText(contact.date) + "," +
-               TimeText(contact.time) + "," + std::string(band) + "," +
-               field(log.modes[contact.mode]) + "," + field(file) + "," +
-               std::to_string(contact.line) + "\r\n";
-    }
-    return csv;
-}
-
-LogFormat DetectLogFormat(std::string_view bytes, bool atEnd, bool& more)
-{
-    more = false;
-    bytes.remove_prefix(AfterByteOrderMark(bytes));
-    // The first byte that is no blank and no line break.
-    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        more = !atEnd;
-        return LogFormat::Unknown;
-    }
-    const std::string_view rest = bytes.substr(first);
-    // ADIF from its first byte: records, or a header of tags.
-    if (rest[0] == '<')
-        return StartsWithAdifTag(rest, atEnd, more) ? LogFormat::Adif : LogFormat::Unknown;
-    // The first line, or as much of it as tells the line formats apart.
-    const std::size_t end = rest.find_first_of("\r\n");
-    if (end == std::string_view::npos && !atEnd && rest.size() < kSignatureBytes) {
-        more = true;
-        return LogFormat::Unknown;
-    }
-    const std::string_view line = rest.substr(0, end);
-    if (StartsWithIgnoringCase(line, "START-OF-LOG:"))
-        return LogFormat::Cabrillo;
-    if (StartsWithIgnoringCase(line, "[REG1TEST"))
-        return LogFormat::Edi;
-    if (LooksLikeWsjtxLog(line))
-        return LogFormat::WsjtxLog;
-    // Text before the first tag is an ADIF header, which <EOH> ends: the
-    // ADIF reader looks for it.
-    return LogFormat::Adif;
 }
 
 LogReader::LogReader() = default;
@@ -189,7 +63,6 @@ char* LogReader::Room(std::size_t bytes)
 
 void LogReader::Read(std::size_t bytes)
 {
-    m_bytesRead += bytes;
     if (m_noLog) {
         m_used = 0;
         return;
@@ -235,23 +108,11 @@ void LogReader::Detect(bool atEnd)
     bool more = false;
     const LogFormat format =
         DetectLogFormat(std::string_view(m_buffer.data(), m_used), atEnd, more);
-    switch (format) {
-    case LogFormat::Adif:
-        m_parser = MakeAdifParser(m_log);
-        break;
-    case LogFormat::Cabrillo:
-        m_parser = MakeCabrilloParser(m_log);
-        break;
-    case LogFormat::Edi:
-        m_parser = MakeEdiParser(m_log);
-        break;
-    case LogFormat::WsjtxLog:
-        m_parser = MakeWsjtxLogParser(m_log);
-        break;
-    case LogFormat::Unknown:
+    if (format == LogFormat::Unknown) {
         m_noLog = !more;
         return;
     }
+    m_parser = FormatInfo(format).makeParser(m_log);
     m_log.format = format;
 }
 

@@ -30,9 +30,6 @@ enum class LogFormat
     Unknown
 };
 
-// How a format is called in the window's messages ("ADIF").
-const char* LogFormatName(LogFormat format);
-
 inline constexpr std::uint32_t kNoGrid = 0xFFFFFFFF;
 
 // One contact. Plain bytes throughout, its call kept in the log's pool of
@@ -108,12 +105,6 @@ struct ContactLog
 std::string DateText(std::uint32_t date);
 std::string TimeText(std::uint16_t time);
 
-// Contacts of a log as CSV, for a spreadsheet: a header line
-// "call,date,time,band,mode,log,line", then a line a contact (its band
-// "SAT" for one made through a satellite), each ended by CR LF; fields
-// quoted where they hold a comma or a quote.
-std::string ContactsCsv(const ContactLog& log, const std::vector<std::uint32_t>& contacts);
-
 // Reads a log as its bytes come, a piece at a time, so that a large one
 // never holds the window for long, nor takes memory for the whole file:
 // the file is read into Room() and handed over with Read(); what a piece
@@ -143,8 +134,6 @@ public:
     // Whether the bytes read so far tell that the file is no log, so that
     // reading on would be of no use.
     bool IsNoLog() const;
-    // How many bytes of the file have been read.
-    std::uint64_t BytesRead() const { return m_bytesRead; }
     // The end of the file: what is left is read as it stands, and the log
     // made whole; its format is Unknown for a file that is no log.
     ContactLog Finish();
@@ -163,7 +152,6 @@ private:
     // and the piece just read.
     std::string m_buffer;
     std::size_t m_used = 0;
-    std::uint64_t m_bytesRead = 0;
     bool m_noLog = false;
     // Whether the first bytes have told the file's encoding; for UTF-16,
     // what decodes it.

@@ -91,7 +91,6 @@ struct GridTally
     }
     // The subsquares named in `square`.
     SubsquareRun SubsquaresOf(std::uint32_t square) const;
-    std::uint64_t DistinctSubsquares() const { return subsquares.size(); }
 
     // Counts `count` more locators in `square`: the distinct squares, the
     // fields and the most in a square follow.

@@ -18,19 +18,6 @@ std::uint16_t SquareOfGrid(const Grid& grid)
 // diagonal of 2° by 1° at the equator, and a little more.
 constexpr double kSquareReachKm = 130;
 
-// VUCC's thresholds by ADIF's band names, as ARRL's rules give them.
-struct Award
-{
-    std::string_view band;
-    std::uint32_t squares;
-};
-constexpr Award kVucc[] = {
-    {"6m", 100},  {"2m", 100},  {"1.25m", 50}, {"70cm", 50}, {"33cm", 25},  {"23cm", 25},
-    {"13cm", 10}, {"9cm", 5},   {"6cm", 5},    {"3cm", 5},   {"1.25cm", 5}, {"6mm", 5},
-    {"4mm", 5},   {"2.5mm", 5}, {"2mm", 5},    {"1mm", 5},   {"submm", 5},
-};
-constexpr std::uint32_t kSatelliteSquares = 100;
-
 // A grid's text and length as one number, to find it by.
 std::uint64_t GridKey(const Grid& grid)
 {
@@ -54,17 +41,6 @@ constexpr std::size_t kContactsAPart = std::size_t{1} << 17;
 constexpr std::size_t kSubsquareKeys = std::size_t{kSubsquaresPerSquare} * kSubsquaresPerSquare;
 
 } // namespace
-
-std::uint32_t AwardThreshold(Band category)
-{
-    if (category == kSatellite)
-        return kSatelliteSquares;
-    for (const Award& award : kVucc) {
-        if (BandName(category) == award.band)
-            return award.squares;
-    }
-    return 0;
-}
 
 LogTally::LogTally(ContactLog log) : LogTally(CountedAtOnce(std::move(log))) {}
 
@@ -269,10 +245,12 @@ void LogTally::CountProgress()
             confirmed[bit] += static_cast<unsigned>((confirmedIn >> bit) & 1);
         }
     }
-    for (const Band category : m_categories) {
+    for (const Award& award : Awards()) {
+        const Band category = award.Category();
+        if (std::find(m_categories.begin(), m_categories.end(), category) == m_categories.end())
+            continue;
         const std::size_t bit = bitOf(category);
-        if (AwardThreshold(category) > 0)
-            m_progress.push_back({category, worked[bit], confirmed[bit], AwardThreshold(category)});
+        m_progress.push_back({&award, worked[bit], confirmed[bit]});
     }
 }
 
@@ -344,9 +322,52 @@ void LogTally::Choose(LogChoice choice)
     Count(choice);
 }
 
+// A square's middle is at most kSquareReachKm from any of its points: a
+// locator nearly as far as the farthest square's middle may be the
+// farthest contact, and is reckoned exactly.
+struct LogTally::Pass
+{
+    explicit Pass(std::size_t starts) : startUsed(starts, false) {}
+
+    static bool NearlyAsFar(float km, float farthest)
+    {
+        return static_cast<double>(km) >= static_cast<double>(farthest) - 2 * kSquareReachKm;
+    }
+
+    std::vector<bool> startUsed;
+    float farthestSquare = -1;
+    std::vector<std::uint32_t> far;
+};
+
 void LogTally::Count(LogChoice choice)
 {
     m_choice = choice;
+    CountContactsChosen();
+    // One pass over the named locators, square by square and subsquare by
+    // subsquare in order, into a content of its own: the one shown so far
+    // stays as it is for those who show it.
+    std::shared_ptr<MapContent> content = FreshContent();
+    content->tally.locators = m_contacts - m_withoutLocator;
+    Pass pass(m_starts.size());
+    if (m_choice.category == kNoBand) {
+        CountNamed(
+            m_named.size(), [](std::size_t i) { return static_cast<std::uint32_t>(i); }, *content,
+            pass);
+    } else {
+        const std::vector<std::uint32_t>& ofCategory = m_namedOf[IndexOf(m_choice.category)];
+        CountNamed(
+            ofCategory.size(), [&ofCategory](std::size_t i) { return ofCategory[i]; }, *content,
+            pass);
+    }
+    if (m_content)
+        m_spare = std::move(m_content);
+    m_content = std::move(content);
+    m_startsChosen = StartsUsed(pass);
+    m_farthest = FarthestOf(pass);
+}
+
+void LogTally::CountContactsChosen()
+{
     m_contacts = 0;
     m_withoutLocator = 0;
     for (std::size_t category = 0; category < m_contactsOfKind.size(); ++category) {
@@ -358,99 +379,87 @@ void LogTally::Count(LogChoice choice)
             m_withoutLocator += count.unlocated;
         }
     }
+}
 
-    // One pass over the named locators, square by square and subsquare by
-    // subsquare in order, into a content of its own: the one shown so far
-    // stays as it is for those who show it. On the way, the starts used,
-    // the square farthest from its start, and the locators that may be
-    // nearly as far.
-    std::shared_ptr<MapContent> content = FreshContent();
-    GridTally& tally = content->tally;
-    tally.locators = m_contacts - m_withoutLocator;
-    const std::size_t satelliteBit = BandCount();
-    std::vector<bool> startUsed(m_starts.size(), false);
-    m_startsChosen = 0;
-    float farthestSquare = -1;
-    std::vector<std::uint32_t> far;
-    const auto nearlyAsFar = [](float km, float farthest) {
-        return static_cast<double>(km) >= static_cast<double>(farthest) - 2 * kSquareReachKm;
-    };
+template <typename IndexAt>
+void LogTally::CountNamed(std::size_t count, IndexAt indexAt, MapContent& content, Pass& pass) const
+{
+    GridTally& tally = content.tally;
     // (The choice in a local, which the loop's writes cannot change.)
     const bool confirmedOnly = m_choice.confirmedOnly;
-    // The locators of the choice's category, in their order: all of them,
-    // or the category's own (`indexAt` gives the place of each in m_named).
-    const auto countNamed = [&](std::size_t count, auto indexAt) {
-        for (std::size_t i = 0; i < count;) {
-            const std::uint16_t square = m_named[indexAt(i)].square;
-            SquareRow row;
-            row.square = square;
-            const std::size_t subsquaresBefore = tally.subsquares.size();
-            for (; i < count && m_named[indexAt(i)].square == square; ++i) {
-                const std::uint32_t at = indexAt(i);
-                const Named& named = m_named[at];
-                if (confirmedOnly && !named.confirmed)
-                    continue;
-                ++row.count;
-                row.confirmed += named.confirmed ? 1 : 0;
-                if (named.category == kSatellite)
-                    row.bands |= std::uint64_t{1} << satelliteBit;
-                else if (named.category != kNoBand)
-                    row.bands |= std::uint64_t{1} << named.category;
-                if (named.subsquare != kNoSubsquare)
-                    tally.AddToSubsquare(square, named.subsquare);
-                if (named.squareKm < 0)
-                    continue;
-                const std::uint32_t start = StartIndex(named);
-                if (!startUsed[start]) {
-                    startUsed[start] = true;
-                    ++m_startsChosen;
-                }
-                if (nearlyAsFar(named.squareKm, farthestSquare)) {
-                    farthestSquare = std::max(farthestSquare, named.squareKm);
-                    far.push_back(at);
-                }
-            }
-            if (row.count == 0)
-                continue;
-            row.subsquares = static_cast<std::uint32_t>(tally.subsquares.size() - subsquaresBefore);
-            tally.AddToSquare(square, row.count);
-            content->squares.push_back(row);
+    for (std::size_t i = 0; i < count;) {
+        const std::uint16_t square = m_named[indexAt(i)].square;
+        SquareRow row;
+        row.square = square;
+        const std::size_t subsquaresBefore = tally.subsquares.size();
+        for (; i < count && m_named[indexAt(i)].square == square; ++i) {
+            const std::uint32_t at = indexAt(i);
+            if (!confirmedOnly || m_named[at].confirmed)
+                CountOneNamed(at, row, tally, pass);
         }
-    };
-    if (m_choice.category == kNoBand) {
-        countNamed(m_named.size(), [](std::size_t i) { return static_cast<std::uint32_t>(i); });
-    } else {
-        const std::vector<std::uint32_t>& ofCategory = m_namedOf[IndexOf(m_choice.category)];
-        countNamed(ofCategory.size(), [&ofCategory](std::size_t i) { return ofCategory[i]; });
+        if (row.count == 0)
+            continue;
+        row.subsquares = static_cast<std::uint32_t>(tally.subsquares.size() - subsquaresBefore);
+        tally.AddToSquare(square, row.count);
+        content.squares.push_back(row);
     }
-    if (m_content)
-        m_spare = std::move(m_content);
-    m_content = std::move(content);
-    // Home where contacts were also made, saying so, is one place.
-    if (startUsed[kHomeStart]) {
-        for (std::size_t start = kHomeStart + 1; start < m_starts.size(); ++start) {
-            if (startUsed[start] && m_starts[start].View() == m_starts[kHomeStart].View()) {
-                --m_startsChosen;
-                break;
-            }
-        }
-    }
+}
 
-    // The farthest contact lies in a square nearly as far from its start as
-    // the farthest square's middle: those alone are reckoned exactly.
-    m_farthest = FarthestContact();
-    for (const std::uint32_t at : far) {
+// Counts one named locator in its square's row; on the way, the starts
+// used, the square farthest from its start, and the locators that may be
+// nearly as far.
+void LogTally::CountOneNamed(std::uint32_t at, SquareRow& row, GridTally& tally, Pass& pass) const
+{
+    const Named& named = m_named[at];
+    ++row.count;
+    row.confirmed += named.confirmed ? 1 : 0;
+    if (named.category == kSatellite)
+        row.bands |= std::uint64_t{1} << BandCount();
+    else if (named.category != kNoBand)
+        row.bands |= std::uint64_t{1} << named.category;
+    if (named.subsquare != kNoSubsquare)
+        tally.AddToSubsquare(named.square, named.subsquare);
+    if (named.squareKm < 0)
+        return;
+    pass.startUsed[StartIndex(named)] = true;
+    if (Pass::NearlyAsFar(named.squareKm, pass.farthestSquare)) {
+        pass.farthestSquare = std::max(pass.farthestSquare, named.squareKm);
+        pass.far.push_back(at);
+    }
+}
+
+std::uint32_t LogTally::StartsUsed(const Pass& pass) const
+{
+    const auto used =
+        static_cast<std::uint32_t>(std::count(pass.startUsed.begin(), pass.startUsed.end(), true));
+    // Home where contacts were also made, saying so, is one place.
+    if (pass.startUsed[kHomeStart]) {
+        for (std::size_t start = kHomeStart + 1; start < m_starts.size(); ++start) {
+            if (pass.startUsed[start] && m_starts[start].View() == m_starts[kHomeStart].View())
+                return used - 1;
+        }
+    }
+    return used;
+}
+
+// The farthest contact lies in a square nearly as far from its start as the
+// farthest square's middle: those alone are reckoned exactly.
+FarthestContact LogTally::FarthestOf(const Pass& pass) const
+{
+    FarthestContact farthest;
+    for (const std::uint32_t at : pass.far) {
         const Named& named = m_named[at];
-        if (!nearlyAsFar(named.squareKm, farthestSquare))
+        if (!Pass::NearlyAsFar(named.squareKm, pass.farthestSquare))
             continue;
         const Contact& contact = m_log.contacts[named.contact];
         const Grid from = m_starts[StartIndex(named)];
         const Grid& to = m_log.GridsOf(contact)[named.grid];
         const double km = DistanceKm(from.View(), to.View());
-        if (!m_farthest.found || km > m_farthest.km ||
-            (km == m_farthest.km && named.contact < m_farthest.contact))
-            m_farthest = {true, named.contact, from, to, km};
+        if (!farthest.found || km > farthest.km ||
+            (km == farthest.km && named.contact < farthest.contact))
+            farthest = {true, named.contact, from, to, km};
     }
+    return farthest;
 }
 
 std::vector<std::uint32_t> LogTally::ChosenWithoutLocator() const

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "log/ContactLog.h"
+#include "map/Awards.h"
 #include "map/SquareList.h"
 
 namespace quorlan {
@@ -46,20 +47,14 @@ struct FarthestContact
     double km = 0;
 };
 
-// A category's progress towards its award: the distinct squares worked and
-// confirmed in it, and how many the award asks.
+// The progress towards an award (map/Awards.h): the distinct squares worked
+// and confirmed in its category.
 struct AwardProgress
 {
-    Band category = kNoBand;
+    const Award* award = nullptr;
     std::uint32_t worked = 0;
     std::uint32_t confirmed = 0;
-    std::uint32_t needed = 0;
 };
-
-// The confirmed squares the grid award of a category asks for: ARRL's VHF/UHF
-// Century Club (VUCC), 100 on 6 m and 2 m and through satellites, fewer on
-// the higher bands; 0 for the bands it has no award for.
-std::uint32_t AwardThreshold(Band category);
 
 class LogTallyBuilder;
 
@@ -108,8 +103,8 @@ public:
     const FarthestContact& Farthest() const { return m_farthest; }
     std::uint32_t StartsChosen() const { return m_startsChosen; }
 
-    // The squares of each category that has an award towards it, the whole
-    // log's: the bands from 6 m up and satellites.
+    // The progress towards each award of the log's categories, the whole
+    // log's, in the order of the awards' table.
     const std::vector<AwardProgress>& Progress() const { return m_progress; }
 
 private:
@@ -177,6 +172,21 @@ private:
     // already.
     bool SetHome(std::string_view home, bool homeOnly);
     void Count(LogChoice choice);
+    // How many contacts the choice has, and how many of them give no
+    // locator: from the totals of each kind.
+    void CountContactsChosen();
+    // What a pass over the named locators of a choice finds on the way.
+    struct Pass;
+    // Counts the named locators of the choice, square by square: all of
+    // them, or the category's own (`indexAt` gives the place of each in
+    // m_named).
+    template <typename IndexAt>
+    void CountNamed(std::size_t count, IndexAt indexAt, MapContent& content, Pass& pass) const;
+    void CountOneNamed(std::uint32_t at, SquareRow& row, GridTally& tally, Pass& pass) const;
+    // How many places the contacts of the choice were made from, home and
+    // an own locator that says the same counted once.
+    std::uint32_t StartsUsed(const Pass& pass) const;
+    FarthestContact FarthestOf(const Pass& pass) const;
     // An empty content for a choice.
     std::shared_ptr<MapContent> FreshContent();
 

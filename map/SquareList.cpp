@@ -61,21 +61,6 @@ void SortSquares(std::vector<SquareRow>& squares, SquareOrder order)
     });
 }
 
-std::vector<SquareColumn> ColumnsOf(const MapContent& content, bool fromHome)
-{
-    std::vector<SquareColumn> columns = {SquareColumn::Square, SquareColumn::Count};
-    if (content.ofLog)
-        columns.push_back(SquareColumn::Confirmed);
-    columns.push_back(SquareColumn::Subsquares);
-    if (content.ofLog)
-        columns.push_back(SquareColumn::Bands);
-    if (fromHome) {
-        columns.push_back(SquareColumn::Km);
-        columns.push_back(SquareColumn::Bearing);
-    }
-    return columns;
-}
-
 long SquareKm(std::string_view home, std::uint32_t square)
 {
     return std::lround(DistanceKm(home, SquareLocator(square)));
@@ -122,59 +107,6 @@ std::size_t BandsTextLength(std::uint64_t bands)
         ++names;
     });
     return names == 0 ? 0 : length + names - 1;
-}
-
-std::string SquaresCsv(const std::vector<SquareRow>& squares,
-                       const std::vector<SquareColumn>& columns, bool ofLog, std::string_view home)
-{
-    const auto heading = [ofLog](SquareColumn column) -> std::string {
-        switch (column) {
-        case SquareColumn::Square:
-            return "square";
-        case SquareColumn::Count:
-            return ofLog ? "contacts" : "locators";
-        case SquareColumn::Confirmed:
-            return "confirmed";
-        case SquareColumn::Subsquares:
-            return "subsquares";
-        case SquareColumn::Bands:
-            return "bands";
-        case SquareColumn::Km:
-            return "km";
-        case SquareColumn::Bearing:
-            return "bearing";
-        }
-        return std::string();
-    };
-    const auto cell = [home](const SquareRow& row, SquareColumn column) -> std::string {
-        switch (column) {
-        case SquareColumn::Square:
-            return SquareLocator(row.square);
-        case SquareColumn::Count:
-            return std::to_string(row.count);
-        case SquareColumn::Confirmed:
-            return std::to_string(row.confirmed);
-        case SquareColumn::Subsquares:
-            return std::to_string(row.subsquares);
-        case SquareColumn::Bands:
-            return BandsText(row.bands);
-        case SquareColumn::Km:
-            return std::to_string(SquareKm(home, row.square));
-        case SquareColumn::Bearing:
-            return std::to_string(SquareBearing(home, row.square));
-        }
-        return std::string();
-    };
-    std::string csv;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        csv += (i ? "," : "") + heading(columns[i]);
-    csv += "\r\n";
-    for (const SquareRow& row : squares) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            csv += (i ? "," : "") + cell(row, columns[i]);
-        csv += "\r\n";
-    }
-    return csv;
 }
 
 } // namespace quorlan

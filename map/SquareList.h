@@ -1,7 +1,7 @@
 // What the map window shows beside the map, whatever it shows (the Result
 // area's list or logs of contacts): the worked squares, each with its count
-// and, for a log, its confirmed contacts and bands, and the worked fields;
-// as a table and as a CSV file.
+// and, for a log, its confirmed contacts and bands, and the worked fields.
+// Their columns are map/MapLists.h.
 #pragma once
 
 #include <cstdint>
@@ -63,20 +63,6 @@ enum class SquareOrder
 };
 void SortSquares(std::vector<SquareRow>& squares, SquareOrder order);
 
-// The columns of the worked squares, in the order shown: the distance and
-// bearing are from a home locator, where there is one.
-enum class SquareColumn
-{
-    Square,
-    Count,
-    Confirmed,
-    Subsquares,
-    Bands,
-    Km,
-    Bearing
-};
-std::vector<SquareColumn> ColumnsOf(const MapContent& content, bool fromHome);
-
 // A square's distance in km and bearing in degrees from `home` (a locator
 // of 4 or 6 characters), each to its middle, rounded to whole numbers.
 long SquareKm(std::string_view home, std::uint32_t square);
@@ -87,13 +73,5 @@ long SquareBearing(std::string_view home, std::uint32_t square);
 // is measured at every change of band).
 std::string BandsText(std::uint64_t bands);
 std::size_t BandsTextLength(std::uint64_t bands);
-
-// The worked squares as CSV, for spreadsheets and award paperwork: a header
-// line naming the columns ("square,locators,subsquares" for a list,
-// "square,contacts,confirmed,subsquares,bands" for a log, then "km,bearing"
-// from `home`), then a line a square, each ended by CR LF.
-std::string SquaresCsv(const std::vector<SquareRow>& squares,
-                       const std::vector<SquareColumn>& columns, bool ofLog,
-                       std::string_view home = {});
 
 } // namespace quorlan

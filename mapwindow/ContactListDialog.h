@@ -1,6 +1,6 @@
 // The whole list of some contacts of the logs shown (those without a
 // locator), to scroll through, copy and save: by call, date, time, band,
-// mode, log and line.
+// mode, log and line (quorlan::ContactsList).
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 
 #include <wx/dialog.h>
 
-#include "map/LogTally.h"
+#include "map/MapLists.h"
 
-class TextTable;
+class ListTable;
 
 class ContactListDialog : public wxDialog
 {
@@ -22,13 +22,11 @@ public:
     // Copies the list, a line a contact and its cells between tabs, as a
     // spreadsheet takes it.
     void CopyList() const;
-    // Writes the list as CSV (quorlan::ContactsCsv) to `path`.
+    // Writes the list as CSV to `path`.
     bool SaveList(const wxString& path) const;
 
 private:
-    wxString Cell(std::size_t row, unsigned column) const;
-
-    const quorlan::LogTally& m_tally;
-    std::vector<std::uint32_t> m_contacts;
-    TextTable* m_table;
+    quorlan::ContactRows m_rows;
+    quorlan::ContactsList m_list{m_rows};
+    ListTable* m_table;
 };

@@ -8,39 +8,33 @@
 // each contact's worked locators, by band or satellite, worked or
 // confirmed, the contacts behind each square, each measured from where it
 // was made, and the progress towards the grid awards; Result Area goes
-// back. Both give the window the same kind of content (map/SquareList.h),
-// which the map, the lists and the saved files show as they find it.
-// GridMapLog.cpp holds what the window does with logs.
+// back.
+//
+// What it shows is its model's (map/MapModel.h); the log's loading and the
+// list's count are plain classes of their own (map/LogLoading.h,
+// map/ListCounting.h), which the window drives a piece at a time from its
+// timer. It keeps the window, the bar above the map (GridMapBar), the map
+// (GridMapCanvas) and the lists beside it (GridMapSidePanel).
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/dataview.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/splitter.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
-#include "log/ContactLog.h"
-#include "map/GridTally.h"
-#include "map/LogTally.h"
-#include "map/SquareList.h"
-#include "mapwindow/GridMapDrawing.h"
+#include "map/ListCounting.h"
+#include "map/LogLoading.h"
+#include "map/MapModel.h"
 
-namespace quorlan {
-class FileInPieces;
-}
-class AreaTextReader;
+class GridMapBar;
 class GridMapCanvas;
-class TextTable;
+class GridMapSidePanel;
 
 class GridMapFrame : public wxFrame
 {
@@ -80,172 +74,74 @@ protected:
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
                                    const wxString& name) override;
 
-    // What the map and the lists show, kept by each of them as long as it
-    // shows it: the Result area's last count, or a log's choice.
-    std::shared_ptr<const quorlan::MapContent> m_content;
-    // The Result area's last count, shown again when the user goes back to
-    // it.
-    std::shared_ptr<const quorlan::MapContent> m_listContent;
-    // The logs shown, as one, or none; while one is read, its reader.
-    std::shared_ptr<quorlan::LogTally> m_log;
-    std::unique_ptr<quorlan::FileInPieces> m_logFile;
-    std::unique_ptr<quorlan::LogReader> m_logReader;
-    // Whether the log being read joins those shown.
-    bool m_adding = false;
-    // A log read, to be counted next; being counted; and counted, to be
-    // shown next.
-    std::unique_ptr<quorlan::ContactLog> m_logToCount;
-    std::unique_ptr<quorlan::LogTallyBuilder> m_logCounting;
-    std::shared_ptr<quorlan::LogTally> m_logToShow;
-    // The worked squares and fields, in the order shown.
-    std::vector<quorlan::SquareRow> m_rows;
-    std::vector<quorlan::FieldRow> m_fields;
-    std::vector<quorlan::SquareColumn> m_columns;
-    // The square chosen (-1 for none), and its contacts, listed below the
-    // squares; it stays chosen as the band or the logs change.
-    std::int64_t m_chosenSquare = -1;
-    std::vector<std::uint32_t> m_shownContacts;
-    // The award progress shown: the categories of the choice.
-    std::vector<quorlan::AwardProgress> m_progress;
+    const quorlan::GridMapModel& Model() const { return m_model; }
 
-    wxStaticText* m_summary;
-    wxButton* m_openLog;
-    wxButton* m_addLog;
-    wxButton* m_resultArea;
-    wxButton* m_skipped;
-    wxButton* m_whole;
-    wxButton* m_save;
-    wxChoice* m_band;
-    wxChoice* m_which;
-    wxTextCtrl* m_home;
-    wxCheckBox* m_homeOnly;
+    GridMapBar* m_bar;
     wxSplitterWindow* m_splitter;
     GridMapCanvas* m_canvas;
-    wxChoice* m_order;
-    TextTable* m_squaresTable;
-    TextTable* m_fieldsTable;
-    wxStaticText* m_contactsLabel;
-    TextTable* m_contactsTable;
-    wxStaticText* m_progressLabel;
-    TextTable* m_progressTable;
-    wxButton* m_saveList;
+    GridMapSidePanel* m_side;
 
 private:
+    void LayOutWindow(wxPanel* panel);
+    void BindControls();
+    void KeepSideWidth();
+
     void OnResultChanged(wxCommandEvent& event);
-    void OnReloadTimer(wxTimerEvent& event);
     void OnWorkTimer(wxTimerEvent& event);
     void OnSaveButton(wxCommandEvent& event);
-    void OnSaveListButton(wxCommandEvent& event);
+    void OnSaveListButton();
     void OnSkippedButton(wxCommandEvent& event);
-    void OnOrderChosen(wxCommandEvent& event);
-    void OnSquareChosen(wxDataViewEvent& event);
-    void OnFieldChosen(wxDataViewEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnOpenLogButton(wxCommandEvent& event);
     void OnAddLogButton(wxCommandEvent& event);
-    void OnBandOrWhichChosen(wxCommandEvent& event);
+    void OnBandChosen(wxCommandEvent& event);
+    void OnWhichChosen(wxCommandEvent& event);
     void OnHomeTyped(wxCommandEvent& event);
     void OnHomeOnlyClicked(wxCommandEvent& event);
 
-    // Starts counting the Result area again, a piece at a time.
-    void StartCounting();
-    // Counts a piece of the list, some milliseconds of work, and goes on
-    // later if there is more.
-    void CountAPiece();
-    // Shows `content`: the summary, the lists and the map.
-    void ShowContent(std::shared_ptr<const quorlan::MapContent> content);
-    void ShowSquares();
-    // Chooses the square `square` (its number): outlined on the map, its row
-    // selected and in sight, its contacts listed; the map goes to it unless
-    // it was chosen on the map.
-    void ChooseSquare(std::uint32_t square, bool fromMap);
-    // The contacts of the square chosen, or what says there are none.
-    void ShowChosenContacts();
+    // A square chosen in the list, where the map goes to it; on the map,
+    // where it stays as it is.
+    void ChooseSquareInList(std::uint32_t square);
+    void ChooseSquareOnMap(std::uint32_t square);
+    // Shows anew the parts of the model `parts` names (quorlan::ShownPart).
+    void ShowParts(unsigned parts);
     // Every control where it belongs, after some were shown, hidden or
     // given new words; nothing done where none would move.
     void LayOutControls();
     // What decides where the window's panels put their controls.
     std::vector<std::intptr_t> LayoutInputs() const;
 
-    // The logs' part (GridMapLog.cpp): reads a piece of a log, shows what
-    // the logs hold for the band and the contacts chosen, the contacts
-    // behind the square chosen, the award progress, and the distances.
-    bool ChooseLogFile(bool add);
-    void ReadLogPiece();
-    // Reads the next piece of the file into the reader; false, said why,
-    // where it cannot be read or is no log. `atEnd` once it is all read.
-    bool ReadLogFilePiece(bool& atEnd);
-    void SayNotALog() const;
-    void StopReadingLog();
-    // The file is read: the log counted to be shown, or what was shown
-    // kept, said why; false for that.
-    bool FinishLog();
-    // Counts the log read for the map, a part at a time.
-    void CountLogRead();
-    void ShowLogRead();
-    void ShowLogChoice();
-    void ShowProgress();
-    // The controls, the column headings and the buttons' words of what is
-    // shown: the Result area's list or a log. ShowContent() lays them out.
-    void ShowControlsOfMode();
-    void SetColumns();
-    // Each table's columns as wide as what they show now.
-    void FitColumns();
-    // The text of a cell of the worked squares, the contacts, the award
-    // progress.
-    wxString SquareCell(std::size_t row, unsigned column) const;
-    wxString ContactCell(std::size_t row, unsigned column) const;
-    wxString ProgressCell(std::size_t row, unsigned column) const;
-    // The summary line of what is shown; what the map's legend says.
-    wxString Summary() const;
-    void ShowSummary();
-    wxString LogSummary() const;
-    MapMarks Marks() const;
-    // The home in use: shown in the field as `text`, the locator it names.
-    void SetHome(const wxString& text);
-    // Marks the field as holding no locator, or as holding one again.
-    void MarkHome(bool invalid);
-    // What follows a new home: the distances, the columns, the summary, the
-    // map.
-    void ShowHomeChanged();
-    // The locator a text names, upper case and without blanks round it;
-    // empty for none.
-    static std::string LocatorOf(const wxString& text);
-    // The names of the logs shown, for the title and the picture.
-    wxString LogNames() const;
+    // Starts counting the Result area again, a piece at a time.
+    void StartCounting();
+    void CountAPiece();
+    // Asks for a log with the file dialog, and opens it.
+    void ChooseLogFile(bool add);
+    void LoadAPiece();
+    // The loading is over, said how: the logs shown, or what was shown kept
+    // and the reason said.
+    void EndLoading(quorlan::LoadStage stage);
+    void SayNotALog(const wxString& path) const;
 
+    quorlan::GridMapModel m_model;
     wxWeakRef<wxTextCtrl> m_result;
-    wxString m_logPath;
-    // The home the distances are from (empty for none), and whether the
-    // field holds something else, marked as such, meanwhile.
-    std::string m_homeLocator;
-    bool m_homeMarked = false;
-    // Whether the columns shown are a log's.
-    bool m_columnsOfLog = false;
+    // The list being counted, or the log being read, if any: never both.
+    std::unique_ptr<quorlan::ListCounting> m_counting;
+    std::unique_ptr<quorlan::LogLoading> m_loading;
+    wxString m_loadingPath;
+    // Edits come a key at a time and runs in many pieces: the list is read
+    // again once they pause, then counted a piece at a time between events,
+    // as a log is read.
+    wxTimer m_reload;
+    wxTimer m_work;
     // How wide the lists beside the map are, whatever the window's size.
     int m_sideWidth = 0;
     // What the controls were last laid out for.
     std::vector<std::intptr_t> m_laidOutFor;
-    // Whether a square is being chosen on the map: the map stays where it is.
-    bool m_choosingOnMap = false;
-    // Edits come a key at a time and runs in many pieces: the list is read
-    // again once they pause, then counted a piece at a time between events.
-    wxTimer m_reload;
-    wxTimer m_work;
-    std::unique_ptr<AreaTextReader> m_reader;
-    std::string m_text;
-    std::unique_ptr<quorlan::TallyBuilder> m_builder;
     // A new list is shown whole: the next count after the area was emptied,
-    // as a run empties it first.
+    // as a run empties it first, or a log opened.
     bool m_frameNext = true;
 };
 
-// The summary of a list: "N locators, D distinct squares in F fields", and
-// how many lines are skipped.
-wxString GridSummary(const quorlan::GridTally& tally);
-// The skipped lines, for the user to find and mend: the first few with
-// their line numbers, then how many more there are.
-wxString SkippedLinesText(const quorlan::GridTally& tally);
 // The home locator the user typed last, kept between runs.
 wxString RememberedHomeLocator();
 // What the status line says of the map's keys and mouse.

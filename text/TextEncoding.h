@@ -64,4 +64,8 @@ private:
 // every second byte NUL, and not every byte.
 bool LooksLikeUtf16(std::string_view bytes);
 
+// One-byte text as UTF-8, for a screen that shows it: each byte b is the
+// character U+00bb, as the program reads every file.
+std::string BytesAsUtf8(std::string_view bytes);
+
 } // namespace quorlan

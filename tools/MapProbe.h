@@ -4,8 +4,10 @@
 // View > Grid Map.
 #pragma once
 
+#include "mapwindow/GridMapBar.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
+#include "mapwindow/GridMapSidePanel.h"
 
 class MapProbe : public GridMapFrame
 {
@@ -18,30 +20,34 @@ public:
         return dynamic_cast<MapProbe*>(GridMapFrame::Of(parent));
     }
 
-    const quorlan::GridTally& Tally() const { return m_content->tally; }
-    const quorlan::MapContent& Content() const { return *m_content; }
+    const quorlan::GridMapModel& Model() const { return GridMapFrame::Model(); }
+    const quorlan::GridTally& Tally() const { return Model().Content()->tally; }
+    const quorlan::MapContent& Content() const { return *Model().Content(); }
     const quorlan::MapView& View() const { return m_canvas->View(); }
-    const quorlan::LogTally* LogShown() const { return m_log.get(); }
+    const quorlan::LogTally* LogShown() const { return Model().Logs(); }
 
-    using GridMapFrame::m_addLog;
-    using GridMapFrame::m_band;
     using GridMapFrame::m_canvas;
-    using GridMapFrame::m_contactsLabel;
-    using GridMapFrame::m_contactsTable;
-    using GridMapFrame::m_fieldsTable;
-    using GridMapFrame::m_home;
-    using GridMapFrame::m_homeOnly;
-    using GridMapFrame::m_openLog;
-    using GridMapFrame::m_order;
-    using GridMapFrame::m_progressLabel;
-    using GridMapFrame::m_progressTable;
-    using GridMapFrame::m_resultArea;
-    using GridMapFrame::m_save;
-    using GridMapFrame::m_saveList;
-    using GridMapFrame::m_skipped;
     using GridMapFrame::m_splitter;
-    using GridMapFrame::m_squaresTable;
-    using GridMapFrame::m_summary;
-    using GridMapFrame::m_which;
-    using GridMapFrame::m_whole;
+
+    // The controls of the bar and of the lists, by the names the window's
+    // parts give them.
+    wxStaticText* const m_summary = m_bar->m_summary;
+    wxButton* const m_openLog = m_bar->m_openLog;
+    wxButton* const m_addLog = m_bar->m_addLog;
+    wxButton* const m_resultArea = m_bar->m_resultArea;
+    wxButton* const m_skipped = m_bar->m_skipped;
+    wxButton* const m_whole = m_bar->m_whole;
+    wxButton* const m_save = m_bar->m_save;
+    wxChoice* const m_band = m_bar->m_band;
+    wxChoice* const m_which = m_bar->m_which;
+    wxTextCtrl* const m_home = m_bar->m_home;
+    wxCheckBox* const m_homeOnly = m_bar->m_homeOnly;
+    wxChoice* const m_order = m_side->m_order;
+    TextTable* const m_squaresTable = m_side->m_squaresTable;
+    TextTable* const m_fieldsTable = m_side->m_fieldsTable;
+    wxStaticText* const m_progressLabel = m_side->m_progressLabel;
+    TextTable* const m_progressTable = m_side->m_progressTable;
+    wxStaticText* const m_contactsLabel = m_side->m_contactsLabel;
+    TextTable* const m_contactsTable = m_side->m_contactsTable;
+    wxButton* const m_saveList = m_side->m_saveList;
 };

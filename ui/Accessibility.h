@@ -8,6 +8,9 @@
 // AccessibilityGtk.cpp and AccessibilityMsw.cpp hold the two ways.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include <wx/string.h>
 #include <wx/window.h>
 
@@ -26,3 +29,15 @@ void AddAccessibleLabel(wxWindow* control, wxWindow* label);
 // Keeps what assistive technology reads of `status` (a status bar) to the
 // texts it shows, after every change.
 void ShowStatusTextToAssistiveTechnology(wxWindow* status, const wxString& text);
+
+// A control as assistive technology names it, and what labels it.
+struct AccessibleControl
+{
+    wxWindow* control;
+    wxString name;
+    std::vector<wxWindow*> labels;
+};
+
+// Names each of `controls` and tells of its labels: a window's controls
+// named in one table.
+void NameControls(std::initializer_list<AccessibleControl> controls);

@@ -1,6 +1,5 @@
-// Counts as the window says them: "2,822 locators", with the thousands
-// separated whatever the system's locale, as every other text of the
-// program is English.
+// Counts as the windows show them, written by text/Counts.h: "2,822
+// locators", the same on screen as in every text the plain rooms make.
 #pragma once
 
 #include <cstdint>

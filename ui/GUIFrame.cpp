@@ -184,13 +184,7 @@ wxStatusBar* GUIFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
 
 void GUIFrame::NameForAssistiveTechnology()
 {
-    struct Named
-    {
-        wxWindow* control;
-        const char* name;
-        std::initializer_list<wxWindow*> labels;
-    };
-    const Named controls[] = {
+    NameControls({
         {mainPanel, "Quorlan", {}},
         {resultText, "Result", {resultLabel}},
         {sourceText, "Source", {sourceLabel}},
@@ -205,12 +199,7 @@ void GUIFrame::NameForAssistiveTechnology()
         {adifFilePicker->GetTextCtrl(), "Adif file", {adifLabel, fileHeader}},
         {adifFilePicker->GetPickerCtrl(), "Browse for the Adif file", {adifLabel}},
         {adifLengthChoice, "Adif locator length", {adifLabel, locLengthHeader}},
-    };
-    for (const Named& named : controls) {
-        SetAccessibleName(named.control, named.name);
-        for (wxWindow* label : named.labels)
-            AddAccessibleLabel(named.control, label);
-    }
+    });
 }
 
 GUIFrame::~GUIFrame()

@@ -45,13 +45,14 @@ TextTable::TextTable(wxWindow* parent, const std::vector<Column>& columns, CellT
     WatchKeyboardArriving(this, [this](bool arriving) { m_focusArriving = arriving; });
 }
 
+TextTable::~TextTable() = default;
+
 bool TextTable::TryBefore(wxEvent& event)
 {
     // A row chosen as the keyboard comes is chosen by the toolkit, not by
     // the user: it is taken back before anyone hears of it. A click that
     // brings the keyboard chooses its row after that, and is heard.
-    if (event.GetEventType() == wxEVT_DATAVIEW_SELECTION_CHANGED && m_focusArriving &&
-        !m_choosing) {
+    if (event.GetEventType() == wxEVT_DATAVIEW_SELECTION_CHANGED && m_focusArriving) {
         UnselectAll();
         return true;
     }
@@ -168,15 +169,11 @@ long TextTable::SelectedRow() const
     return RowOf(GetSelection());
 }
 
-void TextTable::ChooseRow(std::size_t row)
+void TextTable::SelectRow(std::size_t row)
 {
     const wxDataViewItem item = m_rows->GetItem(static_cast<unsigned>(row));
     Select(item);
     EnsureVisible(item);
-    wxDataViewEvent chosen(wxEVT_DATAVIEW_SELECTION_CHANGED, this, item);
-    m_choosing = true;
-    ProcessWindowEvent(chosen);
-    m_choosing = false;
 }
 
 wxRect TextTable::RowRect(std::size_t row) const

@@ -29,6 +29,9 @@ public:
     };
 
     TextTable(wxWindow* parent, const std::vector<Column>& columns, CellText cell);
+    ~TextTable() override;
+    TextTable(const TextTable&) = delete;
+    TextTable& operator=(const TextTable&) = delete;
 
     // The table has `rows` rows now, none of them selected. Taking the
     // keyboard chooses none of them either: only a key or a click does.
@@ -44,8 +47,9 @@ public:
     // for none).
     long RowOf(const wxDataViewItem& item) const;
     long SelectedRow() const;
-    // Chooses `row` as a click on it does: selected, in sight, and told.
-    void ChooseRow(std::size_t row);
+    // Shows `row` selected and in sight, as a choice made elsewhere (on the
+    // map) is shown: nobody is told.
+    void SelectRow(std::size_t row);
     // Where `row` is shown, in the table's own coordinates; empty while it
     // is out of sight.
     wxRect RowRect(std::size_t row) const;
@@ -62,8 +66,6 @@ private:
 
     wxObjectDataPtr<Rows> m_rows;
     std::vector<wxString> m_headings;
-    // Whether the keyboard is coming to the table, and whether the program
-    // itself chooses a row.
+    // Whether the keyboard is coming to the table.
     bool m_focusArriving = false;
-    bool m_choosing = false;
 };

@@ -5,10 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -27,12 +24,15 @@
 #include "support/Sanitizers.h"
 #include "support/TestFiles.h"
 
+using testing_support::BoundSocket;
 using testing_support::CommandOutput;
 using testing_support::FileMode;
 using testing_support::LogCapture;
+using testing_support::MakeBlockDevice;
 using testing_support::PrivateMounts;
 using testing_support::ReadBytes;
 using testing_support::ScratchDir;
+using testing_support::WithinASecond;
 using testing_support::WriteBytes;
 
 namespace {
@@ -42,43 +42,6 @@ constexpr uid_t kOtherUser = 65534;
 constexpr gid_t kOtherGroup = 65534;
 
 const bool kRoot = ::geteuid() == 0;
-
-// A socket bound in `dir`, closed with the object.
-class BoundSocket
-{
-public:
-    explicit BoundSocket(const std::string& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            ADD_FAILURE() << "cannot bind a socket at " << path;
-    }
-    ~BoundSocket() { ::close(m_fd); }
-    BoundSocket(const BoundSocket&) = delete;
-    BoundSocket& operator=(const BoundSocket&) = delete;
-
-private:
-    int m_fd;
-};
-
-// A block device's node (the first loop device's numbers), where root may
-// make one; whether the device itself exists does not matter: it must never
-// be opened.
-bool MakeBlockDevice(const std::string& path)
-{
-    return ::mknod(path.c_str(), S_IFBLK | 0666, makedev(7, 0)) == 0;
-}
-
-// Each call must come back at once, whatever the file is.
-template <typename Call> auto WithinASecond(Call&& call)
-{
-    const auto start = std::chrono::steady_clock::now();
-    auto result = call();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "it waited";
-    return result;
-}
 
 // Runs `body` in a child process and returns its exit status (or 128 and
 // the signal that ended it): for what changes the whole process, such as

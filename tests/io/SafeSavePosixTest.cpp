@@ -5,10 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -27,12 +24,15 @@
 #include "support/Sanitizers.h"
 #include "support/TestFiles.h"
 
+using testing_support::BoundSocket;
 using testing_support::CommandOutput;
 using testing_support::FileMode;
 using testing_support::LogCapture;
+using testing_support::MakeBlockDevice;
 using testing_support::PrivateMounts;
 using testing_support::ReadBytes;
 using testing_support::ScratchDir;
+using testing_support::WithinASecond;
 using testing_support::WriteBytes;
 
 namespace {
@@ -70,43 +70,6 @@ std::string Attribute(const std::string& path, const char* name)
     return size < 0 ? std::string() : std::string(value, static_cast<std::size_t>(size));
 }
 
-// A socket bound in `dir`, closed with the object.
-class BoundSocket
-{
-public:
-    explicit BoundSocket(const std::string& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            ADD_FAILURE() << "cannot bind a socket at " << path;
-    }
-    ~BoundSocket() { ::close(m_fd); }
-    BoundSocket(const BoundSocket&) = delete;
-    BoundSocket& operator=(const BoundSocket&) = delete;
-
-private:
-    int m_fd;
-};
-
-// A block device's node (the first loop device's numbers), where root may
-// make one; whether the device itself exists does not matter: it must never
-// be opened.
-bool MakeBlockDevice(const std::string& path)
-{
-    return ::mknod(path.c_str(), S_IFBLK | 0666, makedev(7, 0)) == 0;
-}
-
-// Each call must come back at once, whatever the file is.
-template <typename Call> auto WithinASecond(Call&& call)
-{
-    const auto start = std::chrono::steady_clock::now();
-    auto result = call();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "it waited";
-    return result;
-}
-
 class SaveFilePosixTest : public testing::Test
 {
 protected:
@@ -119,7 +82,7 @@ protected:
 TEST_F(SaveFilePosixTest, ANewFileGetsWhatAPlainCreateGets)
 {
     const mode_t old = ::umask(027);
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n"));
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n", "The result list"));
     EXPECT_EQ(FileMode(target), 0640u);
 
     const std::string shared = dir.File("shared");
@@ -129,7 +92,7 @@ TEST_F(SaveFilePosixTest, ANewFileGetsWhatAPlainCreateGets)
         ::umask(old);
         GTEST_SKIP() << "the file system here keeps no ACLs";
     }
-    ASSERT_TRUE(quorlan::SaveFileSafely(shared + "/new.txt", "JO62\r\n"));
+    ASSERT_TRUE(quorlan::SaveFileSafely(shared + "/new.txt", "JO62\r\n", "The result list"));
     const int plain = ::open((shared + "/plain.txt").c_str(), O_WRONLY | O_CREAT, 0666);
     ::close(plain);
     ::umask(old);
@@ -153,7 +116,7 @@ TEST_F(SaveFilePosixTest, AReplacedFileKeepsEverythingItCarries)
     const struct stat before = Stat(target);
 
     LogCapture log;
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n")) << log.All();
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n", "The result list")) << log.All();
     EXPECT_EQ(log.All(), "");
     const struct stat after = Stat(target);
     EXPECT_EQ(ReadBytes(target), "JO62\r\n");
@@ -212,7 +175,7 @@ TEST_F(SaveFilePosixTest, LinksHardLinksAndDevicesAreWrittenThroughNotReplaced)
         SCOPED_TRACE(c.what);
         c.make();
         LogCapture log;
-        EXPECT_TRUE(quorlan::SaveFileSafely(c.path, "KN05\r\n")) << log.All();
+        EXPECT_TRUE(quorlan::SaveFileSafely(c.path, "KN05\r\n", "The result list")) << log.All();
         EXPECT_EQ(log.All(), "");
         if (!c.readBack.empty()) {
             EXPECT_EQ(ReadBytes(c.readBack), "KN05\r\n");
@@ -231,7 +194,8 @@ TEST_F(SaveFilePosixTest, ANamedPipeIsWrittenToWhenSomeoneReadsIt)
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_TRUE(WithinASecond([&] { return quorlan::SaveFileSafely(pipe, "JO62\r\n"); }));
+    EXPECT_TRUE(WithinASecond(
+        [&] { return quorlan::SaveFileSafely(pipe, "JO62\r\n", "The result list"); }));
     char buffer[64] = {};
     EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6);
     EXPECT_EQ(std::string(buffer), "JO62\r\n");
@@ -267,7 +231,8 @@ TEST_F(SaveFilePosixTest, WhatCannotBeWrittenIsRefusedWithTheReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         LogCapture log;
-        EXPECT_FALSE(WithinASecond([&] { return quorlan::SaveFileSafely(c.path, "JO62\r\n"); }));
+        EXPECT_FALSE(WithinASecond(
+            [&] { return quorlan::SaveFileSafely(c.path, "JO62\r\n", "The result list"); }));
         ASSERT_FALSE(log.Errors().empty());
         EXPECT_TRUE(log.Errors()[0].Contains(c.reason)) << log.Errors()[0];
     }
@@ -292,7 +257,7 @@ TEST_F(SaveFilePosixTest, UnderAFileSizeLimitTheOldFileStaysWholeAndTheReasonIsG
         {
             const testing_support::FileSizeLimit fullAfter4KiB(4096);
             LogCapture log;
-            ok = quorlan::SaveFileSafely(target, std::string(100000, 'A'));
+            ok = quorlan::SaveFileSafely(target, std::string(100000, 'A'), "The result list");
             EXPECT_TRUE(log.All().Contains(SystemReason(EFBIG))) << log.All();
             EXPECT_TRUE(log.All().Contains("unchanged")) << log.All();
         }
@@ -322,13 +287,14 @@ TEST_F(SaveFilePosixTest, OnAFullDiskAFileWrittenInPlaceKeepsItsOldContent)
 
     {
         LogCapture log;
-        EXPECT_FALSE(quorlan::SaveFileSafely(path, std::string(200 * 1024, 'A')));
+        EXPECT_FALSE(
+            quorlan::SaveFileSafely(path, std::string(200 * 1024, 'A'), "The result list"));
         EXPECT_TRUE(log.All().Contains(SystemReason(ENOSPC))) << log.All();
         EXPECT_TRUE(log.All().Contains("unchanged")) << log.All();
     }
     EXPECT_EQ(ReadBytes(path), old);
     // A list that fits in the room the file has is written.
-    EXPECT_TRUE(quorlan::SaveFileSafely(path, std::string(50 * 1024, 'B')));
+    EXPECT_TRUE(quorlan::SaveFileSafely(path, std::string(50 * 1024, 'B'), "The result list"));
     EXPECT_EQ(ReadBytes(small + "/twin.txt"), std::string(50 * 1024, 'B'));
 }
 
@@ -343,7 +309,7 @@ TEST_F(SaveFilePosixTest, WhereTheSystemRefusesTheReplacementTheFileIsWrittenInP
     if (!mounts.Bind(real, target))
         GTEST_SKIP() << "only root may mount a file for the test";
     LogCapture log;
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n")) << log.All();
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n", "The result list")) << log.All();
     EXPECT_EQ(ReadBytes(real), "JO62\r\n");
     ASSERT_EQ(log.Warnings().size(), 1u) << log.All();
     EXPECT_TRUE(log.Warnings()[0].Contains("written in place")) << log.Warnings()[0];

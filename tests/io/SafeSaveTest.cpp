@@ -34,7 +34,7 @@ protected:
 TEST_F(SaveFileSafelyTest, ANewFileGetsItsBytesAndNothingElseIsLeft)
 {
     LogCapture log;
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, AllBytes()));
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, AllBytes(), "The result list"));
     EXPECT_EQ(ReadBytes(target), AllBytes());
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
     EXPECT_EQ(log.All(), "");
@@ -43,7 +43,7 @@ TEST_F(SaveFileSafelyTest, ANewFileGetsItsBytesAndNothingElseIsLeft)
 TEST_F(SaveFileSafelyTest, AnExistingLongerFileIsReplacedWhole)
 {
     WriteBytes(target, std::string(10000, 'o'));
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n"));
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n", "The result list"));
     EXPECT_EQ(ReadBytes(target), "JO62\r\n");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"result.txt"});
 }
@@ -61,7 +61,8 @@ TEST_F(SaveFileSafelyTest, AnyValidNameCanBeSaved)
         const std::string path = dir.File(name);
         WriteBytes(path, "old");
         LogCapture log;
-        ASSERT_TRUE(quorlan::SaveFileSafely(wxString::FromUTF8(path), "KN05\r\n"))
+        ASSERT_TRUE(
+            quorlan::SaveFileSafely(wxString::FromUTF8(path), "KN05\r\n", "The result list"))
             << name << ": " << log.All();
         EXPECT_EQ(ReadBytes(path), "KN05\r\n");
         std::filesystem::remove(std::filesystem::u8path(path));
@@ -101,7 +102,7 @@ TEST_F(SaveFileSafelyTest, ContentThatRunsShortOfMemoryLeavesTheTargetAsItWas)
         SCOPED_TRACE(c.name);
         LogCapture log;
         ContentRunningShort content;
-        EXPECT_FALSE(quorlan::SaveFileSafely(dir.File(c.name), content));
+        EXPECT_FALSE(quorlan::SaveFileSafely(dir.File(c.name), content, "The result list"));
         ASSERT_FALSE(log.Errors().empty());
         EXPECT_TRUE(log.Errors()[0].Contains("not enough memory")) << log.All();
         EXPECT_TRUE(log.All().Contains("not saved")) << log.All();
@@ -127,7 +128,7 @@ TEST_F(SaveFileSafelyTest, TargetsThatCannotBeWrittenAreLoggedAndLeftAlone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         LogCapture log;
-        EXPECT_FALSE(quorlan::SaveFileSafely(c.path, "JO62\r\n"));
+        EXPECT_FALSE(quorlan::SaveFileSafely(c.path, "JO62\r\n", "The result list"));
         ASSERT_FALSE(log.Errors().empty());
         EXPECT_TRUE(log.Errors()[0].Contains(c.said)) << log.Errors()[0];
     }

@@ -41,7 +41,7 @@ TEST_F(SaveFileWindowsTest, AReadOnlyFileIsRefusedWithTheSystemsReason)
     WriteBytes(target, "old");
     ASSERT_TRUE(SetAttributes(target, FILE_ATTRIBUTE_READONLY));
     LogCapture log;
-    EXPECT_FALSE(quorlan::SaveFileSafely(target, "JO62\r\n"));
+    EXPECT_FALSE(quorlan::SaveFileSafely(target, "JO62\r\n", "The result list"));
     EXPECT_EQ(ReadBytes(target), "old");
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_TRUE(log.Errors()[0].Contains(wxSysErrorMsgStr(ERROR_ACCESS_DENIED))) << log.Errors()[0];
@@ -54,7 +54,7 @@ TEST_F(SaveFileWindowsTest, AReplacedFileKeepsItsAttributes)
     WriteBytes(target, "old");
     ASSERT_TRUE(SetAttributes(target, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
     LogCapture log; // nothing to say: the system's own replacement did it
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "KN05\r\n"));
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "KN05\r\n", "The result list"));
     EXPECT_EQ(log.All(), "");
     EXPECT_EQ(ReadBytes(target), "KN05\r\n");
     EXPECT_TRUE(Attributes(target) & FILE_ATTRIBUTE_HIDDEN);
@@ -68,7 +68,7 @@ TEST_F(SaveFileWindowsTest, AFileHeldOpenByAnotherProgramIsRefusedAndKept)
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     LogCapture log;
-    EXPECT_FALSE(quorlan::SaveFileSafely(target, "JO62\r\n"));
+    EXPECT_FALSE(quorlan::SaveFileSafely(target, "JO62\r\n", "The result list"));
     EXPECT_FALSE(log.Errors().empty());
     ::CloseHandle(held);
     EXPECT_EQ(ReadBytes(target), "old");
@@ -81,7 +81,7 @@ TEST_F(SaveFileWindowsTest, AHardLinkedFileIsWrittenSoThatEveryNameSeesIt)
     const std::string twin = dir.File("twin.txt");
     ASSERT_TRUE(::CreateHardLinkW(wxString::FromUTF8(twin).wc_str(),
                                   wxString::FromUTF8(target).wc_str(), nullptr));
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n"));
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "JO62\r\n", "The result list"));
     EXPECT_EQ(ReadBytes(target), "JO62\r\n");
     EXPECT_EQ(ReadBytes(twin), "JO62\r\n");
 }
@@ -136,7 +136,7 @@ TEST_F(SaveFileWindowsTest, AReplacedFileKeepsItsSecurity)
     const std::wstring before = Security(target);
     ASSERT_NE(before, L"");
     LogCapture log;
-    ASSERT_TRUE(quorlan::SaveFileSafely(target, "KN05\r\n"));
+    ASSERT_TRUE(quorlan::SaveFileSafely(target, "KN05\r\n", "The result list"));
     EXPECT_EQ(log.All(), "");
     EXPECT_EQ(ReadBytes(target), "KN05\r\n");
     EXPECT_EQ(Security(target), before);
@@ -158,7 +158,8 @@ TEST_F(SaveFileWindowsTest, NamesWindowsKeepsForDevicesAreRefusedForWhatTheyAre)
     for (const std::string& path : devices) {
         SCOPED_TRACE(path);
         LogCapture log;
-        EXPECT_FALSE(quorlan::SaveFileSafely(wxString::FromUTF8(path), "JO62\r\n"));
+        EXPECT_FALSE(
+            quorlan::SaveFileSafely(wxString::FromUTF8(path), "JO62\r\n", "The result list"));
         std::string read = "earlier";
         EXPECT_FALSE(quorlan::ReadFileBytes(wxString::FromUTF8(path), read));
         EXPECT_TRUE(read.empty());
@@ -172,7 +173,8 @@ TEST_F(SaveFileWindowsTest, NamesWindowsKeepsForDevicesAreRefusedForWhatTheyAre)
     for (const char* name : {"Connor.adi", "contest.adi", "nul2.txt", "auxiliary.log", "com10"}) {
         SCOPED_TRACE(name);
         LogCapture log;
-        EXPECT_TRUE(quorlan::SaveFileSafely(wxString::FromUTF8(dir.File(name)), "KN05\r\n"));
+        EXPECT_TRUE(quorlan::SaveFileSafely(wxString::FromUTF8(dir.File(name)), "KN05\r\n",
+                                            "The result list"));
         std::string read;
         EXPECT_TRUE(quorlan::ReadFileBytes(wxString::FromUTF8(dir.File(name)), read));
         EXPECT_EQ(read, "KN05\r\n");
@@ -193,8 +195,8 @@ TEST_F(SaveFileWindowsTest, PathsLongerThanTheUsualLimitAreReadAndSaved)
     const wxString path = wxString::FromUTF8(folder + "\\result.txt");
     ASSERT_GT(path.length(), 260u);
     LogCapture log;
-    ASSERT_TRUE(quorlan::SaveFileSafely(path, "JO62\r\n")) << log.All();
-    ASSERT_TRUE(quorlan::SaveFileSafely(path, "KN05\r\n")) << log.All();
+    ASSERT_TRUE(quorlan::SaveFileSafely(path, "JO62\r\n", "The result list")) << log.All();
+    ASSERT_TRUE(quorlan::SaveFileSafely(path, "KN05\r\n", "The result list")) << log.All();
     std::string read;
     ASSERT_TRUE(quorlan::ReadFileBytes(path, read)) << log.All();
     EXPECT_EQ(read, "KN05\r\n");

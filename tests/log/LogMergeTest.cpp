@@ -80,17 +80,4 @@ TEST(LogMergeTest, TheSameContactInTwoLogsCountsOnceWithWhatEitherSays)
     EXPECT_EQ(one.repeated, 0u);
 }
 
-TEST(LogMergeTest, ContactsAsCsv)
-{
-    const ContactLog log = quorlan::MergedLogs(
-        {quorlan::ReadContactLog("<EOH><CALL:6>DL1\"AB<QSO_DATE:8>20240601<TIME_ON:6>140512"
-                                 "<BAND:4>13cm<SAT_NAME:6>QO-100<MODE:3>SSB<EOR>\n"
-                                 "<CALL:4>W1AW<MODE:3>FT8<EOR>\n")},
-        {"my, log.adi"});
-    EXPECT_EQ(quorlan::ContactsCsv(log, {0, 1}),
-              "call,date,time,band,mode,log,line\r\n"
-              "\"DL1\"\"AB\",2024-06-01,14:05,SAT,SSB,\"my, log.adi\",1\r\n"
-              "W1AW,,,,FT8,\"my, log.adi\",2\r\n");
-}
-
 } // namespace

@@ -36,7 +36,7 @@ TEST(GridTallyTest, CountsLocatorsSquaresAndFieldsAndSkipsTheRest)
     EXPECT_EQ(count("JO63"), 1u);
     EXPECT_EQ(count("KN05"), 1u);
     EXPECT_EQ(count("JO61"), 0u);
-    EXPECT_EQ(tally.DistinctSubsquares(), 1u);
+    EXPECT_EQ(tally.subsquares.size(), 1u);
     const std::uint32_t jo62 = quorlan::SquareNumber("JO62");
     ASSERT_EQ(tally.SubsquaresOf(jo62).size(), 1u);
     EXPECT_EQ(tally.SubsquaresOf(jo62).begin()->count, 2u);

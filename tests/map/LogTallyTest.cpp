@@ -9,14 +9,14 @@
 
 #include "map/GridGeometry.h"
 #include "map/LogTally.h"
+#include "support/ListsCsv.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 std::string Csv(const quorlan::LogTally& tally)
 {
-    const quorlan::MapContent& content = *tally.Content();
-    return quorlan::SquaresCsv(content.squares, quorlan::ColumnsOf(content, false), true);
+    return testing_support::WorkedSquaresCsv(tally.Content()->squares, true);
 }
 
 const char* const kLog =
@@ -89,7 +89,7 @@ TEST(LogTallyTest, AChoiceShownStaysAsItWasWhileOthersAreChosen)
 {
     quorlan::LogTally tally(quorlan::ReadContactLog(kLog));
     const auto csvOf = [](const quorlan::MapContent& content) {
-        return quorlan::SquaresCsv(content.squares, quorlan::ColumnsOf(content, false), true);
+        return testing_support::WorkedSquaresCsv(content.squares, true);
     };
     const quorlan::LogChoice choices[] = {{quorlan::BandNamed("6m"), false},
                                           {quorlan::BandNamed("2m"), false},
@@ -184,13 +184,13 @@ TEST(LogTallyTest, SatelliteContactsAreACategoryOfTheirOwn)
     EXPECT_EQ(tally.Content()->tally.distinctSquares, 4u);
     // Towards the awards: satellite squares against 100, 13 cm's against 10.
     ASSERT_EQ(tally.Progress().size(), 2u);
-    EXPECT_EQ(tally.Progress()[0].category, quorlan::BandNamed("13cm"));
+    EXPECT_EQ(tally.Progress()[0].award->Category(), quorlan::BandNamed("13cm"));
     EXPECT_EQ(tally.Progress()[0].worked, 1u);
-    EXPECT_EQ(tally.Progress()[0].needed, 10u);
-    EXPECT_EQ(tally.Progress()[1].category, quorlan::kSatellite);
+    EXPECT_EQ(tally.Progress()[0].award->threshold, 10u);
+    EXPECT_EQ(tally.Progress()[1].award->Category(), quorlan::kSatellite);
     EXPECT_EQ(tally.Progress()[1].worked, 3u);
     EXPECT_EQ(tally.Progress()[1].confirmed, 1u);
-    EXPECT_EQ(tally.Progress()[1].needed, 100u);
+    EXPECT_EQ(tally.Progress()[1].award->threshold, 100u);
 }
 
 // A rover's log: each contact is measured from where it was made, home only

@@ -9,6 +9,7 @@
 #include "log/Bands.h"
 #include "map/GridTally.h"
 #include "map/SquareList.h"
+#include "support/ListsCsv.h"
 
 namespace {
 
@@ -42,10 +43,9 @@ TEST(SquareListTest, WorkedSquaresAndFieldsAndTheirCsv)
     EXPECT_EQ(Row(byName[0]), "FN31 1 0");
     EXPECT_EQ(Row(byName[3]), "KN05 3 0");
 
-    const auto columns = quorlan::ColumnsOf(*content, false);
-    EXPECT_EQ(quorlan::SquaresCsv(byCount, columns, false),
+    EXPECT_EQ(testing_support::WorkedSquaresCsv(byCount, false),
               "square,locators,subsquares\r\nJO62,4,2\r\nKN05,3,0\r\nFN31,1,0\r\nJO63,1,1\r\n");
-    EXPECT_EQ(quorlan::SquaresCsv({}, columns, false), "square,locators,subsquares\r\n");
+    EXPECT_EQ(testing_support::WorkedSquaresCsv({}, false), "square,locators,subsquares\r\n");
 
     const std::vector<quorlan::FieldRow> fields = quorlan::WorkedFields(content->tally);
     ASSERT_EQ(fields.size(), 3u);
@@ -86,8 +86,7 @@ TEST(SquareListTest, DistanceAndBearingFromHomeInEveryQuadrant)
     }
     // The columns that a home adds, and what the CSV makes of them.
     const auto content = quorlan::ContentOfList(quorlan::TallyLocators("JO63\nJO52\n"));
-    const auto columns = quorlan::ColumnsOf(*content, true);
-    EXPECT_EQ(quorlan::SquaresCsv(content->squares, columns, false, "JO62"),
+    EXPECT_EQ(testing_support::WorkedSquaresCsv(content->squares, false, "JO62"),
               "square,locators,subsquares,km,bearing\r\nJO52,1,0,135,271\r\nJO63,1,0,111,0\r\n");
 }
 

@@ -10,25 +10,11 @@
 #include "map/GridGeometry.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/MapWindowTesting.h"
+#include "support/LogFixtures.h"
 
 using namespace testing_support;
 
 namespace {
-
-// Two bands, FN42 worked four times (two of them confirmed), FN43 once, JO62
-// once; all from FN31PR.
-const char* const kLog =
-    "<ADIF_VER:5>3.1.4<EOH>\n"
-    "<CALL:4>W1AA<QSO_DATE:8>20240601<BAND:2>6m<MODE:3>FT8<GRIDSQUARE:6>FN42ab"
-    "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n"
-    "<CALL:4>W1BB<QSO_DATE:8>20240602<BAND:2>6m<MODE:2>CW<GRIDSQUARE:6>FN42ab"
-    "<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
-    "<CALL:4>W1CC<QSO_DATE:8>20240603<BAND:2>2m<MODE:3>SSB<GRIDSQUARE:6>FN42cd"
-    "<MY_GRIDSQUARE:6>FN31pr<QSL_RCVD:1>Y<EOR>\n"
-    "<CALL:4>W1DD<QSO_DATE:8>20240604<BAND:2>2m<MODE:2>FM<VUCC_GRIDS:9>FN42,FN43"
-    "<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
-    "<CALL:5>DL1FF<QSO_DATE:8>20240606<BAND:3>20m<MODE:3>FT8<GRIDSQUARE:6>JO62qm"
-    "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n";
 
 class GridMapChoosingTest : public MapWindowTest
 {
@@ -70,7 +56,7 @@ protected:
 
 TEST_F(GridMapChoosingTest, AClickOnARowOrOnTheMapChoosesAsTheKeysDo)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
@@ -150,7 +136,7 @@ TEST_F(GridMapChoosingTest, AClickChoosesInTheResultAreasListToo)
 
 TEST_F(GridMapChoosingTest, TheContactsFollowTheSquareTheBandTheChoiceAndTheLog)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     WriteBytes(dir.File("other.adi"),
                "<EOH><CALL:4>K2AA<BAND:2>2m<GRIDSQUARE:4>FN20<MY_GRIDSQUARE:4>FN31<EOR>\n");
     MapProbe* map = OpenMap();

@@ -8,13 +8,16 @@
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <set>
 
 #include "map/Coastline.h"
+#include "map/MapSummary.h"
 #include "map/Shading.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapDrawing.h"
 #include "mapwindow/MapWindowTesting.h"
+#include "support/Platform.h"
 #include "windowtesting/KeyboardFocus.h"
 #include "windowtesting/MapPixels.h"
 
@@ -375,7 +378,7 @@ TEST_F(GridMapTest, TextBeyondAsciiInTheResultAreaIsSkippedLineByLine)
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->Tally().locators, 2u);
     EXPECT_EQ(map->Tally().skipped, 3u);
-    const wxString skipped = SkippedLinesText(map->Tally());
+    const wxString skipped = wxString::FromUTF8(quorlan::SkippedLinesText(map->Tally()));
     EXPECT_TRUE(skipped.Contains("Line 2: \"JO62?\"")) << skipped;
     EXPECT_TRUE(skipped.Contains(wxString::FromUTF8("Line 3: \"\xC3\x84"
                                                     "B12\"")))
@@ -457,6 +460,51 @@ TEST_F(GridMapTest, SavePictureAsksAboutTheNameItWritesAndTheKindSetsIt)
     EXPECT_TRUE(svg.Contains("c0392b")) << "the fullest square's colour";
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"grid-map.svg", "noext.png"}));
     EXPECT_EQ(log.All(), "");
+}
+
+// The summary of a long list writes its counts as every other count of the
+// program: the thousands separated.
+TEST_F(GridMapTest, ALongListIsSummedUpWithItsThousandsSeparated)
+{
+    std::string list;
+    for (int n = 0; n < 1234; ++n)
+        list += "JO" + std::to_string(10 + n % 90) + "\n";
+    frame->resultText->SetValue(list);
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->m_summary->GetLabel(), "1,234 locators, 90 distinct squares in 1 field");
+}
+
+// A save that fails names what was not saved, where it says so: the
+// picture, or the list of worked squares, never the Result area's list.
+TEST_F(GridMapTest, AFailedSaveNamesWhatWasNotSaved)
+{
+    frame->resultText->SetValue("JO62\nKN05\n");
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    // Refused at once, or (a disk that is always full) failing part way.
+    std::vector<std::pair<std::string, bool>> targets;
+    for (const std::string& target : UnwritableTargets(dir))
+        targets.emplace_back(target, false);
+#ifndef _WIN32
+    targets.emplace_back("/dev/full", true);
+#endif
+    for (const auto& [target, partWay] : targets) {
+        SCOPED_TRACE(target);
+        const wxString path = wxString::FromUTF8(target);
+        for (const auto& [save, what] :
+             {std::pair<std::function<bool()>, const char*>{[&] { return map->SavePicture(path); },
+                                                            "The map picture was not"},
+              {[&] { return map->SaveList(path); }, "The list of worked squares was not"}}) {
+            LogCapture log;
+            EXPECT_FALSE(save());
+            EXPECT_FALSE(log.Errors().empty());
+            if (partWay) {
+                EXPECT_TRUE(log.All().Contains(what)) << log.All();
+            }
+            EXPECT_FALSE(log.All().Contains("result list")) << log.All();
+        }
+    }
 }
 
 } // namespace

@@ -16,27 +16,12 @@
 
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/MapWindowTesting.h"
+#include "support/LogFixtures.h"
 #include "support/Platform.h"
 
 using namespace testing_support;
 
 namespace {
-
-// A small log: two bands, confirmations, a contact on a grid line, one
-// without a locator, the operator's own square (FN31) worked by nobody.
-const char* const kLog =
-    "Made by hand\n<ADIF_VER:5>3.1.4<EOH>\n"
-    "<CALL:4>W1AA<QSO_DATE:8>20240601<BAND:2>6m<MODE:3>FT8<GRIDSQUARE:6>FN42ab"
-    "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n"
-    "<CALL:4>W1BB<QSO_DATE:8>20240602<BAND:2>6m<MODE:2>CW<GRIDSQUARE:6>FN42ab"
-    "<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
-    "<CALL:4>W1CC<QSO_DATE:8>20240603<BAND:2>2m<MODE:3>SSB<GRIDSQUARE:6>FN42cd"
-    "<MY_GRIDSQUARE:6>FN31pr<QSL_RCVD:1>Y<EOR>\n"
-    "<CALL:4>W1DD<QSO_DATE:8>20240604<BAND:2>2m<MODE:2>FM<VUCC_GRIDS:9>FN42,FN43"
-    "<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
-    "<CALL:4>W1EE<QSO_DATE:8>20240605<BAND:3>20m<MODE:3>FT8<MY_GRIDSQUARE:6>FN31pr<EOR>\n"
-    "<CALL:5>DL1FF<QSO_DATE:8>20240606<BAND:3>20m<MODE:3>FT8<GRIDSQUARE:6>JO62qm"
-    "<MY_GRIDSQUARE:6>FN31pr<LOTW_QSL_RCVD:1>Y<EOR>\n";
 
 class GridMapLogTest : public MapWindowTest
 {};
@@ -62,7 +47,7 @@ std::string SquareOfFn(int n)
 
 TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     frame->resultText->SetValue("AA00\n");
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
@@ -107,7 +92,7 @@ TEST_F(GridMapLogTest, ALogIsShownByItsFieldsBandByBandWorkedOrConfirmed)
 
 TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
@@ -140,7 +125,7 @@ TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
 
 TEST_F(GridMapLogTest, TabbingIntoTheListMovesNothingOnlyAChoiceDoes)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
@@ -290,7 +275,7 @@ TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
 
     // A log cut off inside a record: what was read is shown, and the rest
     // said to be missing.
-    const std::string whole = kLog;
+    const std::string whole = kSmallLog;
     WriteBytes(dir.File("cut.adi"), whole.substr(0, whole.find("<CALL:5>DL1FF")) +
                                         "<CALL:5>DL1FF<COMMENT:400>the file ends here");
     LogCapture log;
@@ -306,7 +291,7 @@ TEST_F(GridMapLogTest, ALogThatCannotBeReadOrIsCutShortIsSaidSo)
 
 TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     frame->resultText->SetValue("JO62\nKN05\nKN05\n");
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
@@ -347,7 +332,7 @@ TEST_F(GridMapLogTest, ResultAreaGoesBackAndCtrlOOpensALog)
 // A saved picture says what it shows: the log's name and the summary.
 TEST_F(GridMapLogTest, ASavedPictureCarriesTheLogsNameAndTheSummary)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
@@ -363,7 +348,7 @@ TEST_F(GridMapLogTest, ASavedPictureCarriesTheLogsNameAndTheSummary)
 // contact says which log it is in; Open Log starts again with one.
 TEST_F(GridMapLogTest, AddLogJoinsLogsAndCountsAContactOnce)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     // W1AA again, and another contact; W1BB's mode differs, so it is
     // another contact. (Contacts a minute or two apart are one too: the
     // merge's own tests.)
@@ -543,9 +528,9 @@ TEST_F(GridMapLogTest, TheWholeListOfContactsWithoutALocator)
 // in one byte would be.
 TEST_F(GridMapLogTest, AUtf16LogIsReadAsItsOneByteTwin)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
-    WriteBytes(dir.File("unicode.adi"), AsUtf16(kLog));
-    WriteBytes(dir.File("big-end.adi"), AsUtf16(kLog, true));
+    WriteBytes(dir.File("log.adi"), kSmallLog);
+    WriteBytes(dir.File("unicode.adi"), AsUtf16(kSmallLog));
+    WriteBytes(dir.File("big-end.adi"), AsUtf16(kSmallLog, true));
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     OpenLog(map, dir.File("log.adi"));
@@ -681,7 +666,7 @@ void CollectPlaces(wxWindow* parent, std::vector<wxString>& places)
 // band that moves nothing, and is not laid out.
 TEST_F(GridMapLogTest, AfterEachChangeEveryControlStandsWhereALayoutPutsIt)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     const auto expectLaidOut = [map](const char* after) {
@@ -725,7 +710,7 @@ TEST_F(GridMapLogTest, AfterEachChangeEveryControlStandsWhereALayoutPutsIt)
 // and acts: Alt and the letter presses the button.
 TEST_F(GridMapLogTest, EveryAccessKeyIsOneOfItsOwnAndActs)
 {
-    WriteBytes(dir.File("log.adi"), kLog);
+    WriteBytes(dir.File("log.adi"), kSmallLog);
     EXPECT_EQ(AccessKeyClashes(frame.Get()), std::vector<wxString>{});
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);

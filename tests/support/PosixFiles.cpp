@@ -3,10 +3,15 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace testing_support {
@@ -82,6 +87,25 @@ std::string CommandOutput(const std::string& command)
         output.append(buffer, got);
     const int status = ::pclose(pipe);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
+}
+
+BoundSocket::BoundSocket(const std::string& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "cannot bind a socket at " << path;
+}
+
+BoundSocket::~BoundSocket()
+{
+    ::close(m_fd);
+}
+
+bool MakeBlockDevice(const std::string& path)
+{
+    return ::mknod(path.c_str(), S_IFBLK | 0666, makedev(7, 0)) == 0;
 }
 
 } // namespace testing_support

@@ -1,7 +1,11 @@
 // Test helpers that only POSIX systems have: permission bits, a file-size
-// limit, mounts of the test's own and the output of a command.
+// limit, mounts of the test's own, the output of a command, sockets and
+// device nodes.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -48,5 +52,32 @@ private:
 
 // What a shell command prints on its standard output; empty where it fails.
 std::string CommandOutput(const std::string& command);
+
+// A socket bound at `path`, closed with the object.
+class BoundSocket
+{
+public:
+    explicit BoundSocket(const std::string& path);
+    ~BoundSocket();
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+
+private:
+    int m_fd;
+};
+
+// A block device's node (the first loop device's numbers), where root may
+// make one; whether the device itself exists does not matter: it must never
+// be opened.
+bool MakeBlockDevice(const std::string& path);
+
+// Calls `call`, which must come back at once, whatever the file is.
+template <typename Call> auto WithinASecond(Call&& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto result = call();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "it waited";
+    return result;
+}
 
 } // namespace testing_support

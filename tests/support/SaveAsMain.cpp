@@ -18,7 +18,8 @@ int main(int argc, char** argv)
         return 2;
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::DisableTimestamp();
-    const bool saved = quorlan::SaveFileSafely(wxString::FromUTF8(argv[1]), argv[2]);
+    const bool saved =
+        quorlan::SaveFileSafely(wxString::FromUTF8(argv[1]), argv[2], "The result list");
     wxLog::FlushActive();
     return saved ? 0 : 1;
 }

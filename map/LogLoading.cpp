@@ -1,0 +1,94 @@
+#include "map/LogLoading.h"
+
+#include <algorithm>
+
+namespace quorlan {
+namespace {
+
+// How much of the file is read at a time.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+} // namespace
+
+LogLoading::LogLoading(std::unique_ptr<LogSource> source, std::string name, LoadOptions options)
+    : m_source(std::move(source)), m_name(std::move(name)), m_options(std::move(options)),
+      m_reader(std::make_unique<LogReader>())
+{
+    m_reader->Expect(m_source->Size());
+}
+
+LogLoading::~LogLoading() = default;
+
+LoadStage LogLoading::Step(std::chrono::milliseconds budget)
+{
+    const auto until = std::chrono::steady_clock::now() + budget;
+    do {
+        if (m_stage == LoadStage::Reading)
+            ReadPiece();
+        else if (m_stage == LoadStage::Counting)
+            CountPart();
+    } while ((m_stage == LoadStage::Reading || m_stage == LoadStage::Counting) &&
+             std::chrono::steady_clock::now() < until);
+    return m_stage;
+}
+
+int LogLoading::PercentRead() const
+{
+    const std::uint64_t size = std::max<std::uint64_t>(1, m_source->Size());
+    return static_cast<int>(std::min<std::uint64_t>(100, m_source->Done() * 100 / size));
+}
+
+void LogLoading::ReadPiece()
+{
+    std::size_t got = 0;
+    if (!m_source->Read(m_reader->Room(kPieceBytes), kPieceBytes, got)) {
+        m_stage = LoadStage::Failed;
+        return;
+    }
+    m_reader->Read(got);
+    if (m_reader->IsNoLog())
+        m_stage = LoadStage::NotALog;
+    else if (got == 0)
+        FinishReading();
+}
+
+void LogLoading::FinishReading()
+{
+    ContactLog log = m_reader->Finish();
+    m_reader.reset();
+    m_source.reset();
+    if (log.format == LogFormat::Unknown) {
+        m_stage = LoadStage::NotALog;
+        return;
+    }
+    m_problems = std::move(log.problems);
+    log.problems.clear();
+    // Beside the logs shown, as one with them: theirs is copied, and stays
+    // shown until the new one is counted.
+    std::vector<ContactLog> logs;
+    if (m_options.joins)
+        logs.push_back(m_options.joins->Log());
+    logs.push_back(std::move(log));
+    ContactLog merged =
+        MergedLogs(std::move(logs), {m_options.joins ? std::string() : m_name, m_name});
+    m_home =
+        m_options.joins || merged.own.length == 0 ? m_options.home : std::string(merged.own.View());
+    m_builder = std::make_unique<LogTallyBuilder>(std::move(merged), m_home, m_options.homeOnly);
+    m_stage = LoadStage::Counting;
+}
+
+void LogLoading::CountPart()
+{
+    if (!m_builder->Step())
+        return;
+    m_logs = std::make_shared<LogTally>(m_builder->Finish());
+    m_builder.reset();
+    m_stage = LoadStage::Ready;
+}
+
+std::shared_ptr<LogTally> LogLoading::TakeLogs()
+{
+    return std::move(m_logs);
+}
+
+} // namespace quorlan

@@ -1,0 +1,102 @@
+// A log read from its file and counted for the map a piece at a time, so
+// that the window answers all the while: reading the file, then counting
+// it (beside the logs shown, where it joins them), then ready to be shown.
+// Whoever drives it calls Step() between events until it says it is done;
+// destroying it stops it wherever it stands.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "log/ContactLog.h"
+#include "map/LogTally.h"
+
+namespace quorlan {
+
+// The file a log is read from, a piece at a time.
+class LogSource
+{
+public:
+    virtual ~LogSource() = default;
+    // Reads the next bytes, at most `size`, into `into`: how many in `got`,
+    // 0 at the end. False where reading fails, the user told why.
+    virtual bool Read(char* into, std::size_t size, std::size_t& got) = 0;
+    // The size the file had when it was opened (0 where it told none), and
+    // how much of it is read.
+    virtual std::uint64_t Size() const = 0;
+    virtual std::uint64_t Done() const = 0;
+};
+
+// Where a loading stands.
+enum class LoadStage
+{
+    Reading,
+    Counting,
+    // Counted: the logs are there to be shown.
+    Ready,
+    // The file is no log that the map reads.
+    NotALog,
+    // The file could not be read (the source told why).
+    Failed
+};
+
+struct LoadOptions
+{
+    // The logs shown, which the log read joins as one with them; none for
+    // a log shown on its own.
+    std::shared_ptr<const LogTally> joins;
+    // Where the distances are measured from (LogTally::MeasureFrom): this
+    // home where the log joins others or names no locator of its own, its
+    // own otherwise.
+    std::string home;
+    bool homeOnly = false;
+};
+
+class LogLoading
+{
+public:
+    // Reads the log from `source`, named `name` among the logs shown.
+    LogLoading(std::unique_ptr<LogSource> source, std::string name, LoadOptions options);
+    ~LogLoading();
+    LogLoading(const LogLoading&) = delete;
+    LogLoading& operator=(const LogLoading&) = delete;
+
+    // Does the next pieces of the work, for about `budget` (at least one
+    // piece), and says where it stands then. Once it is no longer reading
+    // or counting, nothing is left to do.
+    LoadStage Step(std::chrono::milliseconds budget);
+    LoadStage Stage() const { return m_stage; }
+    // How much of the file is read, in percent.
+    int PercentRead() const;
+
+    const std::string& Name() const { return m_name; }
+    // Whether the log joins the logs shown.
+    bool Joins() const { return m_options.joins != nullptr; }
+    // What of the file could not be read, for the user: a record cut
+    // short, say. Known once it is read.
+    const std::vector<std::string>& Problems() const { return m_problems; }
+    // Once ready: the home the logs are measured from, and the logs.
+    const std::string& Home() const { return m_home; }
+    std::shared_ptr<LogTally> TakeLogs();
+
+private:
+    // The parts of the work, each saying in m_stage where it leaves it.
+    void ReadPiece();
+    void FinishReading();
+    void CountPart();
+
+    std::unique_ptr<LogSource> m_source;
+    std::string m_name;
+    LoadOptions m_options;
+    LoadStage m_stage = LoadStage::Reading;
+    std::unique_ptr<LogReader> m_reader;
+    std::unique_ptr<LogTallyBuilder> m_builder;
+    std::shared_ptr<LogTally> m_logs;
+    std::vector<std::string> m_problems;
+    std::string m_home;
+};
+
+} // namespace quorlan

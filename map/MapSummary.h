@@ -1,0 +1,29 @@
+// The words the map window says of what it shows: the line above the map,
+// for the Result area's list or for logs of contacts, and the list of the
+// Result area's lines that are no locators. In UTF-8.
+#pragma once
+
+#include <string>
+
+#include "map/GridTally.h"
+#include "map/LogTally.h"
+
+namespace quorlan {
+
+// "2,822 locators, 407 distinct squares in 109 fields", and how many lines
+// are skipped.
+std::string ListSummary(const GridTally& tally);
+
+// "1,015 contacts, 399 distinct squares in 103 fields", what the logs'
+// contacts lack or count once, and the farthest contact of the choice (from
+// where it was made, where that is not `home`).
+std::string LogSummary(const LogTally& logs, std::string_view home);
+
+// The skipped lines, for the user to find and mend: the first few with
+// their line numbers, then how many more there are.
+std::string SkippedLinesText(const GridTally& tally);
+
+// What the window's title names: the log shown, or how many.
+std::string LogNames(const LogTally& logs);
+
+} // namespace quorlan

@@ -1,0 +1,146 @@
+// A log's loading as the window drives it, without a window: read a piece
+// at a time, counted, ready; a file that is no log or cannot be read said
+// so as soon as it shows; a log joined to those shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "map/LogLoading.h"
+#include "support/ListsCsv.h"
+
+namespace {
+
+using quorlan::LoadStage;
+using std::chrono::milliseconds;
+
+// A file of `bytes`, read in pieces of at most `piece` bytes; reading fails
+// once `failAt` bytes are read.
+class BytesSource : public quorlan::LogSource
+{
+public:
+    BytesSource(std::string bytes, std::size_t piece, std::size_t failAt = std::string::npos)
+        : m_bytes(std::move(bytes)), m_piece(piece), m_failAt(failAt)
+    {}
+
+    bool Read(char* into, std::size_t size, std::size_t& got) override
+    {
+        if (m_done >= m_failAt)
+            return false;
+        got = std::min({size, m_piece, m_bytes.size() - m_done});
+        std::memcpy(into, m_bytes.data() + m_done, got);
+        m_done += got;
+        return true;
+    }
+    std::uint64_t Size() const override { return m_bytes.size(); }
+    std::uint64_t Done() const override { return m_done; }
+
+private:
+    std::string m_bytes;
+    std::size_t m_piece;
+    std::size_t m_failAt;
+    std::size_t m_done = 0;
+};
+
+std::string LogOf(int contacts, const std::string& own = "FN31")
+{
+    std::string log = "Made by hand<EOH>\n";
+    for (int n = 0; n < contacts; ++n) {
+        log += "<CALL:4>W" + std::to_string(n % 10) +
+               "AA<QSO_DATE:8>20240601<TIME_ON:4>1200<BAND:2>6m<GRIDSQUARE:4>FN" +
+               std::to_string(40 + n % 10) + "<MY_GRIDSQUARE:4>" + own + "<EOR>\n";
+    }
+    return log;
+}
+
+// Steps until it is no longer reading or counting; how many steps that took.
+int StepToTheEnd(quorlan::LogLoading& loading, std::vector<int>* percents = nullptr)
+{
+    int steps = 0;
+    while (loading.Stage() == LoadStage::Reading || loading.Stage() == LoadStage::Counting) {
+        loading.Step(milliseconds(0));
+        if (percents && loading.Stage() == LoadStage::Reading)
+            percents->push_back(loading.PercentRead());
+        ++steps;
+    }
+    return steps;
+}
+
+// However it is read, the log counted is the one read whole; each step of
+// no time at all reads one piece, the progress going up as it does.
+TEST(LogLoadingTest, ALogReadInPiecesIsCountedAsTheWholeOne)
+{
+    const std::string bytes = LogOf(200);
+    const quorlan::LogTally whole(quorlan::ReadContactLog(bytes));
+    auto source = std::make_unique<BytesSource>(bytes, 1000);
+    quorlan::LogLoading loading(std::move(source), "log.adi", {nullptr, "JO62", false});
+    std::vector<int> percents;
+    const int steps = StepToTheEnd(loading, &percents);
+    ASSERT_EQ(loading.Stage(), LoadStage::Ready);
+    EXPECT_GE(steps, static_cast<int>(bytes.size() / 1000));
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    ASSERT_FALSE(percents.empty());
+    EXPECT_GT(percents.back(), 90);
+    EXPECT_TRUE(loading.Problems().empty());
+    // The log's own locator is home, over the one given.
+    EXPECT_EQ(loading.Home(), "FN31");
+    const std::shared_ptr<quorlan::LogTally> logs = loading.TakeLogs();
+    ASSERT_NE(logs, nullptr);
+    EXPECT_EQ(logs->Contacts(), 200u);
+    EXPECT_EQ(logs->Log().files, std::vector<std::string>{"log.adi"});
+    EXPECT_EQ(testing_support::WorkedSquaresCsv(logs->Content()->squares, true),
+              testing_support::WorkedSquaresCsv(whole.Content()->squares, true));
+}
+
+// A file that is no log is said so from its first piece, not read on; one
+// that cannot be read stops where it failed; a log cut short is shown with
+// what it holds, and its problem told.
+TEST(LogLoadingTest, WhatIsNoLogOrCannotBeReadEndsTheLoadingAtOnce)
+{
+    std::string noise = "230601_120000    14.074 Rx FT8    -12  0.2 1234 CQ K1ABC FN42\n";
+    while (noise.size() < 100000)
+        noise += noise;
+    auto noLog = std::make_unique<BytesSource>("<html>" + noise, 4096);
+    const BytesSource& read = *noLog;
+    quorlan::LogLoading notALog(std::move(noLog), "ALL.TXT", {});
+    EXPECT_EQ(notALog.Step(milliseconds(1000)), LoadStage::NotALog);
+    EXPECT_EQ(read.Done(), 4096u) << "read on past its first piece";
+
+    quorlan::LogLoading failing(std::make_unique<BytesSource>(LogOf(100), 500, 1500), "gone.adi",
+                                {});
+    StepToTheEnd(failing);
+    EXPECT_EQ(failing.Stage(), LoadStage::Failed);
+    EXPECT_EQ(failing.TakeLogs(), nullptr);
+
+    const std::string whole = LogOf(3);
+    quorlan::LogLoading cut(std::make_unique<BytesSource>(whole.substr(0, whole.size() - 12), 7),
+                            "cut.adi", {});
+    StepToTheEnd(cut);
+    ASSERT_EQ(cut.Stage(), LoadStage::Ready);
+    ASSERT_EQ(cut.Problems().size(), 1u);
+    EXPECT_NE(cut.Problems()[0].find("no <EOR>"), std::string::npos) << cut.Problems()[0];
+    EXPECT_EQ(cut.TakeLogs()->Contacts(), 3u);
+}
+
+// Joined to the logs shown: one log of both, the home kept as it is.
+TEST(LogLoadingTest, ALogJoinedToThoseShownIsCountedWithThem)
+{
+    auto shown = std::make_shared<quorlan::LogTally>(
+        quorlan::MergedLogs({quorlan::ReadContactLog(LogOf(5))}, {"first.adi"}));
+    quorlan::LogLoading joining(std::make_unique<BytesSource>(LogOf(3, "JO62"), 64), "second.adi",
+                                {shown, "EM10", false});
+    EXPECT_TRUE(joining.Joins());
+    StepToTheEnd(joining);
+    ASSERT_EQ(joining.Stage(), LoadStage::Ready);
+    EXPECT_EQ(joining.Home(), "EM10");
+    const std::shared_ptr<quorlan::LogTally> logs = joining.TakeLogs();
+    EXPECT_EQ(logs->Log().files, (std::vector<std::string>{"first.adi", "second.adi"}));
+    // W0AA to W2AA are in both, at the same time: counted once.
+    EXPECT_EQ(logs->Contacts(), 5u);
+    EXPECT_EQ(shown->Contacts(), 5u) << "the logs shown were changed";
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+// Counts as every text of the program writes them: "2,822 locators", the
+// thousands separated by commas whatever the system's locale, as all the
+// program's words are English.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorlan {
+
+// 2822 as "2,822".
+std::string GroupedCount(std::uint64_t count);
+
+// The count with the word for one or for many: "1 line", "2,038 lines",
+// "0 lines".
+std::string CountOf(std::uint64_t count, std::string_view one, std::string_view many);
+
+} // namespace quorlan
