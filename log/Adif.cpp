@@ -33,9 +33,15 @@ enum Field : std::uint8_t
     kSatelliteName,
     kLatitude,
     kLongitude,
+    kBandRx,
+    kFrequencyRx,
+    kDxcc,
     kFieldCount,
-    // Fields that count towards the confirmation, and all others.
-    kConfirmation,
+    // Fields that say whether a confirmation came, each from its source;
+    // and all others.
+    kLotwConfirmation,
+    kCardConfirmation,
+    kEqslConfirmation,
     kOther
 };
 
@@ -60,16 +66,22 @@ Field FieldNamed(std::string_view name)
             return kFrequency;
         if (EqualsIgnoringCase(name, "MODE"sv))
             return kMode;
+        if (EqualsIgnoringCase(name, "DXCC"sv))
+            return kDxcc;
         break;
     case 7:
         if (EqualsIgnoringCase(name, "TIME_ON"sv))
             return kTime;
+        if (EqualsIgnoringCase(name, "BAND_RX"sv))
+            return kBandRx;
+        if (EqualsIgnoringCase(name, "FREQ_RX"sv))
+            return kFrequencyRx;
         break;
     case 8:
         if (EqualsIgnoringCase(name, "QSO_DATE"sv))
             return kDate;
         if (EqualsIgnoringCase(name, "QSL_RCVD"sv))
-            return kConfirmation;
+            return kCardConfirmation;
         if (EqualsIgnoringCase(name, "SAT_NAME"sv))
             return kSatelliteName;
         break;
@@ -87,7 +99,9 @@ Field FieldNamed(std::string_view name)
         if (EqualsIgnoringCase(name, "MY_GRIDSQUARE"sv))
             return kMyGrid;
         if (EqualsIgnoringCase(name, "LOTW_QSL_RCVD"sv))
-            return kConfirmation;
+            return kLotwConfirmation;
+        if (EqualsIgnoringCase(name, "EQSL_QSL_RCVD"sv))
+            return kEqslConfirmation;
         break;
     default:
         break;
@@ -144,7 +158,7 @@ struct Record
     bool any = false;
     std::uint64_t line = 0;
     std::array<std::string_view, kFieldCount> fields{};
-    bool confirmed = false;
+    std::uint8_t confirmedBy = 0;
 
     // Makes the fields outlive the bytes they were read from.
     void Keep(std::array<std::string, kFieldCount>& copies)
@@ -281,10 +295,13 @@ private:
             m_record.line = LineAt(at);
         }
         const Field field = FieldNamed(name);
-        if (field < kFieldCount)
+        if (field < kFieldCount) {
             m_record.fields[field] = value;
-        else if (field == kConfirmation)
-            m_record.confirmed = m_record.confirmed || IsYes(value);
+        } else if (field != kOther && IsYes(value)) {
+            m_record.confirmedBy |= field == kLotwConfirmation   ? kByLotw
+                                    : field == kCardConfirmation ? kByCard
+                                                                 : kByEqsl;
+        }
     }
 
     void EndHeader()
@@ -306,6 +323,18 @@ private:
             Problem("The log's last record (line " + std::to_string(m_record.line) +
                     ") has no <EOR>: it is read as it stands.");
         }
+        Grid grids[8];
+        const std::size_t count = GridsOfRecord(grids);
+        std::uint32_t dxcc = 0;
+        if (!ParseDigits(Trimmed(m_record.fields[kDxcc]), dxcc))
+            dxcc = 0;
+        AddContact(ContactOfRecord(), m_record.fields[kCall], grids, count, dxcc);
+        m_record = Record();
+    }
+
+    // The contact the record tells of, but for its call and locators.
+    Contact ContactOfRecord()
+    {
         const auto& fields = m_record.fields;
         Contact contact;
         contact.line = m_record.line;
@@ -314,21 +343,38 @@ private:
             contact.date = value;
         if (DigitsOf(fields[kTime].substr(0, 4), 4, value))
             contact.time = static_cast<std::uint16_t>(value);
-        contact.band = BandNamed(fields[kBand]);
-        double megahertz = 0;
-        if (contact.band == kNoBand && ParseDecimal(fields[kFrequency], megahertz))
-            contact.band = BandOfMegahertz(megahertz);
+        contact.band = BandOf(fields[kBand], fields[kFrequency]);
         contact.mode = ModeOf(fields[kMode]);
-        contact.confirmed = m_record.confirmed;
-        contact.satellite = EqualsIgnoringCase(Trimmed(fields[kPropagation]), "SAT"sv) ||
-                            !Trimmed(fields[kSatelliteName]).empty();
+        contact.confirmedBy = m_record.confirmedBy;
+        const std::string_view propagation = Trimmed(fields[kPropagation]);
+        contact.satellite =
+            EqualsIgnoringCase(propagation, "SAT"sv) || !Trimmed(fields[kSatelliteName]).empty();
+        contact.relayed = EqualsIgnoringCase(propagation, "RPT"sv) ||
+                          EqualsIgnoringCase(propagation, "INTERNET"sv);
+        const Band received = BandOf(fields[kBandRx], fields[kFrequencyRx]);
+        contact.crossband =
+            received != kNoBand && contact.band != kNoBand && received != contact.band;
         Grid own;
         if (ParseGrid(fields[kMyGrid], own))
             contact.ownGrid = OwnGrid(own);
-        // Every square of VUCC_GRIDS (a contact on a grid line or corner),
-        // else its GRIDSQUARE.
-        // A square named twice is one square.
-        Grid grids[8];
+        return contact;
+    }
+
+    // A band by its name, or else by a frequency in MHz.
+    static Band BandOf(std::string_view name, std::string_view frequency)
+    {
+        const Band band = BandNamed(name);
+        double megahertz = 0;
+        if (band == kNoBand && ParseDecimal(frequency, megahertz))
+            return BandOfMegahertz(megahertz);
+        return band;
+    }
+
+    // Every square of VUCC_GRIDS (a contact on a grid line or corner), else
+    // its GRIDSQUARE; a square named twice is one square. How many.
+    std::size_t GridsOfRecord(Grid (&grids)[8])
+    {
+        const auto& fields = m_record.fields;
         std::size_t count = 0;
         std::string_view vucc = fields[kVuccGrids];
         while (!vucc.empty() && count < 8) {
@@ -338,18 +384,17 @@ private:
                 ++count;
             vucc = comma == std::string_view::npos ? std::string_view() : vucc.substr(comma + 1);
         }
-        if (count == 0 && ParseGrid(fields[kGrid], grids[0])) {
-            // QRZ's placeholder for a contact whose place it does not know:
-            // JJ00aa (or another subsquare of JJ00), with its latitude and
-            // longitude at 0, in the Gulf of Guinea.
-            if (grids[0].View().substr(0, 4) == "JJ00"sv && IsZeroLocation(fields[kLatitude]) &&
-                IsZeroLocation(fields[kLongitude]))
-                ++m_log.placeholders;
-            else
-                count = 1;
+        if (count > 0 || !ParseGrid(fields[kGrid], grids[0]))
+            return count;
+        // QRZ's placeholder for a contact whose place it does not know:
+        // JJ00aa (or another subsquare of JJ00), with its latitude and
+        // longitude at 0, in the Gulf of Guinea.
+        if (grids[0].View().substr(0, 4) == "JJ00"sv && IsZeroLocation(fields[kLatitude]) &&
+            IsZeroLocation(fields[kLongitude])) {
+            ++m_log.placeholders;
+            return 0;
         }
-        AddContact(contact, fields[kCall], grids, count);
-        m_record = Record();
+        return 1;
     }
 
     bool m_started = false;

@@ -172,9 +172,20 @@ void LogReader::Parser::Finish()
     m_log.own = most->grid;
 }
 
-void LogReader::Parser::AddContact(Contact contact, std::string_view call, const Grid* grids,
-                                   std::size_t count)
+void LogReader::Parser::AddContact(Contact contact, std::string_view call, const Grid* given,
+                                   std::size_t count, std::uint32_t dxcc)
 {
+    // Antarctica's entity, the only one with stations in AA00.
+    constexpr std::uint32_t kAntarctica = 13;
+    Grid grids[8];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count && kept < std::size(grids); ++i) {
+        if (given[i].View().substr(0, 4) != "AA00" || dxcc == kAntarctica)
+            grids[kept++] = given[i];
+    }
+    if (kept == 0 && count > 0)
+        ++m_log.aa00Placeholders;
+    count = kept;
     contact.callAt = static_cast<std::uint32_t>(m_log.calls.size());
     contact.callLength = static_cast<std::uint8_t>(std::min<std::size_t>(call.size(), 255));
     const std::size_t start = m_log.calls.size();

@@ -32,6 +32,19 @@ enum class LogFormat
 
 inline constexpr std::uint32_t kNoGrid = 0xFFFFFFFF;
 
+// Where a contact's confirmation comes from, a bit each: ARRL's Logbook of
+// The World, a card (QSL_RCVD), eQSL.
+enum ConfirmedBy : std::uint8_t
+{
+    kByLotw = 1,
+    kByCard = 2,
+    kByEqsl = 4,
+    // What the grid awards of ARRL and AMSAT accept, and the map counts as
+    // confirmed unless told otherwise.
+    kByLotwOrCard = kByLotw | kByCard,
+    kByAny = kByLotw | kByCard | kByEqsl
+};
+
 // One contact. Plain bytes throughout, its call kept in the log's pool of
 // calls, so that a log of a million contacts grows without copying a
 // string.
@@ -50,7 +63,7 @@ struct Contact
     // (a rover's changes from contact to contact); kNoGrid for none.
     std::uint32_t ownGrid = kNoGrid;
     // The distance the log gives for it (EDI's km); -1 for none.
-    std::int32_t km = -1;
+    std::int16_t km = -1;
     // HHMM; kNoTime where the log gives none.
     std::uint16_t time = kNoTime;
     // Into ContactLog::modes; 0 is none.
@@ -59,12 +72,24 @@ struct Contact
     std::uint16_t file = 0;
     std::uint8_t callLength = 0;
     Band band = kNoBand;
-    bool confirmed = false;
+    // Its confirmations, as ConfirmedBy bits.
+    std::uint8_t confirmedBy = 0;
+    std::uint8_t grids = 0;
     // Made through a satellite: a category of its own for awards.
     bool satellite = false;
-    std::uint8_t grids = 0;
+    // Made through a repeater or the internet (ADIF's PROP_MODE RPT or
+    // INTERNET), which no grid award counts.
+    bool relayed = false;
+    // Received on another band than it was sent on (ADIF's BAND_RX).
+    bool crossband = false;
 
     static constexpr std::uint16_t kNoTime = 0xFFFF;
+
+    // Whether one of `sources` (ConfirmedBy bits) confirms it.
+    bool IsConfirmedBy(std::uint8_t sources = kByLotwOrCard) const
+    {
+        return (confirmedBy & sources) != 0;
+    }
 };
 
 struct ContactLog
@@ -86,9 +111,11 @@ struct ContactLog
     // duplicates; those in more than one of several logs, counted once.
     std::uint64_t duplicates = 0;
     std::uint64_t repeated = 0;
-    // Contacts whose locator is a logger's placeholder for an unknown place
-    // (QRZ's JJ00aa at 0°, 0°), read as having none.
+    // Contacts whose locator is a logger's placeholder for an unknown place,
+    // read as having none: QRZ's JJ00aa at 0°, 0°; and AA00, at the South
+    // Pole and 180°, for a station anywhere but in Antarctica.
     std::uint64_t placeholders = 0;
+    std::uint64_t aa00Placeholders = 0;
 
     // The locators a contact worked.
     const Grid* GridsOf(const Contact& contact) const { return grids.data() + contact.firstGrid; }

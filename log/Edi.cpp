@@ -80,8 +80,8 @@ private:
             contact.mode = ModeOf(ModeOfCode(fields[3]));
         // Half the globe is some 20,000 km: anything far beyond is no
         // distance.
-        if (std::uint32_t km = 0; fields.size() > 10 && ParseDigits(fields[10], km) && km < 1000000)
-            contact.km = static_cast<std::int32_t>(km);
+        if (std::uint32_t km = 0; fields.size() > 10 && ParseDigits(fields[10], km) && km < 32768)
+            contact.km = static_cast<std::int16_t>(km);
         Grid grid;
         const std::size_t count = fields.size() > 9 && ParseGrid(fields[9], grid) ? 1 : 0;
         if (m_log.own.length > 0)

@@ -110,7 +110,7 @@ void CountRepeatedOnce(ContactLog& log)
                                    (bothTimed ? std::llabs(start - from) <= 2
                                               : first.time == contact.time && start == from);
             if (sameKind(first, contact) && first.file != contact.file && sameStart) {
-                first.confirmed = first.confirmed || contact.confirmed;
+                first.confirmedBy |= contact.confirmedBy;
                 if (first.grids == 0) {
                     first.firstGrid = contact.firstGrid;
                     first.grids = contact.grids;

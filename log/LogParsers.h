@@ -38,8 +38,12 @@ public:
 
 protected:
     // Adds the contact to the log, with its call and locators (some may be
-    // none).
-    void AddContact(Contact contact, std::string_view call, const Grid* grids, std::size_t count);
+    // none). `dxcc`: the entity of the station worked, where the log gives
+    // it (0 for none): a locator in AA00, next to the South Pole at 180°,
+    // is a logger's placeholder for a place unknown unless it is in
+    // Antarctica (entity 13), and counts as none.
+    void AddContact(Contact contact, std::string_view call, const Grid* grids, std::size_t count,
+                    std::uint32_t dxcc = 0);
     // The operator's own locator for a contact, counted towards the log's.
     std::uint32_t OwnGrid(const Grid& grid);
     std::uint16_t ModeOf(std::string_view mode);

@@ -19,8 +19,12 @@ std::size_t DigitsOf(std::uint64_t number)
     return digits;
 }
 
-std::string QuotedForCsv(const std::string& text)
+std::string QuotedForCsv(std::string text)
 {
+    // A spreadsheet runs a cell that begins so as a formula: led by "'", it
+    // is text.
+    if (!text.empty() && std::string_view("=+-@\t").find(text[0]) != std::string_view::npos)
+        text.insert(0, 1, '\'');
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -121,6 +125,13 @@ std::size_t Cell::ShownLength() const
         return CategoryName(static_cast<Band>(number)).size();
     }
     return 0;
+}
+
+bool CellBefore(const Cell& a, const Cell& b)
+{
+    if (a.kind == Cell::Kind::Words || b.kind == Cell::Kind::Words)
+        return a.kind == b.kind ? a.words < b.words : a.kind == Cell::Kind::Words;
+    return a.number < b.number;
 }
 
 std::vector<std::string> WidestTexts(const ListOfRows& list)

@@ -6,6 +6,7 @@
 // whole-list dialog all read these descriptions.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,11 +61,32 @@ struct ListColumn
     std::string_view widest;
     // Whether it widens to the widest text its rows show.
     bool fitsRows = false;
+    // How its rows are said to be ordered, up and down: "fewest first",
+    // "most first".
+    std::string_view upwards = "A to Z";
+    std::string_view downwards = "Z to A";
 
     bool operator==(const ListColumn& other) const
     {
         return heading == other.heading && csvName == other.csvName && numbers == other.numbers &&
-               widest == other.widest && fitsRows == other.fitsRows;
+               widest == other.widest && fitsRows == other.fitsRows && upwards == other.upwards &&
+               downwards == other.downwards;
+    }
+};
+
+// Whether cell `a` comes before cell `b` in a column ordered upwards:
+// numbers by their value, words by their bytes.
+bool CellBefore(const Cell& a, const Cell& b);
+
+// How a list's rows are ordered: by a column, up or down.
+struct RowOrder
+{
+    std::size_t column = 0;
+    bool downwards = false;
+
+    bool operator==(const RowOrder& other) const
+    {
+        return column == other.column && downwards == other.downwards;
     }
 };
 
@@ -88,7 +110,8 @@ std::vector<std::string> WidestTexts(const ListOfRows& list);
 
 // The list as CSV: a line of the columns' CSV names, then a line a row,
 // each ended by CR LF; a cell that holds a comma, a quote or a line break
-// quoted.
+// quoted, and one that a spreadsheet would take for a formula (it begins
+// with "=", "+", "-", "@" or a tab) led by "'".
 std::string CsvOf(const ListOfRows& list);
 
 // A list whose columns are rows of a table: each with when it is shown and
@@ -137,13 +160,63 @@ public:
     {
         if (row >= m_rows.Count() || column >= m_shown.size())
             return Cell();
-        return m_shown[column]->cell(m_rows, row);
+        return m_shown[column]->cell(m_rows, DataRow(row));
+    }
+
+    // Orders the rows by `order`, those alike as the data has them; the data
+    // as it is where `order` names no column shown. Again after the data
+    // changed.
+    void Order(RowOrder order)
+    {
+        m_order = order;
+        m_rowOfData.clear();
+        if (order.column >= m_shown.size() || (order.column == 0 && !order.downwards)) {
+            // The first column upwards is the data's own order.
+            m_dataOfRow.clear();
+            return;
+        }
+        const ColumnOf<Data>& column = *m_shown[order.column];
+        std::vector<Cell> keys;
+        keys.reserve(m_rows.Count());
+        for (std::size_t row = 0; row < m_rows.Count(); ++row)
+            keys.push_back(column.cell(m_rows, row));
+        m_dataOfRow.resize(keys.size());
+        for (std::size_t row = 0; row < keys.size(); ++row)
+            m_dataOfRow[row] = row;
+        std::stable_sort(m_dataOfRow.begin(), m_dataOfRow.end(),
+                         [&keys, order](std::size_t a, std::size_t b) {
+                             return order.downwards ? CellBefore(keys[b], keys[a])
+                                                    : CellBefore(keys[a], keys[b]);
+                         });
+    }
+    RowOrder Ordered() const { return m_order; }
+    // The row of the data that row `row` shows, and the row that shows a
+    // row of the data.
+    std::size_t DataRow(std::size_t row) const
+    {
+        return row < m_dataOfRow.size() ? m_dataOfRow[row] : row;
+    }
+    std::size_t RowOfData(std::size_t data) const
+    {
+        if (m_dataOfRow.empty())
+            return data;
+        if (m_rowOfData.size() != m_dataOfRow.size()) {
+            m_rowOfData.resize(m_dataOfRow.size());
+            for (std::size_t row = 0; row < m_dataOfRow.size(); ++row)
+                m_rowOfData[m_dataOfRow[row]] = row;
+        }
+        return data < m_rowOfData.size() ? m_rowOfData[data] : data;
     }
 
 private:
     const std::vector<ColumnOf<Data>>& m_table;
     const Data& m_rows;
     std::vector<const ColumnOf<Data>*> m_shown;
+    RowOrder m_order;
+    // The data's row of each row shown, where they are ordered otherwise
+    // than the data; and the other way round, made as it is first asked.
+    std::vector<std::size_t> m_dataOfRow;
+    mutable std::vector<std::size_t> m_rowOfData;
 };
 
 } // namespace quorlan

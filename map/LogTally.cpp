@@ -90,9 +90,9 @@ void LogTallyBuilder::NameLocators()
             m_satellite = true;
         else if (category != kNoBand)
             m_banded[category] = true;
-        m_tally.m_kinds.push_back({category, contact.confirmed, contact.grids > 0});
+        m_tally.m_kinds.push_back({category, contact.confirmedBy, contact.grids > 0});
         LogTally::KindCount& kind =
-            m_tally.m_contactsOfKind[LogTally::IndexOf(category)][contact.confirmed ? 1 : 0];
+            m_tally.m_contactsOfKind[LogTally::IndexOf(category)][contact.confirmedBy & kByAny];
         ++(contact.grids > 0 ? kind.located : kind.unlocated);
         const std::uint32_t start =
             contact.grids > 0 ? StartOf(contact.ownGrid) : LogTally::kHomeStart;
@@ -102,7 +102,7 @@ void LogTallyBuilder::NameLocators()
                                                 ? SubsquareIndex(grid.text[4], grid.text[5])
                                                 : LogTally::kNoSubsquare;
             m_tally.m_named.push_back(
-                {SquareOfGrid(grid), subsquare, i, category, contact.confirmed, g, start, 0});
+                {SquareOfGrid(grid), subsquare, i, category, contact.confirmedBy, g, start, 0});
         }
     }
     if (m_contact < log.contacts.size())
@@ -132,6 +132,10 @@ bool LogTallyBuilder::Step()
         break;
     case Part::IndexCategories:
         m_tally.IndexCategories();
+        m_part = Part::FindAreas;
+        break;
+    case Part::FindAreas:
+        m_tally.FindAreas();
         m_part = Part::CountProgress;
         break;
     case Part::CountProgress:
@@ -218,42 +222,6 @@ void LogTally::IndexCategories()
         m_namedOf[IndexOf(m_named[at].category)].push_back(static_cast<std::uint32_t>(at));
 }
 
-// Square by square: the categories each was worked and confirmed in, a bit
-// a category (Satellite after the bands).
-void LogTally::CountProgress()
-{
-    const std::size_t satelliteBit = BandCount();
-    const auto bitOf = [satelliteBit](Band category) -> std::size_t {
-        return category == kSatellite ? satelliteBit : category;
-    };
-    std::vector<std::uint32_t> worked(satelliteBit + 1, 0);
-    std::vector<std::uint32_t> confirmed(satelliteBit + 1, 0);
-    for (std::size_t at = 0; at < m_named.size();) {
-        const std::uint16_t square = m_named[at].square;
-        std::uint64_t workedIn = 0;
-        std::uint64_t confirmedIn = 0;
-        for (; at < m_named.size() && m_named[at].square == square; ++at) {
-            const Named& named = m_named[at];
-            if (named.category == kNoBand)
-                continue;
-            workedIn |= std::uint64_t{1} << bitOf(named.category);
-            if (named.confirmed)
-                confirmedIn |= std::uint64_t{1} << bitOf(named.category);
-        }
-        for (std::size_t bit = 0; bit <= satelliteBit; ++bit) {
-            worked[bit] += static_cast<unsigned>((workedIn >> bit) & 1);
-            confirmed[bit] += static_cast<unsigned>((confirmedIn >> bit) & 1);
-        }
-    }
-    for (const Award& award : Awards()) {
-        const Band category = award.Category();
-        if (std::find(m_categories.begin(), m_categories.end(), category) == m_categories.end())
-            continue;
-        const std::size_t bit = bitOf(category);
-        m_progress.push_back({&award, worked[bit], confirmed[bit]});
-    }
-}
-
 std::uint32_t LogTally::StartIndex(const Named& named) const
 {
     return m_homeOnly ? kHomeStart : named.start;
@@ -303,16 +271,23 @@ bool LogTally::SetHome(std::string_view home, bool homeOnly)
 
 void LogTally::MeasureFrom(std::string_view home, bool homeOnly)
 {
+    const Grid before = m_starts[kHomeStart];
     if (!SetHome(home, homeOnly))
         return;
     MeasureSquares();
+    // Home is one of the places contacts were made from: the areas may be
+    // others now.
+    if (!(before == m_starts[kHomeStart])) {
+        FindAreas();
+        CountProgress();
+    }
     Count(m_choice);
 }
 
-bool LogTally::IsChosen(Band category, bool confirmed) const
+bool LogTally::IsChosen(Band category, std::uint8_t confirmedBy) const
 {
     return (m_choice.category == kNoBand || category == m_choice.category) &&
-           (!m_choice.confirmedOnly || confirmed);
+           (m_choice.confirmedBy == 0 || (confirmedBy & m_choice.confirmedBy) != 0);
 }
 
 void LogTally::Choose(LogChoice choice)
@@ -337,6 +312,9 @@ struct LogTally::Pass
     std::vector<bool> startUsed;
     float farthestSquare = -1;
     std::vector<std::uint32_t> far;
+    // Whose confirmations a row counts: the sources chosen, or else those
+    // the awards accept.
+    std::uint8_t sources = kByLotwOrCard;
 };
 
 void LogTally::Count(LogChoice choice)
@@ -349,6 +327,8 @@ void LogTally::Count(LogChoice choice)
     std::shared_ptr<MapContent> content = FreshContent();
     content->tally.locators = m_contacts - m_withoutLocator;
     Pass pass(m_starts.size());
+    if (m_choice.confirmedBy != 0)
+        pass.sources = m_choice.confirmedBy;
     if (m_choice.category == kNoBand) {
         CountNamed(
             m_named.size(), [](std::size_t i) { return static_cast<std::uint32_t>(i); }, *content,
@@ -371,10 +351,10 @@ void LogTally::CountContactsChosen()
     m_contacts = 0;
     m_withoutLocator = 0;
     for (std::size_t category = 0; category < m_contactsOfKind.size(); ++category) {
-        for (const bool confirmed : {false, true}) {
-            if (!IsChosen(CategoryAt(category), confirmed))
+        for (std::uint8_t confirmedBy = 0; confirmedBy <= kByAny; ++confirmedBy) {
+            if (!IsChosen(CategoryAt(category), confirmedBy))
                 continue;
-            const KindCount& count = m_contactsOfKind[category][confirmed ? 1 : 0];
+            const KindCount& count = m_contactsOfKind[category][confirmedBy];
             m_contacts += count.located + count.unlocated;
             m_withoutLocator += count.unlocated;
         }
@@ -386,7 +366,7 @@ void LogTally::CountNamed(std::size_t count, IndexAt indexAt, MapContent& conten
 {
     GridTally& tally = content.tally;
     // (The choice in a local, which the loop's writes cannot change.)
-    const bool confirmedOnly = m_choice.confirmedOnly;
+    const std::uint8_t chosenBy = m_choice.confirmedBy;
     for (std::size_t i = 0; i < count;) {
         const std::uint16_t square = m_named[indexAt(i)].square;
         SquareRow row;
@@ -394,7 +374,7 @@ void LogTally::CountNamed(std::size_t count, IndexAt indexAt, MapContent& conten
         const std::size_t subsquaresBefore = tally.subsquares.size();
         for (; i < count && m_named[indexAt(i)].square == square; ++i) {
             const std::uint32_t at = indexAt(i);
-            if (!confirmedOnly || m_named[at].confirmed)
+            if (chosenBy == 0 || (m_named[at].confirmedBy & chosenBy) != 0)
                 CountOneNamed(at, row, tally, pass);
         }
         if (row.count == 0)
@@ -412,7 +392,7 @@ void LogTally::CountOneNamed(std::uint32_t at, SquareRow& row, GridTally& tally,
 {
     const Named& named = m_named[at];
     ++row.count;
-    row.confirmed += named.confirmed ? 1 : 0;
+    row.confirmed += (named.confirmedBy & pass.sources) != 0 ? 1 : 0;
     if (named.category == kSatellite)
         row.bands |= std::uint64_t{1} << BandCount();
     else if (named.category != kNoBand)
@@ -468,7 +448,7 @@ std::vector<std::uint32_t> LogTally::ChosenWithoutLocator() const
     contacts.reserve(m_withoutLocator);
     for (std::uint32_t i = 0; i < m_kinds.size(); ++i) {
         const Kind& kind = m_kinds[i];
-        if (!kind.located && IsChosen(kind.category, kind.confirmed))
+        if (!kind.located && IsChosen(kind.category, kind.confirmedBy))
             contacts.push_back(i);
     }
     return contacts;
@@ -523,7 +503,7 @@ std::vector<std::uint32_t> LogTally::ContactsIn(std::uint32_t square) const
                                             return SquareNameOrder(named.square) < order;
                                         });
     for (auto it = first; it != m_named.end() && it->square == square; ++it) {
-        if (IsChosen(it->category, it->confirmed))
+        if (IsChosen(it->category, it->confirmedBy))
             contacts.push_back(it->contact);
     }
     std::sort(contacts.begin(), contacts.end());

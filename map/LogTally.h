@@ -3,9 +3,10 @@
 // worked, shaded by how many contacts name them, and for each square its
 // contacts, confirmed contacts, subsquares and bands; the contacts without
 // a locator; the farthest contact, each measured from where it was made;
-// and the progress towards the grid awards. The operator's own locator is
-// no worked square. Choosing again costs one pass over the locators of the
-// category chosen (all of them for all bands), however many there are.
+// the areas it was worked from; and the progress towards the grid awards by
+// their rules (map/Awards.h). The operator's own locator is no worked
+// square. Choosing again costs one pass over the locators of the category
+// chosen (all of them for all bands), however many there are.
 #pragma once
 
 #include <array>
@@ -28,11 +29,13 @@ struct LogChoice
     // A band, kSatellite for the contacts made through a satellite, or
     // kNoBand for all of them.
     Band category = kNoBand;
-    bool confirmedOnly = false;
+    // Only the contacts confirmed by one of these sources (ConfirmedBy
+    // bits); 0 for all those worked.
+    std::uint8_t confirmedBy = 0;
 
     bool operator==(const LogChoice& other) const
     {
-        return category == other.category && confirmedOnly == other.confirmedOnly;
+        return category == other.category && confirmedBy == other.confirmedBy;
     }
 };
 
@@ -47,13 +50,54 @@ struct FarthestContact
     double km = 0;
 };
 
-// The progress towards an award (map/Awards.h): the distinct squares worked
-// and confirmed in its category.
+// Places a log was worked from, no two of which are more than 200 km apart.
+struct WorkArea
+{
+    // Its place with the most contacts.
+    Grid around;
+    // The contacts with a locator made from it.
+    std::uint32_t contacts = 0;
+};
+
+// The progress towards an award (map/Awards.h), of the contacts that earn
+// credit towards it: the distinct squares worked and confirmed by a source
+// it accepts (of its own squares, where it names them), and of those it
+// names the ones never worked; the contacts of its category that earn no
+// credit, by cause, and those whose confirmations it accepts none of.
 struct AwardProgress
 {
     const Award* award = nullptr;
     std::uint32_t worked = 0;
     std::uint32_t confirmed = 0;
+    std::uint32_t neverWorked = 0;
+    std::array<std::uint32_t, static_cast<std::size_t>(NoCredit::Causes)> notCounted{};
+    std::uint32_t unaccepted = 0;
+
+    std::uint32_t NotCounted() const;
+};
+
+// What a square is to an award, for the map's shading.
+enum class SquareNeed : std::uint8_t
+{
+    // Nothing: no contact, and no square the award asks for.
+    None,
+    // Confirmed by a contact that earns credit.
+    Confirmed,
+    // Worked with such a contact, not yet confirmed.
+    Worked,
+    // Worked, but by no contact that earns credit.
+    NoCredit,
+    // One of the award's own squares, never worked.
+    Needed
+};
+
+// A square still needed for an award or a band, by what it is to it, with
+// the contacts that worked it there (none for a square never worked).
+struct NeededRow
+{
+    std::uint32_t square = 0;
+    SquareNeed need = SquareNeed::None;
+    std::vector<std::uint32_t> contacts;
 };
 
 class LogTallyBuilder;
@@ -107,6 +151,31 @@ public:
     // log's, in the order of the awards' table.
     const std::vector<AwardProgress>& Progress() const { return m_progress; }
 
+    // The areas the contacts were made from (each contact's own locator, or
+    // home where it names none), the one with most contacts first, and the
+    // one the awards with the 200 km rule count (the first, unless chosen).
+    const std::vector<WorkArea>& Areas() const { return m_areas; }
+    std::size_t CountedArea() const { return m_countedArea; }
+    // Counts the awards from another area.
+    void CountFromArea(std::size_t area);
+
+    // What each square (by number) is to `award`, of all the log's
+    // contacts.
+    std::vector<SquareNeed> NeedsOf(const Award& award) const;
+    // The contacts with a locator of the award's category that earn no
+    // credit towards it, in log order, each with why.
+    std::vector<std::pair<std::uint32_t, NoCredit>> NotCountedFor(const Award& award) const;
+    // The squares still needed, by name: for `award` (where given), those
+    // worked by contacts that earn credit but not confirmed by a source it
+    // accepts, those worked by none that earns credit, and of its own
+    // squares those never worked; else, of `category` (kNoBand for all),
+    // those worked but confirmed by none of `sources`.
+    std::vector<NeededRow> Needed(const Award* award, Band category, std::uint8_t sources) const;
+    // For each square the award credits as confirmed, by name: the earliest
+    // contact that confirms it.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>
+    ConfirmingContacts(const Award& award) const;
+
 private:
     friend class LogTallyBuilder;
     // The log, not yet counted: LogTallyBuilder counts it.
@@ -125,7 +194,7 @@ private:
         std::uint16_t subsquare;
         std::uint32_t contact;
         Band category;
-        bool confirmed;
+        std::uint8_t confirmedBy;
         std::uint8_t grid;
         std::uint32_t start;
         float squareKm;
@@ -138,7 +207,7 @@ private:
     struct Kind
     {
         Band category;
-        bool confirmed;
+        std::uint8_t confirmedBy;
         bool located;
     };
     // How many contacts of a category, worked or confirmed, give a locator
@@ -152,7 +221,7 @@ private:
     static Band CategoryAt(std::size_t index);
     static std::size_t IndexOf(Band category);
 
-    bool IsChosen(Band category, bool confirmed) const;
+    bool IsChosen(Band category, std::uint8_t confirmedBy) const;
     // The named locators in their order, in two parts: by subsquare, and
     // then by square keeping that order (a small log at once in the first).
     bool IsSmall() const;
@@ -163,7 +232,18 @@ private:
     void SortNamedBySquare();
     // Where the named locators of each category are, for the choice of one.
     void IndexCategories();
+    // The areas of the starts (LogTallyAwards.cpp), and the progress
+    // towards each award from the area counted.
+    void FindAreas();
     void CountProgress();
+    AwardProgress ProgressOf(const Award& award) const;
+    // Why the contact of `named` earns no credit towards `award`.
+    NoCredit CreditOf(const Award& award, const Named& named) const;
+    // The named locators of a category, in order.
+    const std::vector<std::uint32_t>& NamedOf(Band category) const;
+    // Whether contact `a` was made before contact `b` (the one first in the
+    // log where they were at the same time).
+    bool Earlier(std::uint32_t a, std::uint32_t b) const;
     // Each named locator's distance from where it is measured from, to its
     // square's middle: one reckoning for each square and start.
     void MeasureSquares();
@@ -193,8 +273,8 @@ private:
     ContactLog m_log;
     std::vector<Band> m_categories;
     std::vector<Kind> m_kinds;
-    // By IndexOf(category), then worked only and confirmed.
-    std::vector<std::array<KindCount, 2>> m_contactsOfKind;
+    // By IndexOf(category), then by the sources that confirm them.
+    std::vector<std::array<KindCount, kByAny + 1>> m_contactsOfKind;
     std::vector<Named> m_named;
     // By IndexOf(category): the places in m_named of its locators, in order.
     std::vector<std::vector<std::uint32_t>> m_namedOf;
@@ -212,6 +292,11 @@ private:
     FarthestContact m_farthest;
     std::uint32_t m_startsChosen = 0;
     std::vector<AwardProgress> m_progress;
+    std::vector<WorkArea> m_areas;
+    // The area of each start; kNoArea for home where it is no locator.
+    std::vector<std::uint32_t> m_areaOfStart;
+    std::size_t m_countedArea = 0;
+    static constexpr std::uint32_t kNoArea = 0xFFFFFFFF;
 };
 
 // Counts a log for the map a part at a time, so that a large log never
@@ -239,6 +324,7 @@ private:
         SortBySubsquare,
         SortBySquare,
         IndexCategories,
+        FindAreas,
         CountProgress,
         Measure,
         Choose,

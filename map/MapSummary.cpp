@@ -1,5 +1,6 @@
 #include "map/MapSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/Counts.h"
@@ -11,6 +12,87 @@ namespace {
 std::string KmText(double km)
 {
     return GroupedCount(static_cast<std::uint64_t>(std::lround(km)));
+}
+
+// The loggers' placeholders for a place unknown, among the contacts
+// without a locator: " (379 of them QRZ's JJ00aa and 6 AA00 for a place
+// unknown)".
+std::string Placeholders(const ContactLog& log)
+{
+    std::vector<std::string> kinds;
+    if (log.placeholders > 0)
+        kinds.push_back(GroupedCount(log.placeholders) + " of them QRZ's JJ00aa");
+    if (log.aa00Placeholders > 0)
+        kinds.push_back(GroupedCount(log.aa00Placeholders) + (kinds.empty() ? " of them" : "") +
+                        " AA00");
+    if (kinds.empty())
+        return std::string();
+    return " (" + (kinds.size() == 2 ? kinds[0] + " and " + kinds[1] : kinds[0]) +
+           " for a place unknown)";
+}
+
+// The areas the logs were worked from, where there are more than one and
+// an award of theirs counts one: "worked from 2 areas more than 200 km
+// apart: counted from around FN31, 812 contacts; 40 contacts from around
+// DM79 not counted for VUCC".
+std::string AreasText(const LogTally& logs)
+{
+    const std::vector<WorkArea>& areas = logs.Areas();
+    std::vector<std::string> awards;
+    for (const AwardProgress& progress : logs.Progress()) {
+        const std::string name(progress.award->name);
+        if (progress.award->within200Km &&
+            std::find(awards.begin(), awards.end(), name) == awards.end())
+            awards.push_back(name);
+    }
+    if (areas.size() < 2 || awards.empty())
+        return std::string();
+    const auto around = [](const WorkArea& area) {
+        return "around " + std::string(area.around.View().substr(0, 4));
+    };
+    const WorkArea& counted = areas[logs.CountedArea()];
+    std::string text = "; worked from " + GroupedCount(areas.size()) +
+                       " areas more than 200 km apart: counted from " + around(counted) + ", " +
+                       CountOf(counted.contacts, "contact", "contacts") + "; ";
+    std::string others;
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        if (area == logs.CountedArea())
+            continue;
+        others += others.empty() ? CountOf(areas[area].contacts, "contact", "contacts")
+                                 : " and " + GroupedCount(areas[area].contacts);
+        others += " from " + around(areas[area]);
+    }
+    return text + others + " not counted for " +
+           (awards.size() == 2 ? awards[0] + " and " + awards[1] : awards[0]);
+}
+
+// The award's progress, and the contacts that earn it nothing.
+std::string AwardText(const LogTally& logs, const Award& award)
+{
+    const std::vector<AwardProgress>& all = logs.Progress();
+    const auto progress = std::find_if(
+        all.begin(), all.end(), [&award](const AwardProgress& p) { return p.award == &award; });
+    if (progress == all.end())
+        return std::string();
+    std::string text = "; " + ProgressText(*progress);
+    if (progress->NotCounted() > 0) {
+        text += "; " +
+                CountOf(progress->NotCounted(), "contact does not count", "contacts do not count") +
+                " for " + award.Title() + ":";
+        const char* separator = " ";
+        for (std::size_t cause = 1; cause < progress->notCounted.size(); ++cause) {
+            if (progress->notCounted[cause] == 0)
+                continue;
+            text += separator + GroupedCount(progress->notCounted[cause]) + " " +
+                    NoCreditText(static_cast<NoCredit>(cause), award.fromDate);
+            separator = ", ";
+        }
+    }
+    if (progress->unaccepted > 0) {
+        text += "; " + CountOf(progress->unaccepted, "contact is", "contacts are") +
+                " confirmed only by a source " + award.Title() + " does not accept (eQSL)";
+    }
+    return text;
 }
 
 // What the logs' contacts lack, or count once: for the summary, each after
@@ -25,10 +107,8 @@ std::string WhatLogsLeaveOut(const LogTally& logs)
         // The placeholders are counted for the whole log, and are "of them"
         // only where those without a locator are the whole log's too.
         const LogChoice chosen = logs.Chosen();
-        if (log.placeholders > 0 && chosen.category == kNoBand && !chosen.confirmedOnly) {
-            text += " (" + GroupedCount(log.placeholders) +
-                    " of them QRZ's JJ00aa for a place unknown)";
-        }
+        if (chosen.category == kNoBand && chosen.confirmedBy == 0)
+            text += Placeholders(log);
     }
     if (log.duplicates > 0) {
         text += "; " + CountOf(log.duplicates, "duplicate the contest log marks is left out",
@@ -55,7 +135,7 @@ std::string ListSummary(const GridTally& tally)
     return summary;
 }
 
-std::string LogSummary(const LogTally& logs, std::string_view home)
+std::string LogSummary(const LogTally& logs, std::string_view home, const Award* award)
 {
     const GridTally& tally = logs.Content()->tally;
     const ContactLog& log = logs.Log();
@@ -75,7 +155,27 @@ std::string LogSummary(const LogTally& logs, std::string_view home)
     }
     if (logs.StartsChosen() > 1)
         summary += "; made from " + GroupedCount(logs.StartsChosen()) + " locators";
+    summary += AreasText(logs);
+    if (award)
+        summary += AwardText(logs, *award);
     return summary;
+}
+
+std::string ProgressText(const AwardProgress& progress)
+{
+    const Award& award = *progress.award;
+    const std::uint32_t next = award.NextStep(progress.confirmed);
+    if (award.namesSquares) {
+        const std::string all = GroupedCount(AwardSquareCount());
+        if (next == 0)
+            return award.Title() + ": all " + all + " confirmed";
+        return award.Title() + ": " + GroupedCount(progress.confirmed) + " of " + all +
+               " confirmed, " + GroupedCount(progress.worked) + " worked, " +
+               GroupedCount(progress.neverWorked) + " never worked";
+    }
+    return award.Title() + ": " + GroupedCount(progress.confirmed) + " confirmed, next " +
+           GroupedCount(next) + ": " + GroupedCount(next - progress.confirmed) + " to go (" +
+           GroupedCount(progress.worked) + " worked)";
 }
 
 std::string SkippedLinesText(const GridTally& tally)

@@ -15,9 +15,15 @@ namespace quorlan {
 std::string ListSummary(const GridTally& tally);
 
 // "1,015 contacts, 399 distinct squares in 103 fields", what the logs'
-// contacts lack or count once, and the farthest contact of the choice (from
-// where it was made, where that is not `home`).
-std::string LogSummary(const LogTally& logs, std::string_view home);
+// contacts lack or count once, the farthest contact of the choice (from
+// where it was made, where that is not `home`), the areas they were worked
+// from, and the progress towards `award` where one is chosen, with the
+// contacts that earn it no credit.
+std::string LogSummary(const LogTally& logs, std::string_view home, const Award* award);
+
+// Where an award stands: "VUCC 2m: 118 confirmed, next 125: 7 to go (131
+// worked)", "FFMA: 212 of 488 confirmed, 301 worked, 187 never worked".
+std::string ProgressText(const AwardProgress& progress);
 
 // The skipped lines, for the user to find and mend: the first few with
 // their line numbers, then how many more there are.

@@ -36,15 +36,15 @@ GridMapBar::GridMapBar(wxWindow* parent, const quorlan::GridMapModel& model)
     auto* bandLabel = new wxStaticText(this, wxID_ANY, _("&Band:"));
     m_band = new wxChoice(this, wxID_ANY);
     auto* whichLabel = new wxStaticText(this, wxID_ANY, _("&Contacts:"));
-    const wxString which[] = {_("Worked"), _("Confirmed")};
-    m_which =
-        new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(which), which);
+    m_which = new wxChoice(this, wxID_ANY);
+    for (const std::string& entry : quorlan::GridMapModel::ContactsEntries())
+        m_which->Append(wxString::FromUTF8(entry));
     m_which->SetSelection(0);
     auto* homeLabel = new wxStaticText(this, wxID_ANY, _("&Home:"));
     m_home =
         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(80, -1)));
     m_homeOnly = new wxCheckBox(this, wxID_ANY, _("Every contact from ho&me"));
-    LayOut(bandLabel, whichLabel, homeLabel);
+    LayOut({{bandLabel, m_band}, {whichLabel, m_which}, {homeLabel, m_home}});
     NameControls({
         {m_band, _("Band"), {bandLabel}},
         {m_which, _("Worked or confirmed contacts"), {whichLabel}},
@@ -52,26 +52,26 @@ GridMapBar::GridMapBar(wxWindow* parent, const quorlan::GridMapModel& model)
     });
 }
 
-void GridMapBar::LayOut(wxStaticText* bandLabel, wxStaticText* whichLabel, wxStaticText* homeLabel)
+void GridMapBar::LayOut(std::initializer_list<Labelled> choices)
 {
     const int border = FromDIP(5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (wxWindow* button : {m_openLog, m_addLog, m_resultArea, m_skipped, m_whole, m_save})
         buttons->Add(button, 0, wxALL, border);
-    auto* choices = new wxBoxSizer(wxHORIZONTAL);
-    for (const auto& [label, control] : {std::pair<wxWindow*, wxWindow*>{bandLabel, m_band},
-                                         {whichLabel, m_which},
-                                         {homeLabel, m_home}}) {
-        choices->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, border);
-        choices->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3 * border);
-    }
-    choices->Add(m_homeOnly, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const auto add = [row, border](const Labelled& labelled) {
+        row->Add(labelled.first, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, border);
+        row->Add(labelled.second, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3 * border);
+    };
+    for (const Labelled& labelled : choices)
+        add(labelled);
+    row->Add(m_homeOnly, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     auto* column = new wxBoxSizer(wxVERTICAL);
     // The summary has a line of its own: a log's, with the contacts without
     // a locator and the farthest one, is as wide as the window.
     column->Add(m_summary, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
     column->Add(buttons, 0, wxEXPAND);
-    column->Add(choices, 0, wxEXPAND | wxBOTTOM, border);
+    column->Add(row, 0, wxEXPAND | wxBOTTOM, border);
     SetSizer(column);
 }
 
@@ -108,9 +108,10 @@ void GridMapBar::ShowMode()
     wxArrayString entries;
     for (const std::string& entry : m_model.CategoryEntries())
         entries.push_back(wxString::FromUTF8(entry));
-    m_band->Set(entries);
+    if (m_band->GetStrings() != entries)
+        m_band->Set(entries);
     m_band->SetSelection(static_cast<int>(m_model.CategoryEntry()));
-    m_which->SetSelection(m_model.ConfirmedOnly() ? 1 : 0);
+    m_which->SetSelection(static_cast<int>(m_model.ContactsEntry()));
 }
 
 void GridMapBar::MarkHome(bool invalid)

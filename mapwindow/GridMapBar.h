@@ -5,7 +5,9 @@
 // the window hears its controls.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -40,7 +42,9 @@ public:
     wxCheckBox* m_homeOnly;
 
 private:
-    void LayOut(wxStaticText* bandLabel, wxStaticText* whichLabel, wxStaticText* homeLabel);
+    // A control with the label before it.
+    using Labelled = std::pair<wxStaticText*, wxWindow*>;
+    void LayOut(std::initializer_list<Labelled> choices);
     void ShowMode();
 
     const quorlan::GridMapModel& m_model;

@@ -145,9 +145,48 @@ private:
     std::vector<std::uint32_t> m_known;
 };
 
+using Needs = std::vector<quorlan::SquareNeed>;
+
+// The shade of each square to draw, as 0xRRGGBB, and whether it has one:
+// by what it is to the award (`needs`, where given), or by its count.
+class SquareColours
+{
+public:
+    SquareColours(const quorlan::GridTally& tally, const Needs* needs)
+        : m_tally(tally), m_needs(needs), m_shades(tally.mostInASquare)
+    {}
+
+    bool Has(std::size_t square) const
+    {
+        return m_needs ? (*m_needs)[square] != quorlan::SquareNeed::None
+                       : m_tally.CountIn(static_cast<std::uint32_t>(square)) > 0;
+    }
+    std::size_t Squares() const { return m_needs ? m_needs->size() : m_tally.squares.size(); }
+    std::uint32_t Of(std::size_t square)
+    {
+        if (m_needs) {
+            const wxColour colour = GridMapColours::Of((*m_needs)[square]);
+            return std::uint32_t{colour.Red()} << 16 | std::uint32_t{colour.Green()} << 8 |
+                   colour.Blue();
+        }
+        return m_shades.Of(m_tally.CountIn(static_cast<std::uint32_t>(square)));
+    }
+    wxColour ColourOf(std::size_t square)
+    {
+        const std::uint32_t rgb = Of(square);
+        return wxColour(static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+                        static_cast<unsigned char>(rgb));
+    }
+
+private:
+    const quorlan::GridTally& m_tally;
+    const Needs* m_needs;
+    SquareShades m_shades;
+};
+
 // Small squares, as a picture of one pixel a square stretched over the
 // grid: tens of thousands of tiny rectangles one by one would take long.
-void DrawSquaresAsPicture(wxDC& dc, const MapView& view, const quorlan::GridTally& tally)
+void DrawSquaresAsPicture(wxDC& dc, const MapView& view, SquareColours& colours)
 {
     const int columns = quorlan::kSquareColumns;
     const int rows = quorlan::kSquareRows;
@@ -156,14 +195,12 @@ void DrawSquaresAsPicture(wxDC& dc, const MapView& view, const quorlan::GridTall
     unsigned char* rgb = squares.GetData();
     unsigned char* alpha = squares.GetAlpha();
     std::fill(alpha, alpha + columns * rows, 0);
-    SquareShades shades(tally.mostInASquare);
-    for (std::size_t square = 0; square < tally.squares.size(); ++square) {
-        const std::uint32_t count = tally.squares[square];
-        if (count == 0)
+    for (std::size_t square = 0; square < colours.Squares(); ++square) {
+        if (!colours.Has(square))
             continue;
         const int column = static_cast<int>(square) / rows;
         const int row = rows - 1 - static_cast<int>(square) % rows; // north at the top
-        const std::uint32_t shade = shades.Of(count);
+        const std::uint32_t shade = colours.Of(square);
         const auto at = static_cast<std::size_t>(row * columns + column);
         rgb[3 * at] = static_cast<unsigned char>(shade >> 16);
         rgb[3 * at + 1] = static_cast<unsigned char>(shade >> 8);
@@ -181,26 +218,65 @@ void DrawSquaresAsPicture(wxDC& dc, const MapView& view, const quorlan::GridTall
     });
 }
 
-void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector)
+void DrawSquares(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector,
+                 const Needs* needs)
 {
-    if (tally.mostInASquare == 0)
+    if (tally.mostInASquare == 0 && !needs)
         return;
+    SquareColours colours(tally, needs);
     if (!vector && view.PixelsPerDegree() * quorlan::kSquareWidth < kSquaresAsPictureBelowPixels) {
-        DrawSquaresAsPicture(dc, view, tally);
+        DrawSquaresAsPicture(dc, view, colours);
         return;
     }
     const GeoRect visible = view.Visible();
     dc.SetPen(*wxTRANSPARENT_PEN);
-    SquareShades shades(tally.mostInASquare);
-    for (std::size_t square = 0; square < tally.squares.size(); ++square) {
-        const std::uint32_t count = tally.squares[square];
-        if (count == 0)
+    for (std::size_t square = 0; square < colours.Squares(); ++square) {
+        if (!colours.Has(square))
             continue;
         const GeoRect area = quorlan::SquareArea(static_cast<std::uint32_t>(square));
         if (area.south > visible.north || area.north < visible.south)
             continue;
-        dc.SetBrush(wxBrush(shades.ColourOf(count)));
+        dc.SetBrush(wxBrush(colours.ColourOf(square)));
         FillArea(dc, view, area);
+    }
+}
+
+// The names of the squares shaded, each in its square, in the largest type
+// of a few that fits it: where the map is too far for the grid's own
+// square names, those of the squares listed still read.
+void DrawShadedNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally,
+                     const Needs* needs)
+{
+    const double scale = view.PixelsPerDegree();
+    const double width = scale * quorlan::kSquareWidth - 4;
+    const double height = scale * quorlan::kSquareHeight - 2;
+    int points = 0;
+    for (const int size : {9, 8, 7, 6}) {
+        // The widest name there is, in that type.
+        dc.SetFont(wxFont(wxFontInfo(size).Family(wxFONTFAMILY_SWISS)));
+        const wxSize widest = dc.GetTextExtent("WW88");
+        if (widest.x <= width && widest.y <= height) {
+            points = size;
+            break;
+        }
+    }
+    if (points == 0)
+        return;
+    SquareColours colours(tally, needs);
+    const GeoRect visible = view.Visible();
+    dc.SetTextForeground(wxColour(0x20, 0x20, 0x20));
+    for (std::size_t square = 0; square < colours.Squares(); ++square) {
+        if (!colours.Has(square))
+            continue;
+        const GeoRect area = quorlan::SquareArea(static_cast<std::uint32_t>(square));
+        if (area.south > visible.north || area.north < visible.south)
+            continue;
+        const wxString name = quorlan::SquareLocator(static_cast<std::uint32_t>(square));
+        const wxSize extent = dc.GetTextExtent(name);
+        ForEachCopy(view, area.west, area.east, [&](double shift) {
+            const wxRect at = ScreenRect(view, area, shift);
+            dc.DrawText(name, at.x + (at.width - extent.x) / 2, at.y + (at.height - extent.y) / 2);
+        });
     }
 }
 
@@ -359,6 +435,50 @@ void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, i
     }
 }
 
+// The legend of a map shaded by what the squares are to the award: a shade
+// and its words for each kind of square it shows, in the lower left
+// corner.
+void DrawNeedsLegend(wxDC& dc, const Needs& needs)
+{
+    const std::pair<quorlan::SquareNeed, wxString> kinds[] = {
+        {quorlan::SquareNeed::Confirmed, _("confirmed")},
+        {quorlan::SquareNeed::Worked, _("worked, not confirmed")},
+        {quorlan::SquareNeed::NoCredit, _("worked, no contact counts")},
+        {quorlan::SquareNeed::Needed, _("needed, never worked")},
+    };
+    std::vector<std::pair<quorlan::SquareNeed, wxString>> shown;
+    for (const auto& kind : kinds) {
+        if (std::find(needs.begin(), needs.end(), kind.first) != needs.end())
+            shown.push_back(kind);
+    }
+    if (shown.empty())
+        return;
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    const int gap = static_cast<int>(std::lround(6 * scale));
+    const wxSize swatch(static_cast<int>(std::lround(24 * scale)),
+                        static_cast<int>(std::lround(12 * scale)));
+    const int lineHeight = std::max(swatch.y, dc.GetTextExtent("Wg").y);
+    int width = 0;
+    for (const auto& kind : shown)
+        width = std::max(width, dc.GetTextExtent(kind.second).x);
+    const int count = static_cast<int>(shown.size());
+    const wxRect box(gap, dc.GetSize().y - (count * (lineHeight + gap) + gap) - gap,
+                     swatch.x + 3 * gap + width, count * (lineHeight + gap) + gap);
+    dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
+    dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
+    dc.DrawRectangle(box);
+    dc.SetTextForeground(wxColour(0x30, 0x30, 0x30));
+    int y = box.y + gap;
+    for (const auto& [need, words] : shown) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(GridMapColours::Of(need)));
+        dc.DrawRectangle(box.x + gap, y + (lineHeight - swatch.y) / 2, swatch.x, swatch.y);
+        dc.DrawText(words, box.x + 2 * gap + swatch.x,
+                    y + (lineHeight - dc.GetTextExtent(words).y) / 2);
+        y += lineHeight + gap;
+    }
+}
+
 // The legend: a shade for each of a few counts, from one locator to the
 // most any square holds, in the lower left corner.
 void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& countsWhat)
@@ -440,6 +560,23 @@ void DrawCaption(wxDC& dc, const wxString& caption)
 
 } // namespace
 
+wxColour GridMapColours::Of(quorlan::SquareNeed need)
+{
+    switch (need) {
+    case quorlan::SquareNeed::Confirmed:
+        return Confirmed();
+    case quorlan::SquareNeed::Worked:
+        return WorkedOnly();
+    case quorlan::SquareNeed::NoCredit:
+        return NoCredit();
+    case quorlan::SquareNeed::Needed:
+        return Needed();
+    case quorlan::SquareNeed::None:
+        break;
+    }
+    return Sea();
+}
+
 void NameSizes::MeasureOn(wxDC& dc)
 {
     // Measured again on another screen, or after the screen's resolution
@@ -476,7 +613,8 @@ void DrawMapGround(wxDC& dc, const MapView& view, const quorlan::Coastline& land
 void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector,
                        const MapMarks& marks, NameSizes* names)
 {
-    DrawSquares(dc, view, tally, vector);
+    const Needs* needs = marks.needs.get();
+    DrawSquares(dc, view, tally, vector, needs);
     DrawSubsquares(dc, view, tally);
 
     const double scale = view.PixelsPerDegree();
@@ -489,6 +627,8 @@ void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& 
     DrawMeridians(dc, view, quorlan::kFieldWidth);
     DrawParallels(dc, view, quorlan::kFieldHeight);
 
+    if (scale < kSquareNamesFrom)
+        DrawShadedNames(dc, view, tally, needs);
     dc.SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)));
     if (scale >= kSquareNamesFrom)
         DrawNames(dc, view, tally, 4, quorlan::kSquareWidth, quorlan::kSquareHeight, names);
@@ -496,7 +636,10 @@ void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& 
         DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight, names);
     if (!marks.home.empty())
         DrawHome(dc, view, marks.home);
-    DrawLegend(dc, tally, marks.countsWhat);
+    if (needs)
+        DrawNeedsLegend(dc, *needs);
+    else
+        DrawLegend(dc, tally, marks.countsWhat);
     if (!marks.caption.empty())
         DrawCaption(dc, marks.caption);
 }

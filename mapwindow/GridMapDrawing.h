@@ -2,14 +2,17 @@
 // drawing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/dc.h>
 
 #include "map/Coastline.h"
 #include "map/GridTally.h"
+#include "map/LogTally.h"
 #include "map/MapView.h"
 
 // The colours of the map, for the tests that read its pixels.
@@ -25,6 +28,13 @@ struct GridMapColours
     static wxColour Selected() { return wxColour(0x15, 0x65, 0xC0); }
     // The operator's home.
     static wxColour Home() { return wxColour(0x1B, 0x7A, 0x3A); }
+    // A square by what it is to the award or band chosen: confirmed,
+    // worked, worked by no contact that earns credit, needed.
+    static wxColour Confirmed() { return wxColour(0x2E, 0xB8, 0x5C); }
+    static wxColour WorkedOnly() { return wxColour(0xF3, 0x9C, 0x12); }
+    static wxColour NoCredit() { return wxColour(0xA6, 0xA6, 0xA6); }
+    static wxColour Needed() { return wxColour(0xF1, 0xA9, 0xA0); }
+    static wxColour Of(quorlan::SquareNeed need);
 };
 
 // What the map shows besides the land, the grid and the list.
@@ -37,6 +47,9 @@ struct MapMarks
     wxString countsWhat;
     // Words at the top left, in a box: in a picture, what it shows.
     wxString caption;
+    // What each square is to the award or band chosen, by square number,
+    // where the map is shaded so rather than by the counts.
+    std::shared_ptr<const std::vector<quorlan::SquareNeed>> needs;
 };
 
 // From how near the squares' grid, the six-character locators and the
@@ -47,9 +60,11 @@ inline constexpr double kSquareNamesFrom = 30;
 
 // Draws what `view` shows of the land and of the locators of `tally`:
 // sea, land, every listed square shaded by how many of the list's locators
-// it holds, the subsquares of six-character ones once near enough, the grid
-// with the fields' names (and the squares', once near enough) where they
-// hide nothing listed, and a legend of the shades in the lower left corner.
+// it holds (or by what it is to an award, `marks.needs`), the subsquares of
+// six-character ones once near enough, the grid with the fields' names (and
+// the squares', once near enough) where they hide nothing listed, each
+// listed square's name in it where it fits, and a legend of the shades in
+// the lower left corner.
 // `vector`: for a drawing (SVG) rather than pixels, every square is a
 // rectangle of its own, however small.
 void DrawGridMap(wxDC& dc, const quorlan::MapView& view, const quorlan::GridTally& tally,

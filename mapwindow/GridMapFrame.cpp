@@ -12,16 +12,17 @@
 #include "io/ByteText.h"
 #include "io/SafeSave.h"
 #include "map/MapSummary.h"
-#include "mapwindow/ContactListDialog.h"
 #include "mapwindow/GridMapBar.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapSidePanel.h"
+#include "mapwindow/ListDialog.h"
 #include "mapwindow/MapPicture.h"
 #include "mapwindow/SaveTarget.h"
 #include "ui/AccessKeys.h"
 #include "ui/Accessibility.h"
 #include "ui/ActionGuard.h"
 #include "ui/AreaText.h"
+#include "ui/CountText.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Settings.h"
 #include "ui/SizerLayout.h"
@@ -134,6 +135,22 @@ void GridMapFrame::KeepSideWidth()
 
 void GridMapFrame::BindControls()
 {
+    BindBar();
+    BindSide();
+    m_canvas->OnSquareClicked([this](std::uint32_t square) { ChooseSquareOnMap(square); });
+    // Ctrl+O opens a log, as in any program that opens files.
+    wxAcceleratorEntry openLog(wxACCEL_CTRL, 'O', m_bar->m_openLog->GetId());
+    SetAcceleratorTable(wxAcceleratorTable(1, &openLog));
+    Bind(wxEVT_MENU, &GridMapFrame::OnOpenLogButton, this, m_bar->m_openLog->GetId());
+    Bind(wxEVT_CHAR_HOOK, &GridMapFrame::OnCharHook, this);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { StartCounting(); }, m_reload.GetId());
+    Bind(wxEVT_TIMER, &GridMapFrame::OnWorkTimer, this, m_work.GetId());
+    m_result->Bind(wxEVT_TEXT, &GridMapFrame::OnResultChanged, this);
+}
+
+void GridMapFrame::BindBar()
+{
     m_bar->m_openLog->Bind(wxEVT_BUTTON, &GridMapFrame::OnOpenLogButton, this);
     m_bar->m_addLog->Bind(wxEVT_BUTTON, &GridMapFrame::OnAddLogButton, this);
     m_bar->m_resultArea->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowResultArea(); });
@@ -147,24 +164,25 @@ void GridMapFrame::BindControls()
     m_bar->m_which->Bind(wxEVT_CHOICE, &GridMapFrame::OnWhichChosen, this);
     m_bar->m_home->Bind(wxEVT_TEXT, &GridMapFrame::OnHomeTyped, this);
     m_bar->m_homeOnly->Bind(wxEVT_CHECKBOX, &GridMapFrame::OnHomeOnlyClicked, this);
+}
+
+void GridMapFrame::BindSide()
+{
     m_side->OnSquareChosen([this](std::uint32_t square) { ChooseSquareInList(square); });
     m_side->OnFieldChosen(
         [this](const std::string& field) { m_canvas->FitTo(quorlan::LocatorArea(field)); });
-    m_side->OnOrderChosen([this](quorlan::SquareOrder order) {
-        ShowParts(m_model.ChooseOrder(order));
-        m_side->SelectChosenSquare();
-    });
-    m_side->OnSaveList([this] { OnSaveListButton(); });
-    m_canvas->OnSquareClicked([this](std::uint32_t square) { ChooseSquareOnMap(square); });
-    // Ctrl+O opens a log, as in any program that opens files.
-    wxAcceleratorEntry openLog(wxACCEL_CTRL, 'O', m_bar->m_openLog->GetId());
-    SetAcceleratorTable(wxAcceleratorTable(1, &openLog));
-    Bind(wxEVT_MENU, &GridMapFrame::OnOpenLogButton, this, m_bar->m_openLog->GetId());
-    Bind(wxEVT_CHAR_HOOK, &GridMapFrame::OnCharHook, this);
-    Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { StartCounting(); }, m_reload.GetId());
-    Bind(wxEVT_TIMER, &GridMapFrame::OnWorkTimer, this, m_work.GetId());
-    m_result->Bind(wxEVT_TEXT, &GridMapFrame::OnResultChanged, this);
+    // The square chosen stays chosen, wherever the order puts its row.
+    m_side->OnOrderChosen([this](std::size_t entry) { ShowParts(m_model.ChooseOrder(entry)); });
+    m_side->OnColumnClicked(
+        [this](std::size_t column) { ShowParts(m_model.OrderByColumn(column)); });
+    m_side->OnAwardChosen([this](std::size_t entry) { ShowParts(m_model.ChooseAward(entry)); });
+    m_side->OnAreaChosen([this](std::size_t entry) { ShowParts(m_model.ChooseArea(entry)); });
+    m_side->OnShadingChosen(
+        [this](quorlan::Shading shading) { ShowParts(m_model.ChooseShading(shading)); });
+    m_side->OnButton(m_side->SaveListButton(), [this] { OnSaveListButton(); });
+    m_side->OnButton(m_side->NeededButton(), [this] { ShowNeeded(); });
+    m_side->OnButton(m_side->NotCountedButton(), [this] { ShowNotCounted(); });
+    m_side->OnButton(m_side->SaveAwardListButton(), [this] { OnSaveAwardListButton(); });
 }
 
 wxStatusBar* GridMapFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
@@ -210,8 +228,9 @@ void GridMapFrame::ShowParts(unsigned parts)
         if (chosen >= 0 && m_model.Content()->tally.CountIn(static_cast<std::uint32_t>(chosen)))
             m_canvas->OutlineSquare(static_cast<std::uint32_t>(chosen));
     }
-    if (parts & (quorlan::kHomePart | quorlan::kModePart))
-        m_canvas->ShowMarks({m_model.Home(), Text(m_model.CountsWhat()), wxString()});
+    if (parts & (quorlan::kHomePart | quorlan::kModePart | quorlan::kSquaresPart))
+        m_canvas->ShowMarks(
+            {m_model.Home(), Text(m_model.CountsWhat()), wxString(), m_model.Needs()});
 }
 
 std::vector<std::intptr_t> GridMapFrame::LayoutInputs() const
@@ -325,8 +344,16 @@ void GridMapFrame::OnCharHook(wxKeyEvent& event)
 void GridMapFrame::OnSkippedButton(wxCommandEvent&)
 {
     if (m_model.ShowsLogs()) {
-        ContactListDialog whole(this, _("Contacts without a Locator"), *m_model.Logs(),
-                                m_model.ContactsLeftOut());
+        const quorlan::ContactRows rows{m_model.Logs(), m_model.ContactsLeftOut(), -1};
+        const quorlan::ContactsList list(rows);
+        ListDialog whole(
+            this, _("Contacts without a Locator"),
+            rows.contacts.size() == 1
+                ? _("1 contact gives no locator, and is on no square of the map:")
+                : wxString::Format(
+                      _("%s contacts give no locator, and are on no square of the map:"),
+                      CountText(rows.contacts.size())),
+            list, "contacts.csv", _("The list of contacts"));
         whole.ShowModal();
         return;
     }
@@ -343,7 +370,8 @@ void GridMapFrame::OnBandChosen(wxCommandEvent&)
 
 void GridMapFrame::OnWhichChosen(wxCommandEvent&)
 {
-    ShowParts(m_model.ChooseConfirmed(m_bar->m_which->GetSelection() == 1));
+    const int entry = m_bar->m_which->GetSelection();
+    ShowParts(m_model.ChooseContacts(entry < 0 ? 0 : static_cast<std::size_t>(entry)));
 }
 
 void GridMapFrame::OnHomeTyped(wxCommandEvent&)
@@ -398,8 +426,6 @@ bool GridMapFrame::SavePicture(const wxString& path)
 {
     // A picture stands alone: it says what it shows.
     MapMarks marks = m_canvas->Marks();
-    marks.caption = m_bar->m_summary->GetLabel();
-    if (m_model.ShowsLogs())
-        marks.caption = Text(quorlan::LogNames(*m_model.Logs())) + "\n" + marks.caption;
+    marks.caption = Text(m_model.Caption());
     return SaveMapPicture(path, m_canvas->View(), m_model.Content()->tally, marks);
 }

@@ -57,6 +57,8 @@ public:
     bool SavePicture(const wxString& path);
     // Writes the list of worked squares as shown, every column, as CSV.
     bool SaveList(const wxString& path);
+    // Writes the award list of the award chosen as CSV (quorlan::AwardList).
+    bool SaveAwardList(const wxString& path);
 
     // Reads the log of contacts at `path` and shows it, a piece at a time,
     // in place of what is shown (`add`: beside the logs shown, as one);
@@ -84,12 +86,19 @@ protected:
 private:
     void LayOutWindow(wxPanel* panel);
     void BindControls();
+    void BindBar();
+    void BindSide();
     void KeepSideWidth();
 
     void OnResultChanged(wxCommandEvent& event);
     void OnWorkTimer(wxTimerEvent& event);
     void OnSaveButton(wxCommandEvent& event);
     void OnSaveListButton();
+    // The award's part (GridMapAwards.cpp): the squares still needed, the
+    // contacts that earn no credit, the award list saved.
+    void ShowNeeded();
+    void ShowNotCounted();
+    void OnSaveAwardListButton();
     void OnSkippedButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnOpenLogButton(wxCommandEvent& event);

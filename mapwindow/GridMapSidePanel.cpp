@@ -12,35 +12,58 @@ wxString Text(const std::string& utf8)
     return wxString::FromUTF8(utf8);
 }
 
+wxString Ellipsis(const char* label)
+{
+    return wxString::FromUTF8(label) + wxString::FromUTF8("\xE2\x80\xA6");
+}
+
 } // namespace
 
 GridMapSidePanel::GridMapSidePanel(wxWindow* parent, const quorlan::GridMapModel& model)
     : wxPanel(parent), m_model(model)
 {
-    // Made in the order the keyboard goes through them.
+    // Made in the order the keyboard goes through them, each label before
+    // what it labels.
     auto* squaresLabel = new wxStaticText(this, wxID_ANY, _("Worked &squares"));
     auto* orderLabel = new wxStaticText(this, wxID_ANY, _("&Order:"));
-    const wxString orders[] = {_("By square"), _("By locators, most first")};
-    m_order =
-        new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(orders), orders);
-    m_order->SetSelection(0);
+    m_order = new wxChoice(this, wxID_ANY);
     m_squaresTable = new ListTable(this, model.Squares());
     auto* fieldsLabel = new wxStaticText(this, wxID_ANY, _("Worked &fields"));
     m_fieldsTable = new ListTable(this, model.Fields());
-    m_progressLabel = new wxStaticText(this, wxID_ANY, _("&Award progress (VUCC)"));
-    m_progressTable = new ListTable(this, model.Progress());
+    m_progressLabel = new wxStaticText(this, wxID_ANY, _("Award progress"));
+    m_awardLabel = new wxStaticText(this, wxID_ANY, _("&Award:"));
+    MakeAwardControls();
     m_contactsLabel = new wxStaticText(this, wxID_ANY, _("Con&tacts in the square"));
     m_contactsTable = new ListTable(this, model.SquareContacts());
-    m_saveList = new wxButton(this, wxID_ANY, wxString::FromUTF8("Save L&ist\xE2\x80\xA6"));
+    m_saveList = new wxButton(this, wxID_ANY, Ellipsis("Save L&ist"));
     LayOut(squaresLabel, orderLabel, fieldsLabel);
     NameControls({
         {m_order, _("Order of the worked squares"), {orderLabel}},
         {m_squaresTable, _("Worked squares"), {squaresLabel}},
         {m_fieldsTable, _("Worked fields"), {fieldsLabel}},
-        {m_contactsTable, _("Contacts in the square"), {m_contactsLabel}},
+        {m_award, _("Award"), {m_awardLabel}},
+        {m_shading, _("Shading of the map"), {m_shadingLabel}},
+        {m_area, _("Area the award is counted from"), {m_areaLabel}},
         {m_progressTable, _("Award progress"), {m_progressLabel}},
+        {m_contactsTable, _("Contacts in the square"), {m_contactsLabel}},
     });
     BindControls();
+}
+
+void GridMapSidePanel::MakeAwardControls()
+{
+    m_award = new wxChoice(this, wxID_ANY);
+    m_shadingLabel = new wxStaticText(this, wxID_ANY, _("Shadin&g:"));
+    const wxString shadings[] = {_("What is needed"), _("Contacts in a square")};
+    m_shading = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(shadings),
+                             shadings);
+    m_shading->SetSelection(0);
+    m_areaLabel = new wxStaticText(this, wxID_ANY, _("Cou&nted from:"));
+    m_area = new wxChoice(this, wxID_ANY);
+    m_progressTable = new ListTable(this, m_model.Progress());
+    m_needed = new wxButton(this, wxID_ANY, Ellipsis("Needed S&quares"));
+    m_notCounted = new wxButton(this, wxID_ANY, Ellipsis("Not Co&unted"));
+    m_saveAwardList = new wxButton(this, wxID_ANY, Ellipsis("Sa&ve Award List"));
 }
 
 void GridMapSidePanel::LayOut(wxStaticText* squaresLabel, wxStaticText* orderLabel,
@@ -50,21 +73,23 @@ void GridMapSidePanel::LayOut(wxStaticText* squaresLabel, wxStaticText* orderLab
     auto* orderRow = new wxBoxSizer(wxHORIZONTAL);
     orderRow->Add(orderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     orderRow->Add(m_order, 1);
-    // The fields and the award progress, both short, side by side.
+    auto* squares = new wxBoxSizer(wxVERTICAL);
+    squares->Add(squaresLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
+    squares->Add(orderRow, 0, wxEXPAND | wxALL, border);
+    squares->Add(m_squaresTable, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, border);
+    // The fields, short, beside the squares, as wide as their three columns.
+    m_fieldsTable->SetMinSize(wxSize(FromDIP(170), m_fieldsTable->GetMinSize().y));
     auto* fields = new wxBoxSizer(wxVERTICAL);
     fields->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
     fields->Add(m_fieldsTable, 1, wxEXPAND | wxALL, border);
-    auto* progress = new wxBoxSizer(wxVERTICAL);
-    progress->Add(m_progressLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    progress->Add(m_progressTable, 1, wxEXPAND | wxALL, border);
-    auto* shortLists = new wxBoxSizer(wxHORIZONTAL);
-    shortLists->Add(fields, 4, wxEXPAND);
-    shortLists->Add(progress, 5, wxEXPAND);
+    auto* worked = new wxBoxSizer(wxHORIZONTAL);
+    worked->Add(squares, 1, wxEXPAND);
+    worked->Add(fields, 0, wxEXPAND);
     auto* lists = new wxBoxSizer(wxVERTICAL);
-    lists->Add(squaresLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
-    lists->Add(orderRow, 0, wxEXPAND | wxALL, border);
-    lists->Add(m_squaresTable, 3, wxEXPAND | wxLEFT | wxRIGHT, border);
-    lists->Add(shortLists, 2, wxEXPAND);
+    lists->Add(worked, 3, wxEXPAND);
+    // The award progress has its few rows; the lists of squares and of
+    // contacts take the rest.
+    lists->Add(LaidOutProgress(), 0, wxEXPAND);
     lists->Add(m_contactsLabel, 0, wxLEFT | wxRIGHT, border);
     lists->Add(m_contactsTable, 2, wxEXPAND | wxALL, border);
     lists->Add(m_saveList, 0, wxALL, border);
@@ -72,36 +97,81 @@ void GridMapSidePanel::LayOut(wxStaticText* squaresLabel, wxStaticText* orderLab
     m_leastSize = lists->CalcMin();
 }
 
+wxSizer* GridMapSidePanel::LaidOutProgress()
+{
+    const int border = FromDIP(5);
+    auto* choices = new wxFlexGridSizer(2, border, 2 * border);
+    for (const auto& [label, choice] : {std::pair<wxWindow*, wxWindow*>{m_awardLabel, m_award},
+                                        {m_shadingLabel, m_shading},
+                                        {m_areaLabel, m_area}}) {
+        choices->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+        choices->Add(choice, 0, wxALIGN_CENTER_VERTICAL);
+    }
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* button : {m_needed, m_notCounted, m_saveAwardList})
+        buttons->Add(button, 0, wxEXPAND | wxBOTTOM, border);
+    auto* table = new wxBoxSizer(wxHORIZONTAL);
+    table->Add(m_progressTable, 1, wxEXPAND | wxRIGHT, border);
+    table->Add(buttons, 0);
+    auto* progress = new wxBoxSizer(wxVERTICAL);
+    progress->Add(m_progressLabel, 0, wxLEFT | wxRIGHT, border);
+    progress->Add(choices, 0, wxALL, border);
+    progress->Add(table, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, border);
+    return progress;
+}
+
 void GridMapSidePanel::BindControls()
 {
     m_order->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        if (m_orderChosen)
-            m_orderChosen(m_order->GetSelection() == 1 ? quorlan::SquareOrder::ByCount
-                                                       : quorlan::SquareOrder::ByName);
+        if (m_orderChosen && m_order->GetSelection() >= 0)
+            m_orderChosen(static_cast<std::size_t>(m_order->GetSelection()));
     });
     m_squaresTable->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, [this](wxDataViewEvent& event) {
-        // The count's column orders by count, the others by name.
-        m_order->SetSelection(event.GetColumn() == 1 ? 1 : 0);
-        if (m_orderChosen)
-            m_orderChosen(event.GetColumn() == 1 ? quorlan::SquareOrder::ByCount
-                                                 : quorlan::SquareOrder::ByName);
+        if (m_columnClicked && event.GetColumn() >= 0)
+            m_columnClicked(static_cast<std::size_t>(event.GetColumn()));
     });
     m_squaresTable->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent& event) {
         const long row = m_squaresTable->RowOf(event.GetItem());
-        const std::vector<quorlan::SquareRow>& rows = m_model.Squares().Rows().rows;
-        if (row >= 0 && static_cast<std::size_t>(row) < rows.size() && m_squareChosen)
-            m_squareChosen(rows[static_cast<std::size_t>(row)].square);
+        if (row >= 0 && static_cast<std::size_t>(row) < m_model.Squares().RowCount() &&
+            m_squareChosen)
+            m_squareChosen(m_model.Squares().SquareOfRow(static_cast<std::size_t>(row)));
     });
     // A double click (or Enter) on a field shows it again, wherever the map
     // was moved since it was chosen.
     for (const auto& type : {wxEVT_DATAVIEW_SELECTION_CHANGED, wxEVT_DATAVIEW_ITEM_ACTIVATED}) {
         m_fieldsTable->Bind(type, [this](wxDataViewEvent& event) {
             const long row = m_fieldsTable->RowOf(event.GetItem());
-            const std::vector<quorlan::FieldRow>& rows = m_model.Fields().Rows().rows;
-            if (row >= 0 && static_cast<std::size_t>(row) < rows.size() && m_fieldChosen)
-                m_fieldChosen(rows[static_cast<std::size_t>(row)].field);
+            if (row >= 0 && static_cast<std::size_t>(row) < m_model.Fields().RowCount() &&
+                m_fieldChosen)
+                m_fieldChosen(m_model.Fields().FieldOfRow(static_cast<std::size_t>(row)));
         });
     }
+    m_award->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        if (m_awardChosen && m_award->GetSelection() >= 0)
+            m_awardChosen(static_cast<std::size_t>(m_award->GetSelection()));
+    });
+    // A row of the progress chooses its award, as the choice does.
+    m_progressTable->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent& event) {
+        const long row = m_progressTable->RowOf(event.GetItem());
+        if (row < 0 || static_cast<std::size_t>(row) >= m_model.Progress().RowCount() ||
+            !m_awardChosen)
+            return;
+        const quorlan::Award* award = m_model.Progress().AwardOfRow(static_cast<std::size_t>(row));
+        const std::vector<std::string> entries = m_model.AwardEntries();
+        for (std::size_t entry = 1; entry < entries.size(); ++entry) {
+            if (entries[entry] == award->Title() && entry != m_model.AwardEntry())
+                m_awardChosen(entry);
+        }
+    });
+    m_shading->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        if (m_shadingChosen)
+            m_shadingChosen(m_shading->GetSelection() == 1 ? quorlan::Shading::ByCount
+                                                           : quorlan::Shading::ByNeed);
+    });
+    m_area->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        if (m_areaChosen && m_area->GetSelection() >= 0)
+            m_areaChosen(static_cast<std::size_t>(m_area->GetSelection()));
+    });
 }
 
 void GridMapSidePanel::OnSquareChosen(std::function<void(std::uint32_t square)> chosen)
@@ -114,14 +184,34 @@ void GridMapSidePanel::OnFieldChosen(std::function<void(const std::string& field
     m_fieldChosen = std::move(chosen);
 }
 
-void GridMapSidePanel::OnOrderChosen(std::function<void(quorlan::SquareOrder order)> chosen)
+void GridMapSidePanel::OnOrderChosen(std::function<void(std::size_t entry)> chosen)
 {
     m_orderChosen = std::move(chosen);
 }
 
-void GridMapSidePanel::OnSaveList(const std::function<void()>& save)
+void GridMapSidePanel::OnColumnClicked(std::function<void(std::size_t column)> clicked)
 {
-    m_saveList->Bind(wxEVT_BUTTON, [save](wxCommandEvent&) { save(); });
+    m_columnClicked = std::move(clicked);
+}
+
+void GridMapSidePanel::OnAwardChosen(std::function<void(std::size_t entry)> chosen)
+{
+    m_awardChosen = std::move(chosen);
+}
+
+void GridMapSidePanel::OnAreaChosen(std::function<void(std::size_t entry)> chosen)
+{
+    m_areaChosen = std::move(chosen);
+}
+
+void GridMapSidePanel::OnShadingChosen(std::function<void(quorlan::Shading shading)> chosen)
+{
+    m_shadingChosen = std::move(chosen);
+}
+
+void GridMapSidePanel::OnButton(wxButton* button, const std::function<void()>& pressed)
+{
+    button->Bind(wxEVT_BUTTON, [pressed](wxCommandEvent&) { pressed(); });
 }
 
 void GridMapSidePanel::ShowModel(unsigned parts)
@@ -132,6 +222,7 @@ void GridMapSidePanel::ShowModel(unsigned parts)
         m_squaresTable->ShowList();
         m_fieldsTable->ShowList();
         m_saveList->Enable(m_model.Squares().RowCount() > 0);
+        ShowEntries(m_order, m_model.OrderEntries(), m_model.OrderEntry());
     }
     if (parts & quorlan::kContactsPart) {
         const wxString label = Text(m_model.ContactsLabel());
@@ -139,8 +230,8 @@ void GridMapSidePanel::ShowModel(unsigned parts)
             m_contactsLabel->SetLabel(label);
         m_contactsTable->ShowList();
     }
-    if (parts & quorlan::kProgressPart)
-        m_progressTable->ShowList();
+    if (parts & (quorlan::kProgressPart | quorlan::kModePart))
+        ShowAwards();
 }
 
 void GridMapSidePanel::ShowMode()
@@ -148,13 +239,49 @@ void GridMapSidePanel::ShowMode()
     const bool logs = m_model.ShowsLogs();
     for (wxWindow* part :
          {static_cast<wxWindow*>(m_contactsLabel), static_cast<wxWindow*>(m_contactsTable),
-          static_cast<wxWindow*>(m_progressLabel), static_cast<wxWindow*>(m_progressTable)})
+          static_cast<wxWindow*>(m_progressLabel), static_cast<wxWindow*>(m_progressTable),
+          static_cast<wxWindow*>(m_awardLabel), static_cast<wxWindow*>(m_award),
+          static_cast<wxWindow*>(m_shadingLabel), static_cast<wxWindow*>(m_shading),
+          static_cast<wxWindow*>(m_needed), static_cast<wxWindow*>(m_notCounted),
+          static_cast<wxWindow*>(m_saveAwardList)})
         part->Show(logs);
-    // Words given only where they change: Windows lays a control out again
-    // for each.
-    const wxString byCount = logs ? _("By contacts, most first") : _("By locators, most first");
-    if (m_order->GetString(1) != byCount)
-        m_order->SetString(1, byCount);
+}
+
+void GridMapSidePanel::ShowAwards()
+{
+    m_progressTable->ShowList();
+    ShowEntries(m_award, m_model.AwardEntries(), m_model.AwardEntry());
+    const std::vector<std::string> areas = m_model.AreaEntries();
+    ShowEntries(m_area, areas, m_model.AreaEntry());
+    const bool several = m_model.ShowsLogs() && !areas.empty();
+    if (m_area->IsShown() != several) {
+        m_area->Show(several);
+        m_areaLabel->Show(several);
+    }
+    const bool award = m_model.AwardChosen() != nullptr;
+    m_notCounted->Enable(award);
+    m_saveAwardList->Enable(award);
+    m_needed->Enable(m_model.ShowsLogs());
+    // The award chosen stays chosen in the progress too.
+    const quorlan::ProgressList& progress = m_model.Progress();
+    for (std::size_t row = 0; row < progress.RowCount(); ++row) {
+        if (progress.AwardOfRow(row) == m_model.AwardChosen())
+            m_progressTable->SelectRow(row);
+    }
+}
+
+void GridMapSidePanel::ShowEntries(wxChoice* choice, const std::vector<std::string>& entries,
+                                   std::size_t chosen)
+{
+    wxArrayString shown;
+    for (const std::string& entry : entries)
+        shown.push_back(Text(entry));
+    // All at once, and only where they change: Windows sizes a choice
+    // again for each entry.
+    if (choice->GetStrings() != shown)
+        choice->Set(shown);
+    if (chosen < entries.size() && choice->GetSelection() != static_cast<int>(chosen))
+        choice->SetSelection(static_cast<int>(chosen));
 }
 
 void GridMapSidePanel::SelectChosenSquare()

@@ -1,7 +1,9 @@
 // The lists beside the map: the worked squares in the order chosen, the
-// worked fields, the award progress, the contacts of the square chosen, and
-// Save List. It shows what the window's model holds, and tells the window
-// what the user chooses in it.
+// worked fields, the award progress with the award and the area chosen,
+// the map's shading and what goes with them, the contacts of the square
+// chosen, and Save List. It
+// shows what the window's model holds, and tells the window what the user
+// chooses in it.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +25,20 @@ public:
 
     // What the user chooses: a square of the list (its number), a field (its
     // name; again with a double click or Enter), the order of the squares
-    // (also by a click on a heading), Save List.
+    // (an entry of the model's, or a click on a column's heading), an award
+    // (an entry of the model's: from the choice or a row of the progress), an
+    // area (an entry of the model's).
     void OnSquareChosen(std::function<void(std::uint32_t square)> chosen);
     void OnFieldChosen(std::function<void(const std::string& field)> chosen);
-    void OnOrderChosen(std::function<void(quorlan::SquareOrder order)> chosen);
-    void OnSaveList(const std::function<void()>& save);
+    void OnOrderChosen(std::function<void(std::size_t entry)> chosen);
+    void OnColumnClicked(std::function<void(std::size_t column)> clicked);
+    void OnAwardChosen(std::function<void(std::size_t entry)> chosen);
+    void OnAreaChosen(std::function<void(std::size_t entry)> chosen);
+    // How the map is shaded: by what the squares are to the award or band,
+    // or by their counts.
+    void OnShadingChosen(std::function<void(quorlan::Shading shading)> chosen);
+    // The buttons: Save List, Needed Squares, Not Counted, Save Award List.
+    void OnButton(wxButton* button, const std::function<void()>& pressed);
 
     // Shows anew the parts of the model `parts` names (quorlan::ShownPart).
     void ShowModel(unsigned parts);
@@ -37,6 +48,11 @@ public:
     // The least size of all it holds, a log's lists shown.
     wxSize LeastSize() const { return m_leastSize; }
 
+    wxButton* SaveListButton() const { return m_saveList; }
+    wxButton* NeededButton() const { return m_needed; }
+    wxButton* NotCountedButton() const { return m_notCounted; }
+    wxButton* SaveAwardListButton() const { return m_saveAwardList; }
+
 protected:
     friend class MapProbe;
 
@@ -44,19 +60,38 @@ protected:
     ListTable* m_squaresTable;
     ListTable* m_fieldsTable;
     wxStaticText* m_progressLabel;
+    wxStaticText* m_awardLabel;
+    wxChoice* m_award;
+    wxStaticText* m_shadingLabel;
+    wxChoice* m_shading;
+    wxStaticText* m_areaLabel;
+    wxChoice* m_area;
     ListTable* m_progressTable;
+    wxButton* m_needed;
+    wxButton* m_notCounted;
+    wxButton* m_saveAwardList;
     wxStaticText* m_contactsLabel;
     ListTable* m_contactsTable;
     wxButton* m_saveList;
 
 private:
+    void MakeAwardControls();
     void LayOut(wxStaticText* squaresLabel, wxStaticText* orderLabel, wxStaticText* fieldsLabel);
+    wxSizer* LaidOutProgress();
     void BindControls();
     void ShowMode();
+    void ShowAwards();
+    // Sets a choice's entries where they differ, and the one chosen.
+    static void ShowEntries(wxChoice* choice, const std::vector<std::string>& entries,
+                            std::size_t chosen);
 
     const quorlan::GridMapModel& m_model;
     std::function<void(std::uint32_t)> m_squareChosen;
     std::function<void(const std::string&)> m_fieldChosen;
-    std::function<void(quorlan::SquareOrder)> m_orderChosen;
+    std::function<void(std::size_t)> m_orderChosen;
+    std::function<void(std::size_t)> m_columnClicked;
+    std::function<void(std::size_t)> m_awardChosen;
+    std::function<void(std::size_t)> m_areaChosen;
+    std::function<void(quorlan::Shading)> m_shadingChosen;
     wxSize m_leastSize;
 };

@@ -17,6 +17,12 @@ constexpr char AsciiUpper(char c) noexcept
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// A-Z as a-z; every other byte as it is.
+constexpr char AsciiLower(char c) noexcept
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // a-z become A-Z in place; every other byte stays as it is.
 void UpperCaseInPlace(char* bytes, std::size_t size) noexcept;
 inline void UpperCaseInPlace(std::string& bytes) noexcept

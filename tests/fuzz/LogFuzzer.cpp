@@ -44,7 +44,7 @@ bool Same(const quorlan::ContactLog& a, const quorlan::ContactLog& b)
         const quorlan::Contact& x = a.contacts[i];
         const quorlan::Contact& y = b.contacts[i];
         if (a.CallOf(x) != b.CallOf(y) || x.date != y.date || x.band != y.band ||
-            a.modes[x.mode] != b.modes[y.mode] || x.confirmed != y.confirmed ||
+            a.modes[x.mode] != b.modes[y.mode] || x.confirmedBy != y.confirmedBy ||
             x.grids != y.grids || x.line != y.line)
             return false;
         for (std::uint8_t g = 0; g < x.grids; ++g) {
@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // than contacts; the rows name as many contacts as the map counts.
     quorlan::LogTally tally(whole);
     for (const bool confirmed : {false, true}) {
-        tally.Choose({quorlan::kNoBand, confirmed});
+        const std::uint8_t by = confirmed ? quorlan::kByLotwOrCard : 0;
+        tally.Choose({quorlan::kNoBand, by});
         const std::uint64_t all = tally.Contacts();
         std::uint64_t named = 0;
         for (const quorlan::SquareRow& square : tally.Content()->squares) {
@@ -84,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(all >= tally.WithoutLocator());
         std::uint64_t byCategory = 0;
         for (const quorlan::Band category : tally.Categories()) {
-            tally.Choose({category, confirmed});
+            tally.Choose({category, by});
             byCategory += tally.Contacts();
         }
         std::uint64_t withoutCategory = 0;
         for (const quorlan::Contact& contact : whole.contacts) {
             withoutCategory += quorlan::LogTally::CategoryOf(contact) == quorlan::kNoBand &&
-                               (!confirmed || contact.confirmed);
+                               (!confirmed || contact.IsConfirmedBy());
         }
         Check(byCategory + withoutCategory == all);
     }

@@ -16,7 +16,8 @@ using quorlan::LogFormat;
 using testing_support::AsUtf16;
 
 // A contact as one line: "CALL DATE TIME BAND MODE GRIDS [own OWN] [KMkm]
-// [sat] [confirmed] @LINE", the line being the file's line where it starts.
+// [sat] [lotw] [card] [eqsl] [relayed] [crossband] @LINE", the line being
+// the file's line where it starts.
 std::string Describe(const ContactLog& log, const quorlan::Contact& c)
 {
     std::string text = std::string(log.CallOf(c)) + " " + std::to_string(c.date) + " " +
@@ -33,8 +34,17 @@ std::string Describe(const ContactLog& log, const quorlan::Contact& c)
         text += " " + std::to_string(c.km) + "km";
     if (c.satellite)
         text += " sat";
-    if (c.confirmed)
-        text += " confirmed";
+    for (const auto& [source, name] :
+         {std::pair<std::uint8_t, const char*>{quorlan::kByLotw, " lotw"},
+          {quorlan::kByCard, " card"},
+          {quorlan::kByEqsl, " eqsl"}}) {
+        if (c.confirmedBy & source)
+            text += name;
+    }
+    if (c.relayed)
+        text += " relayed";
+    if (c.crossband)
+        text += " crossband";
     return text + " @" + std::to_string(c.line);
 }
 
@@ -94,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<CALL:4>W1AW <BAND:3>20M <MODE:3>FT8 <QSO_DATE:8>20210131 <TIME_ON:4>0900 "
                 "<GRIDSQUARE:4>FN31 <MY_GRIDSQUARE:6>EN34qu <QSL_RCVD:1>N <eor>\n",
                 LogFormat::Adif,
-                V{"KE8LVA 20210130 1507 40m SSB EN80WS own EN34QU confirmed @4",
+                V{"KE8LVA 20210130 1507 40m SSB EN80WS own EN34QU lotw @4",
                   "W1AW 20210131 900 20m FT8 FN31 own EN34QU @5"},
                 "EN34QU", 0},
         LogCase{"no header: what comes before <EOH> is the header all the same",
@@ -105,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<EOH><Call:5:S>DL1AB <QTH:9>Montr\xC3\xA9"
                 "al<GridSquare:6:G>jo62qm"
                 "<FREQ:6>14.074<Mode:3>FT8<QSL_RCVD:1>V<EOR>",
-                LogFormat::Adif, V{"DL1AB 0 - 20m FT8 JO62QM confirmed @1"}, "", 0},
+                LogFormat::Adif, V{"DL1AB 0 - 20m FT8 JO62QM card @1"}, "", 0},
         LogCase{"a contact on a grid line: every square of VUCC_GRIDS",
                 "<EOH><CALL:4>W1XX<VUCC_GRIDS:9>FN31,FN32<GRIDSQUARE:4>FN31<BAND:2>6m<EOR>"
                 "<CALL:4>W2XX<VUCC_GRIDS:19>EM89,EN80,FM09,FN00<BAND:2>2m<EOR>",
@@ -122,7 +132,26 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"names and data that look like locators are none",
                 "<EOH><APP_LOGGER32_QSO_NUMBER:4>4242<CALL:6>OL90RO<COMMENT:8>RR73 FN42"
                 "<EQSL_QSL_RCVD:1>Y<EOR>",
-                LogFormat::Adif, V{"OL90RO 0 - - - - @1"}, "", 0},
+                LogFormat::Adif, V{"OL90RO 0 - - - - eqsl @1"}, "", 0},
+        LogCase{"each confirmation by its source, relays, a band received on another",
+                "<EOH><CALL:1>A<BAND:2>2m<LOTW_QSL_RCVD:1>V<QSL_RCVD:1>Y<EQSL_QSL_RCVD:1>Y<EOR>\n"
+                "<CALL:1>B<BAND:2>2m<QSL_RCVD:1>R<EQSL_QSL_RCVD:1>N<PROP_MODE:3>RPT<EOR>\n"
+                "<CALL:1>C<BAND:2>2m<PROP_MODE:8>internet<EOR>\n"
+                "<CALL:1>D<BAND:2>2m<BAND_RX:4>70cm<EOR>\n"
+                "<CALL:1>E<FREQ:7>145.900<FREQ_RX:7>435.800<PROP_MODE:3>SAT<EOR>\n"
+                "<CALL:1>F<BAND:2>2m<BAND_RX:2>2M<FREQ_RX:7>433.000<EOR>\n",
+                LogFormat::Adif,
+                V{"A 0 - 2m - - lotw card eqsl @1", "B 0 - 2m - - relayed @2",
+                  "C 0 - 2m - - relayed @3", "D 0 - 2m - - crossband @4",
+                  "E 0 - 2m - - sat crossband @5", "F 0 - 2m - - @6"},
+                "", 0},
+        LogCase{"AA00, by the South Pole, is a place unknown but for Antarctica's stations",
+                "<EOH><CALL:5>M6PMA<BAND:2>2m<GRIDSQUARE:6>AA00aa<DXCC:3>223<EOR>\n"
+                "<CALL:6>KC4AAA<BAND:2>2m<GRIDSQUARE:6>AA00aa<DXCC:2>13<EOR>\n"
+                "<CALL:5>G4XYZ<BAND:2>2m<VUCC_GRIDS:9>AA00,IO91<EOR>\n",
+                LogFormat::Adif,
+                V{"M6PMA 0 - 2m - - @1", "KC4AAA 0 - 2m - AA00AA @2", "G4XYZ 0 - 2m - IO91 @3"}, "",
+                0},
         LogCase{"a length past the end: what is there is read, and said",
                 "<EOH><CALL:5>K1ABC<GRIDSQUARE:4>FN42<EOR><CALL:5>K2ABC<GRIDSQUARE:4>FN43"
                 "<COMMENT:500>cut",

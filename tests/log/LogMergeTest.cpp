@@ -41,7 +41,7 @@ std::vector<std::string> Lines(const ContactLog& log)
             grids += std::string(g ? "," : "") + std::string(log.GridsOf(c)[g].View());
         lines.push_back(std::string(log.CallOf(c)) + " " + std::string(quorlan::BandName(c.band)) +
                         " " + log.modes[c.mode] + " " + (grids.empty() ? "-" : grids) +
-                        (c.confirmed ? " confirmed" : "") + " " + log.files[c.file] + ":" +
+                        (c.IsConfirmedBy() ? " confirmed" : "") + " " + log.files[c.file] + ":" +
                         std::to_string(c.line));
     }
     return lines;

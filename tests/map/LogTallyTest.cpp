@@ -39,28 +39,29 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
     const struct
     {
         const char* band;
-        bool confirmed;
+        std::uint8_t confirmedBy;
         std::uint64_t contacts;
         std::uint64_t without;
         const char* csv;
         std::uint64_t fields;
     } cases[] = {
-        {"", false, 6, 1,
+        {"", 0, 6, 1,
          "square,contacts,confirmed,subsquares,bands\r\n"
          "EN61,1,1,0,6m\r\nFN42,4,2,2,6m 2m\r\nFN43,1,0,0,2m\r\n",
          2},
-        {"6m", false, 3, 0,
+        {"6m", 0, 3, 0,
          "square,contacts,confirmed,subsquares,bands\r\nEN61,1,1,0,6m\r\nFN42,2,1,1,6m\r\n", 2},
-        {"", true, 3, 0,
+        {"", quorlan::kByLotwOrCard, 3, 0,
          "square,contacts,confirmed,subsquares,bands\r\n"
          "EN61,1,1,0,6m\r\nFN42,2,2,2,6m 2m\r\n",
          2},
-        {"2m", true, 1, 0, "square,contacts,confirmed,subsquares,bands\r\nFN42,1,1,1,2m\r\n", 1},
-        {"20m", false, 1, 1, "square,contacts,confirmed,subsquares,bands\r\n", 0},
+        {"2m", quorlan::kByLotwOrCard, 1, 0,
+         "square,contacts,confirmed,subsquares,bands\r\nFN42,1,1,1,2m\r\n", 1},
+        {"20m", 0, 1, 1, "square,contacts,confirmed,subsquares,bands\r\n", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.band) + (c.confirmed ? " confirmed" : " worked"));
-        tally.Choose({*c.band ? quorlan::BandNamed(c.band) : quorlan::kNoBand, c.confirmed});
+        SCOPED_TRACE(std::string(c.band) + (c.confirmedBy ? " confirmed" : " worked"));
+        tally.Choose({*c.band ? quorlan::BandNamed(c.band) : quorlan::kNoBand, c.confirmedBy});
         EXPECT_EQ(tally.Contacts(), c.contacts);
         EXPECT_EQ(tally.WithoutLocator(), c.without);
         EXPECT_EQ(Csv(tally), c.csv);
@@ -76,10 +77,10 @@ TEST(LogTallyTest, SquaresContactsAndConfirmedByBand)
     // The contacts behind a square, in log order.
     EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")),
               (std::vector<std::uint32_t>{0, 1, 2, 3}));
-    tally.Choose({quorlan::BandNamed("2m"), false});
+    tally.Choose({quorlan::BandNamed("2m"), 0});
     EXPECT_EQ(tally.ContactsIn(quorlan::SquareNumber("FN42")), (std::vector<std::uint32_t>{2, 3}));
     ASSERT_EQ(tally.ChosenWithoutLocator().size(), 0u);
-    tally.Choose({quorlan::BandNamed("20m"), false});
+    tally.Choose({quorlan::BandNamed("20m"), 0});
     EXPECT_EQ(tally.ChosenWithoutLocator(), (std::vector<std::uint32_t>{4}));
 }
 
@@ -91,10 +92,10 @@ TEST(LogTallyTest, AChoiceShownStaysAsItWasWhileOthersAreChosen)
     const auto csvOf = [](const quorlan::MapContent& content) {
         return testing_support::WorkedSquaresCsv(content.squares, true);
     };
-    const quorlan::LogChoice choices[] = {{quorlan::BandNamed("6m"), false},
-                                          {quorlan::BandNamed("2m"), false},
-                                          {quorlan::kNoBand, true},
-                                          {quorlan::kNoBand, false}};
+    const quorlan::LogChoice choices[] = {{quorlan::BandNamed("6m"), 0},
+                                          {quorlan::BandNamed("2m"), 0},
+                                          {quorlan::kNoBand, quorlan::kByLotwOrCard},
+                                          {quorlan::kNoBand, 0}};
     std::vector<std::string> alone;
     for (const quorlan::LogChoice choice : choices) {
         tally.Choose(choice);
@@ -142,7 +143,7 @@ TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
                   ReadBytes(DataFile(std::string("expected/") + name + ".map.contacts")));
         EXPECT_EQ(Csv(tally),
                   ReadBytes(DataFile(std::string("expected/") + name + ".map.worked.csv")));
-        tally.Choose({quorlan::kNoBand, true});
+        tally.Choose({quorlan::kNoBand, quorlan::kByLotwOrCard});
         EXPECT_EQ(Csv(tally),
                   ReadBytes(DataFile(std::string("expected/") + name + ".map.confirmed.csv")));
     }
@@ -172,18 +173,19 @@ TEST(LogTallyTest, SatelliteContactsAreACategoryOfTheirOwn)
     for (const quorlan::Band category : tally.Categories())
         categories.emplace_back(quorlan::CategoryName(category));
     EXPECT_EQ(categories, (std::vector<std::string>{"13cm", "Satellite"}));
-    tally.Choose({quorlan::BandNamed("13cm"), false});
+    tally.Choose({quorlan::BandNamed("13cm"), 0});
     EXPECT_EQ(Csv(tally), "square,contacts,confirmed,subsquares,bands\r\nJO64,1,0,0,13cm\r\n");
-    tally.Choose({quorlan::kSatellite, false});
+    tally.Choose({quorlan::kSatellite, 0});
     EXPECT_EQ(Csv(tally), "square,contacts,confirmed,subsquares,bands\r\n"
                           "FN31,1,1,0,SAT\r\nJO62,1,0,0,SAT\r\nJO63,1,0,0,SAT\r\n");
-    tally.Choose({quorlan::BandNamed("2m"), false});
+    tally.Choose({quorlan::BandNamed("2m"), 0});
     EXPECT_EQ(tally.Contacts(), 0u);
     tally.Choose({});
     EXPECT_EQ(tally.Contacts(), 4u);
     EXPECT_EQ(tally.Content()->tally.distinctSquares, 4u);
-    // Towards the awards: satellite squares against 100, 13 cm's against 10.
-    ASSERT_EQ(tally.Progress().size(), 2u);
+    // Towards the awards: 13 cm's against 10, satellite squares against 100
+    // (VUCC) and against GridMaster's 488.
+    ASSERT_EQ(tally.Progress().size(), 3u);
     EXPECT_EQ(tally.Progress()[0].award->Category(), quorlan::BandNamed("13cm"));
     EXPECT_EQ(tally.Progress()[0].worked, 1u);
     EXPECT_EQ(tally.Progress()[0].award->threshold, 10u);
@@ -191,6 +193,7 @@ TEST(LogTallyTest, SatelliteContactsAreACategoryOfTheirOwn)
     EXPECT_EQ(tally.Progress()[1].worked, 3u);
     EXPECT_EQ(tally.Progress()[1].confirmed, 1u);
     EXPECT_EQ(tally.Progress()[1].award->threshold, 100u);
+    EXPECT_EQ(tally.Progress()[2].award->name, "GridMaster");
 }
 
 // A rover's log: each contact is measured from where it was made, home only
@@ -259,7 +262,7 @@ quorlan::ContactLog RoverLog(std::size_t contacts)
         contact.callLength = static_cast<std::uint8_t>(log.calls.size() - contact.callAt);
         contact.band = bands[random() % 4];
         contact.satellite = random() % 29 == 0;
-        contact.confirmed = random() % 3 == 0;
+        contact.confirmedBy = random() % 3 == 0 ? static_cast<std::uint8_t>(random() % 8) : 0;
         contact.firstGrid = static_cast<std::uint32_t>(log.grids.size());
         const std::uint32_t named = random() % 11 == 0 ? 0 : random() % 13 == 0 ? 2 : 1;
         for (std::uint32_t g = 0; g < named; ++g) {
@@ -306,8 +309,13 @@ Reckoned Reckon(const quorlan::ContactLog& log, quorlan::LogChoice choice, const
         const quorlan::Contact& contact = log.contacts[i];
         const quorlan::Band category = contact.satellite ? quorlan::kSatellite : contact.band;
         if ((choice.category != quorlan::kNoBand && category != choice.category) ||
-            (choice.confirmedOnly && !contact.confirmed))
+            (choice.confirmedBy != 0 && !contact.IsConfirmedBy(choice.confirmedBy)))
             continue;
+        // A row counts the confirmations of the sources chosen, or else
+        // those the awards accept.
+        const std::uint8_t sources = choice.confirmedBy;
+        const bool confirmed =
+            contact.IsConfirmedBy(sources != 0 ? sources : std::uint8_t{quorlan::kByLotwOrCard});
         ++reckoned.contacts;
         reckoned.without += contact.grids == 0 ? 1 : 0;
         const std::string from = contact.ownGrid == quorlan::kNoGrid
@@ -317,7 +325,7 @@ Reckoned Reckon(const quorlan::ContactLog& log, quorlan::LogChoice choice, const
             const std::string to(log.GridsOf(contact)[g].View());
             Row& row = rows[to.substr(0, 4)];
             ++row.count;
-            row.confirmed += contact.confirmed ? 1 : 0;
+            row.confirmed += confirmed ? 1 : 0;
             if (to.size() == 6)
                 row.subsquares.insert(to);
             if (category == quorlan::kSatellite)
@@ -358,11 +366,12 @@ TEST(LogTallyTest, ALargeLogCountedInPartsGivesWhatEachContactSays)
         categories.emplace_back(quorlan::CategoryName(category));
     EXPECT_EQ(categories, (std::vector<std::string>{"20m", "6m", "2m", "Satellite"}));
     for (const quorlan::LogChoice choice :
-         {quorlan::LogChoice{}, quorlan::LogChoice{quorlan::kNoBand, true},
-          quorlan::LogChoice{quorlan::BandNamed("2m"), false},
-          quorlan::LogChoice{quorlan::kSatellite, true}}) {
-        SCOPED_TRACE(std::string(quorlan::CategoryName(choice.category)) +
-                     (choice.confirmedOnly ? " confirmed" : " worked"));
+         {quorlan::LogChoice{}, quorlan::LogChoice{quorlan::kNoBand, quorlan::kByLotwOrCard},
+          quorlan::LogChoice{quorlan::kNoBand, quorlan::kByAny},
+          quorlan::LogChoice{quorlan::BandNamed("2m"), 0},
+          quorlan::LogChoice{quorlan::kSatellite, quorlan::kByLotwOrCard}}) {
+        SCOPED_TRACE(std::string(quorlan::CategoryName(choice.category)) + " confirmed by " +
+                     std::to_string(choice.confirmedBy));
         tally.Choose(choice);
         const Reckoned reckoned = Reckon(log, choice, "JO62QM");
         EXPECT_EQ(tally.Contacts(), reckoned.contacts);

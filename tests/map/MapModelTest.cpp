@@ -72,7 +72,7 @@ TEST(MapModelTest, ALogIsShownByChoiceAndTheSquareChosenStays)
     EXPECT_EQ(model.ChooseSquare(quorlan::SquareNumber("JO62")), unsigned{quorlan::kContactsPart});
     EXPECT_EQ(model.ChosenRow(), 2);
     EXPECT_EQ(model.ContactsLabel(), "Con&tacts in JO62");
-    EXPECT_EQ(Rows(model.SquareContacts()), "DL1FF 2024-06-06 20m FT8 FN31PR JO62QM 6,227 \n");
+    EXPECT_EQ(Rows(model.SquareContacts()), "DL1FF 2024-06-06 20m FT8 FN31PR JO62QM 6,227 LoTW \n");
 
     model.ChooseCategory(3); // 2m: JO62 was worked on 20m alone
     EXPECT_EQ(model.ChosenSquare(), quorlan::SquareNumber("JO62"));
@@ -80,10 +80,10 @@ TEST(MapModelTest, ALogIsShownByChoiceAndTheSquareChosenStays)
     EXPECT_EQ(model.ContactsLabel(), "Con&tacts in JO62: none of those chosen");
     EXPECT_EQ(Rows(model.Squares()),
               "FN42 2 1 1 2m 165 58\xC2\xB0\nFN43 1 0 0 2m 241 35\xC2\xB0\n");
-    EXPECT_EQ(Rows(model.Progress()), "2m 1 of 100 2\n");
+    EXPECT_EQ(Rows(model.Progress()), "VUCC 2m 1 100 99 2 \n");
 
     model.ChooseCategory(0);
-    model.ChooseConfirmed(true);
+    model.ChooseContacts(1);
     EXPECT_EQ(model.ChosenRow(), 1) << "FN43 has no confirmed contact";
     EXPECT_EQ(Rows(model.Squares()).substr(0, 15), "FN42 2 2 2 6m 2");
     EXPECT_EQ(model.ContactsLeftOut().size(), 0u) << "the one without a locator is unconfirmed";
@@ -129,17 +129,17 @@ TEST(MapModelTest, LogsJoinedKeepTheChoiceAndLogsOpenedStartAgain)
     GridMapModel model("");
     model.ShowLogs(LogShown(), false, "FN31PR");
     model.ChooseCategory(2); // 6m
-    model.ChooseConfirmed(true);
+    model.ChooseContacts(1);
     unsigned changed = 0;
     model.TypeHome("FN20", changed);
     const unsigned joined = model.ShowLogs(LogShown(), true, "ignored");
     EXPECT_EQ(joined & quorlan::kHomeFieldPart, 0u);
     EXPECT_EQ(model.CategoryEntries()[model.CategoryEntry()], "6m");
-    EXPECT_TRUE(model.ConfirmedOnly());
+    EXPECT_EQ(model.ContactsEntry(), 1u);
     EXPECT_EQ(model.Home(), "FN20");
     model.ShowLogs(LogShown(), false, "EM10");
     EXPECT_EQ(model.CategoryEntry(), 0u);
-    EXPECT_FALSE(model.ConfirmedOnly());
+    EXPECT_EQ(model.ContactsEntry(), 0u);
     EXPECT_EQ(model.Home(), "EM10");
 }
 

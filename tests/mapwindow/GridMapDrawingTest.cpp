@@ -84,11 +84,12 @@ TEST(GridMapDrawingTest, ASixCharacterLocatorShowsAsItsSubsquareOnceNearEnough)
     EXPECT_EQ(ColourAt(near, InsideOf(view, "JO62QM")), GridMapColours::Subsquare());
     EXPECT_EQ(ColourAt(near, InsideOf(view, "JO62QL")), GridMapColours::MostInSquare());
 
-    // From afar, the square alone.
+    // From afar, the square alone (with its name in its middle).
     view.Fit(quorlan::LocatorArea("JO"));
     ASSERT_LT(view.PixelsPerDegree(), kSubsquaresFrom);
     const wxImage far = Drawn(view, tally);
-    EXPECT_EQ(ColourAt(far, InsideOf(view, "JO62QM")), GridMapColours::MostInSquare());
+    EXPECT_NE(ColourAt(far, InsideOf(view, "JO62QM")), GridMapColours::Subsquare());
+    EXPECT_EQ(ColourAt(far, InsideOf(view, "JO62")), GridMapColours::MostInSquare());
 }
 
 // Field names never hide a listed square: the name of a field whose middle

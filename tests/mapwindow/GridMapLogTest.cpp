@@ -114,11 +114,12 @@ TEST_F(GridMapLogTest, ChoosingASquareListsTheContactsBehindIt)
     ASSERT_EQ(squares->SelectedRow(), 0) << "the arrow keys chose no row";
     // Each with where it was made from and what it worked there, and how
     // far that is (worked out apart from the program).
-    EXPECT_EQ(Rows(map->m_contactsTable),
-              (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8 | FN31PR | FN42AB | 72 | ",
-                                     "W1BB | 2024-06-02 | 6m | CW | FN31PR | FN42AB | 72 | ",
-                                     "W1CC | 2024-06-03 | 2m | SSB | FN31PR | FN42CD | 89 | ",
-                                     "W1DD | 2024-06-04 | 2m | FM | FN31PR | FN42 | 165 | "}));
+    EXPECT_EQ(
+        Rows(map->m_contactsTable),
+        (std::vector<wxString>{"W1AA | 2024-06-01 | 6m | FT8 | FN31PR | FN42AB | 72 | LoTW | ",
+                               "W1BB | 2024-06-02 | 6m | CW | FN31PR | FN42AB | 72 |  | ",
+                               "W1CC | 2024-06-03 | 2m | SSB | FN31PR | FN42CD | 89 | card | ",
+                               "W1DD | 2024-06-04 | 2m | FM | FN31PR | FN42 | 165 |  | "}));
     const quorlan::GeoRect fn42 = quorlan::LocatorArea("FN42");
     EXPECT_NEAR(map->View().CentreLongitude(), fn42.CentreLongitude(), 1e-9);
 }
@@ -340,7 +341,8 @@ TEST_F(GridMapLogTest, ASavedPictureCarriesTheLogsNameAndTheSummary)
     const wxString svg = wxString::FromUTF8(ReadBytes(dir.File("map.svg")));
     EXPECT_TRUE(svg.Contains("log.adi")) << "the log's name is missing";
     EXPECT_TRUE(svg.Contains("6 contacts, 3 distinct squares in 2 fields")) << "no summary";
-    EXPECT_TRUE(svg.Contains("Contacts in a square")) << "the legend counts locators";
+    EXPECT_TRUE(svg.Contains("All bands, Worked")) << "the picture says not what it shows";
+    EXPECT_TRUE(svg.Contains("worked, not confirmed")) << "the legend says not what the shades are";
 }
 
 // Logs added to the one shown count as one: a contact that two of them
@@ -389,7 +391,7 @@ TEST_F(GridMapLogTest, AddLogJoinsLogsAndCountsAContactOnce)
     for (std::size_t row = 0; row < map->m_contactsTable->RowCount(); ++row) {
         listed.push_back(map->m_contactsTable->CellShown(row, 0) + " " +
                          map->m_contactsTable->CellShown(row, 3) + " " +
-                         map->m_contactsTable->CellShown(row, 7));
+                         map->m_contactsTable->CellShown(row, 8));
     }
     EXPECT_EQ(listed,
               (std::vector<wxString>{"W1AA FT8 log.adi", "W1BB CW log.adi", "W1CC SSB log.adi",
@@ -460,14 +462,18 @@ TEST_F(GridMapLogTest, AwardProgressCountsConfirmedSquaresAgainstTheThreshold)
     OpenLog(map, dir.File("award.adi"));
     ASSERT_TRUE(map->m_progressTable->IsShownOnScreen());
     EXPECT_EQ(Rows(map->m_progressTable),
-              (std::vector<wxString>{"2m | 15 of 100 | 23", "70cm | 0 of 50 | 1",
-                                     "Satellite | 1 of 100 | 3"}));
+              (std::vector<wxString>{
+                  "VUCC 2m | 15 | 100 | 85 | 23 | ", "VUCC 70cm | 0 | 50 | 50 | 1 | ",
+                  "VUCC Satellite | 1 | 100 | 99 | 3 | ", "GridMaster | 1 | 488 | 487 | 3 | 485"}));
     Choose(map->m_band, "20m");
     EXPECT_EQ(Rows(map->m_progressTable), std::vector<wxString>{}) << "no award on 20m";
     Choose(map->m_band, "2m");
-    EXPECT_EQ(Rows(map->m_progressTable), (std::vector<wxString>{"2m | 15 of 100 | 23"}));
+    EXPECT_EQ(Rows(map->m_progressTable),
+              (std::vector<wxString>{"VUCC 2m | 15 | 100 | 85 | 23 | "}));
     Choose(map->m_band, "Satellite");
-    EXPECT_EQ(Rows(map->m_progressTable), (std::vector<wxString>{"Satellite | 1 of 100 | 3"}));
+    EXPECT_EQ(Rows(map->m_progressTable),
+              (std::vector<wxString>{"VUCC Satellite | 1 | 100 | 99 | 3 | ",
+                                     "GridMaster | 1 | 488 | 487 | 3 | 485"}));
     // The Result area's list has no award to count towards.
     Click(map->m_resultArea);
     ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));

@@ -1,4 +1,4 @@
-#include "mapwindow/ContactListDialog.h"
+#include "mapwindow/ListDialog.h"
 
 #include <wx/button.h>
 #include <wx/clipbrd.h>
@@ -11,23 +11,17 @@
 #include "mapwindow/ListTable.h"
 #include "mapwindow/SaveTarget.h"
 #include "ui/Accessibility.h"
-#include "ui/CountText.h"
 #include "ui/WindowSize.h"
 
-ContactListDialog::ContactListDialog(wxWindow* parent, const wxString& title,
-                                     const quorlan::LogTally& tally,
-                                     std::vector<std::uint32_t> contacts)
+ListDialog::ListDialog(wxWindow* parent, const wxString& title, const wxString& label,
+                       const quorlan::ListOfRows& list, const wxString& fileName,
+                       const wxString& what)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition,
                WindowSizeOnDisplay(wxSize(640, 480), parent),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_rows{&tally, std::move(contacts), -1}
+      m_list(list), m_what(what)
 {
-    const wxString text =
-        wxString::Format(m_rows.contacts.size() == 1
-                             ? _("%s contact gives no locator, and is on no square of the map:")
-                             : _("%s contacts give no locator, and are on no square of the map:"),
-                         CountText(m_rows.contacts.size()));
-    auto* label = new wxStaticText(this, wxID_ANY, text);
+    auto* heading = new wxStaticText(this, wxID_ANY, label);
     m_table = new ListTable(this, m_list);
     m_table->ShowList();
     auto* copy = new wxButton(this, wxID_COPY, _("&Copy"));
@@ -42,17 +36,18 @@ ContactListDialog::ContactListDialog(wxWindow* parent, const wxString& title,
     buttons->AddStretchSpacer();
     buttons->Add(close, 0, wxALL, border);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(label, 0, wxALL, border);
+    column->Add(heading, 0, wxALL, border);
     column->Add(m_table, 1, wxEXPAND | wxLEFT | wxRIGHT, border);
     column->Add(buttons, 0, wxEXPAND);
     SetSizer(column);
     SizeFromInside(this);
-    NameControls({{m_table, title, {label}}});
+    NameControls({{m_table, title, {heading}}});
 
     copy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyList(); });
-    save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        const wxString path = ChooseSaveTarget(this, _("Save the list of contacts"), "contacts.csv",
-                                               _("CSV table (*.csv)|*.csv"), {"csv"}, "MapList");
+    save->Bind(wxEVT_BUTTON, [this, fileName](wxCommandEvent&) {
+        const wxString path =
+            ChooseSaveTarget(this, wxString::Format(_("Save %s"), GetTitle().Lower()), fileName,
+                             _("CSV table (*.csv)|*.csv"), {"csv"}, "MapList");
         if (!path.empty())
             SaveList(path);
     });
@@ -60,7 +55,7 @@ ContactListDialog::ContactListDialog(wxWindow* parent, const wxString& title,
     m_table->SetFocus();
 }
 
-void ContactListDialog::CopyList() const
+void ListDialog::CopyList() const
 {
     wxString text;
     const unsigned columns = m_table->ColumnsShown();
@@ -74,7 +69,7 @@ void ContactListDialog::CopyList() const
         wxTheClipboard->SetData(new wxTextDataObject(text));
 }
 
-bool ContactListDialog::SaveList(const wxString& path) const
+bool ListDialog::SaveList(const wxString& path) const
 {
-    return quorlan::SaveFileSafely(path, quorlan::CsvOf(m_list), _("The list of contacts"));
+    return quorlan::SaveFileSafely(path, quorlan::CsvOf(m_list), m_what);
 }
