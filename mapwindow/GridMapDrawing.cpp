@@ -545,11 +545,34 @@ void DrawHome(wxDC& dc, const MapView& view, const std::string& home)
     dc.DrawCircle(at, std::max(2, radius / 3));
 }
 
-// Words in a box at the top left.
-void DrawCaption(wxDC& dc, const wxString& caption)
+// `text` with its lines broken between words where they would be wider
+// than `width`.
+wxString Wrapped(wxDC& dc, const wxString& text, int width)
+{
+    wxString wrapped;
+    for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        wxString shown;
+        for (const wxString& word : wxSplit(line, ' ', '\0')) {
+            const wxString longer = shown.empty() ? word : shown + " " + word;
+            if (!shown.empty() && dc.GetTextExtent(longer).x > width) {
+                wrapped += shown + "\n";
+                shown = word;
+            } else {
+                shown = longer;
+            }
+        }
+        wrapped += shown + "\n";
+    }
+    wrapped.RemoveLast();
+    return wrapped;
+}
+
+// Words in a box at the top left, as wide as the picture lets them be.
+void DrawCaption(wxDC& dc, const wxString& words, int pictureWidth)
 {
     const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
     const int gap = static_cast<int>(std::lround(6 * scale));
+    const wxString caption = Wrapped(dc, words, pictureWidth - 6 * gap);
     const wxSize size = dc.GetMultiLineTextExtent(caption);
     dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
     dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
@@ -641,5 +664,5 @@ void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& 
     else
         DrawLegend(dc, tally, marks.countsWhat);
     if (!marks.caption.empty())
-        DrawCaption(dc, marks.caption);
+        DrawCaption(dc, marks.caption, view.Width());
 }

@@ -46,6 +46,12 @@ public:
     TextTable* const m_squaresTable = m_side->m_squaresTable;
     TextTable* const m_fieldsTable = m_side->m_fieldsTable;
     wxStaticText* const m_progressLabel = m_side->m_progressLabel;
+    wxChoice* const m_award = m_side->m_award;
+    wxChoice* const m_shading = m_side->m_shading;
+    wxChoice* const m_area = m_side->m_area;
+    wxButton* const m_needed = m_side->m_needed;
+    wxButton* const m_notCounted = m_side->m_notCounted;
+    wxButton* const m_saveAwardList = m_side->m_saveAwardList;
     TextTable* const m_progressTable = m_side->m_progressTable;
     wxStaticText* const m_contactsLabel = m_side->m_contactsLabel;
     TextTable* const m_contactsTable = m_side->m_contactsTable;

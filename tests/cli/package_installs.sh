@@ -41,6 +41,7 @@ for file in usr/bin/quorlan \
             usr/share/doc/quorlan/copyright \
             usr/share/doc/quorlan/changelog.gz \
             usr/share/doc/quorlan/coastlines-NOTICE.md \
+            usr/share/doc/quorlan/award-squares-NOTICE.md \
             usr/share/man/man1/quorlan.1.gz; do
     [[ -f "$root/$file" ]] || fail "the package lacks /$file"
 done

@@ -106,8 +106,8 @@ def band_of(name, megahertz):
 TAG = re.compile(rb"<([^:<>\n]{1,64}):(\d{1,12})(?::[^>]{0,8})?>|<([^:<>\n]{1,64})>")
 
 
-def adif_contacts(data):
-    """(locators, band, confirmed) of each record, read tag by tag."""
+def adif_records(data):
+    """The fields of each record, by name, read tag by tag."""
     at = 3 if data.startswith(b"\xef\xbb\xbf") else 0
     header = data[at:].lstrip()[:1] != b"<"
     fields, contacts = {}, []
@@ -126,7 +126,7 @@ def adif_contacts(data):
                 header, fields = False, {}
             elif name == b"EOR":
                 if fields and not header:
-                    contacts.append(contact_of(fields))
+                    contacts.append(fields)
                 fields = {}
             continue
         value = data[tag.end():tag.end() + int(tag.group(2))]
@@ -134,6 +134,11 @@ def adif_contacts(data):
         if not header:
             fields[tag.group(1).upper()] = value
     return contacts
+
+
+def adif_contacts(data):
+    """(locators, band, confirmed) of each record."""
+    return [contact_of(fields) for fields in adif_records(data)]
 
 
 def at_zero(position):
@@ -154,6 +159,11 @@ def contact_of(fields):
     # does not know: no locator.
     unknown = (grid and grid.startswith("JJ00") and at_zero(fields.get(b"LAT", b"x"))
                and at_zero(fields.get(b"LON", b"x")))
+    # AA00, by the South Pole at 180 degrees, is where loggers put a station
+    # they know no place for, unless it is in Antarctica (DXCC entity 13).
+    if fields.get(b"DXCC", b"").strip() != b"13":
+        squares = [s for s in squares if not s.startswith("AA00")]
+        unknown = unknown or (grid and grid.startswith("AA00"))
     if not squares and grid and not unknown:
         squares = [grid]
     confirmed = any(fields.get(f, b"").upper() in (b"Y", b"V") for f in (b"QSL_RCVD", b"LOTW_QSL_RCVD"))
@@ -209,6 +219,33 @@ def log_in_map(log, read):
         out.write(f"{len(contacts)} contacts, {sum(1 for c in contacts if not c[0])} without a locator\n")
 
 
+# The Fred Fish Memorial Award, by ARRL's rules: the 488 squares of the 48
+# states on 6 m, contacts from 1 January 1983, confirmed by a card or LoTW,
+# none through a repeater or the internet, none received on another band,
+# none with an aeronautical mobile.
+def ffma(log):
+    asked = set(re.findall(r"^[A-R]{2}[0-9]{2}$", open("../../data/awards/ffma-grids.txt").read(),
+                           re.M))
+    worked, confirmed = set(), set()
+    for fields in adif_records(open(log, "rb").read()):
+        squares, band, confirmed_ = contact_of(fields)
+        date = fields.get(b"QSO_DATE", b"").strip()
+        relayed = fields.get(b"PROP_MODE", b"").strip().upper() in (b"RPT", b"INTERNET")
+        received = band_of(fields.get(b"BAND_RX", b""), fields.get(b"FREQ_RX", b""))
+        aeronautical = fields.get(b"CALL", b"").strip().upper().endswith(b"/AM")
+        if (band != "6m" or (date.isdigit() and int(date) < 19830101) or relayed
+                or (received and received != band) or aeronautical):
+            continue
+        for square in squares:
+            if square[:4] in asked:
+                worked.add(square[:4])
+                if confirmed_:
+                    confirmed.add(square[:4])
+    with open(os.path.join("expected", f"{log}.ffma"), "w") as out:
+        out.write(f"FFMA: {len(confirmed)} of {len(asked)} confirmed, {len(worked)} worked, "
+                  f"{len(asked) - len(worked)} never worked\n")
+
+
 if __name__ == "__main__":
     os.makedirs("expected", exist_ok=True)
     adif("ki2d-clublog.adi")
@@ -221,3 +258,4 @@ if __name__ == "__main__":
         log_in_map(log, adif_contacts)
     for log in ("2018-jan-vhf-arrl.cabrillo.txt", "2020-arrl-june-vhf.cabrillo.txt"):
         log_in_map(log, cabrillo_contacts)
+    ffma("k0xm-logger32.adi")

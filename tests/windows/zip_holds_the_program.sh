@@ -24,7 +24,7 @@ cmp -s "$work/$folder/LICENSE.txt" "$license" || { echo "FAIL LICENSE.txt differ
 notices=$(dirname "$license")/packaging/windows/NOTICES.txt
 cmp -s "$work/$folder/NOTICES.txt" "$notices" || { echo "FAIL NOTICES.txt differs"; failures=1; }
 # Every part the program links in, and the map's data, has its notice.
-for part in wxWidgets zlib libpng winpthreads "Natural Earth"; do
+for part in wxWidgets zlib libpng winpthreads "Natural Earth" "wavelog"; do
     grep -q "$part" "$work/$folder/NOTICES.txt" || { echo "FAIL no notice of $part"; failures=1; }
 done
 ((failures)) && exit 1
