@@ -99,19 +99,24 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
 
 void GridMapFrame::LayOutWindow(wxPanel* panel)
 {
-    m_sideWidth = FromDIP(500);
+    // No smaller than every control whole, with all a log shows and a map
+    // that can still be read beside them. The splitter keeps one least size
+    // for both its panes, the map's: the lists' own is kept as the sash
+    // moves (KeepSideWidth), so that the window needs room for each once,
+    // not for the wider twice.
+    m_canvas->SetMinSize(FromDIP(wxSize(240, 200)));
+    const wxSize sideMin = m_side->LeastSize();
+    m_sideLeast = sideMin.x;
+    m_sideWidth = std::max(FromDIP(500), m_sideLeast);
+    m_splitter->SetMinimumPaneSize(std::min(sideMin.x, m_canvas->GetMinSize().x));
     m_splitter->SplitVertically(m_canvas, m_side, -m_sideWidth);
+    m_splitter->SetMinSize(
+        wxSize(m_canvas->GetMinSize().x + m_sideLeast + m_splitter->GetSashSize(),
+               std::max(sideMin.y, m_canvas->GetMinSize().y)));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_bar, 0, wxEXPAND);
     column->Add(m_splitter, 1, wxEXPAND);
     panel->SetSizer(column);
-    // No smaller than every control whole, with all a log shows and a map
-    // that can still be read beside them.
-    m_canvas->SetMinSize(FromDIP(wxSize(240, 200)));
-    const wxSize sideMin = m_side->LeastSize();
-    m_splitter->SetMinimumPaneSize(std::max(sideMin.x, m_canvas->GetMinSize().x));
-    m_splitter->SetMinSize(wxSize(2 * m_splitter->GetMinimumPaneSize() + m_splitter->GetSashSize(),
-                                  std::max(sideMin.y, m_canvas->GetMinSize().y)));
     KeepControlsWhole(this, column);
     KeepSideWidth();
 }
@@ -122,13 +127,21 @@ void GridMapFrame::KeepSideWidth()
     // their usual columns need to the one the user drags them to; the map
     // takes the rest.
     m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_RESIZE, [this](wxSplitterEvent& event) {
-        event.SetSashPosition(event.GetNewSize() - m_sideWidth - m_splitter->GetSashSize());
+        // As wide as they were, where the map keeps its least width beside
+        // them; never narrower than their own least.
+        const int sash = m_splitter->GetSashSize();
+        const int room = event.GetNewSize() - m_canvas->GetMinSize().x - sash;
+        event.SetSashPosition(event.GetNewSize() -
+                              std::max(m_sideLeast, std::min(m_sideWidth, room)) - sash);
     });
     // (Only a drag moves the sash through "changing"; the splitter's own
     // resizing says "changed" too.)
     m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
-        m_sideWidth =
-            m_splitter->GetClientSize().x - event.GetSashPosition() - m_splitter->GetSashSize();
+        const int sash = m_splitter->GetSashSize();
+        const int width = m_splitter->GetClientSize().x;
+        if (width - event.GetSashPosition() - sash < m_sideLeast)
+            event.SetSashPosition(width - m_sideLeast - sash);
+        m_sideWidth = width - event.GetSashPosition() - sash;
         event.Skip();
     });
 }

@@ -142,8 +142,10 @@ private:
     // as a log is read.
     wxTimer m_reload;
     wxTimer m_work;
-    // How wide the lists beside the map are, whatever the window's size.
+    // How wide the lists beside the map are, whatever the window's size,
+    // and how wide they must be at least.
     int m_sideWidth = 0;
+    int m_sideLeast = 0;
     // What the controls were last laid out for.
     std::vector<std::intptr_t> m_laidOutFor;
     // A new list is shown whole: the next count after the area was emptied,

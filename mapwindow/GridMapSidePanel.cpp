@@ -78,7 +78,7 @@ void GridMapSidePanel::LayOut(wxStaticText* squaresLabel, wxStaticText* orderLab
     squares->Add(orderRow, 0, wxEXPAND | wxALL, border);
     squares->Add(m_squaresTable, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, border);
     // The fields, short, beside the squares, as wide as their three columns.
-    m_fieldsTable->SetMinSize(wxSize(FromDIP(170), m_fieldsTable->GetMinSize().y));
+    m_fieldsTable->SetMinSize(wxSize(FromDIP(220), m_fieldsTable->GetMinSize().y));
     auto* fields = new wxBoxSizer(wxVERTICAL);
     fields->Add(fieldsLabel, 0, wxLEFT | wxRIGHT | wxTOP, border);
     fields->Add(m_fieldsTable, 1, wxEXPAND | wxALL, border);
