@@ -4,7 +4,12 @@
 //                                                contact-log-bare (no header),
 //                                                adif-one-line, random,
 //                                                short-lines,
-//                                                locators-one-line
+//                                                locators-one-line,
+//                                                rover-one-own, rover-own-each,
+//                                                rover-mode-each (ADIF),
+//                                                cabrillo, cabrillo-long-line
+//                                                (64 KB and one line of
+//                                                MEGABYTES), long-length
 //   quorlan_bench scan FILE [LENGTH]   the free scan alone beside a pass that
 //                                      only reads every byte, in one run
 //   quorlan_bench window ROW FILE      ROW: fixed or adif; one run of the row
@@ -21,6 +26,10 @@
 //                                      log's reader alone beside its floor,
 //                                      a pass that only finds every "<" of
 //                                      the file read in the same pieces
+//   quorlan_bench map-read FILE        a log of contacts opened in the map
+//                                      window beside an empty Result area:
+//                                      until it is shown, the longest the
+//                                      window was held, and the peak memory
 //   quorlan_bench map-typing LINES     the map of LINES six-character locators
 //                                      while the user types into the list
 //   quorlan_bench appends ROW PIECE    the cost of each append of PIECE
@@ -55,6 +64,7 @@
 #include <wx/filepicker.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -150,6 +160,14 @@ int Generate(const std::string& kind, double megabytes, const char* path)
         bytes = bench::MakeRandomBytes(size);
     else if (kind == "short-lines")
         bytes = bench::MakeShortLinesWithoutHits(size);
+    else if (kind == "rover-one-own" || kind == "rover-own-each" || kind == "rover-mode-each")
+        bytes = bench::MakeRoverLog(size, kind == "rover-own-each", kind == "rover-mode-each");
+    else if (kind == "cabrillo")
+        bytes = bench::MakeCabrilloLog(size);
+    else if (kind == "cabrillo-long-line")
+        bytes = bench::MakeCabrilloLog(std::size_t{1} << 16, size);
+    else if (kind == "long-length")
+        bytes = bench::MakeLongLengthLog(size);
     else
         return 2;
     std::ofstream(path, std::ios::binary)
@@ -688,6 +706,36 @@ int MapLog(bool, const char* path)
     return 0;
 }
 
+// A log of contacts read into the map window, nothing else: from Open Log's
+// file until the log is shown and painted, the longest the window was held
+// meanwhile, and the peak memory, for logs that are read as nothing else
+// is (bench/run.sh hostile).
+int MapRead(bool, const char* path)
+{
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    MapProbe* map = nullptr;
+    OpenMapToFirstPaint(frame, map);
+    Settle();
+    HeldWatch held;
+    PumpFor(50);
+    const unsigned paintsBefore = map->m_canvas->PaintCount();
+    held.Restart();
+    const auto readStart = Clock::now();
+    map->OpenLog(path);
+    PumpUntil([map, paintsBefore] {
+        return map->IsUpToDate() && map->m_canvas->PaintCount() > paintsBefore;
+    });
+    const double readMs = MillisecondsSince(readStart);
+    held.Stop();
+    std::printf("map_read contacts=%llu read_shown_ms=%.1f longest_block_ms=%.1f peak_kb=%ld\n",
+                static_cast<unsigned long long>(map->LogShown() ? map->LogShown()->Contacts() : 0),
+                readMs, held.Longest(), PeakKilobytes());
+    frame->Destroy();
+    return 0;
+}
+
 // File > Quit (Alt+F4) once an Adif run on FILE has shown its result, while
 // the toolkit still has the text to lay out: from the command until the
 // program's event loop has ended and the toolkit is cleaned up, after which
@@ -781,6 +829,9 @@ int RunGui(int argc, char** argv, int (*body)(bool, const char*))
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
+    // What the window reports (a log read only in part) goes to the
+    // terminal: a message box would wait for a click no one gives.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     // A loop for the events the body waits for (File > Quit runs the
     // program's own loop in it).
     wxGUIEventLoop loop;
@@ -816,6 +867,10 @@ int main(int argc, char** argv)
     if (command == "map-log" && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};
         return RunGui(4, args, MapLog);
+    }
+    if (command == "map-read" && argc == 3) {
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, MapRead);
     }
     if ((command == "map" || command == "quit") && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};

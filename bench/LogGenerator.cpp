@@ -134,4 +134,56 @@ std::string MakeLocatorsOnOneLine(std::size_t bytes)
     return text + "\n";
 }
 
+namespace {
+
+// The locator of the `n`th of a log's many own locators, each another.
+std::string NthLocator(std::uint32_t n)
+{
+    std::string grid;
+    grid += static_cast<char>('A' + n % 18);
+    grid += static_cast<char>('A' + n / 18 % 18);
+    grid += static_cast<char>('0' + n / 324 % 10);
+    grid += static_cast<char>('0' + n / 3240 % 10);
+    grid += static_cast<char>('A' + n / 32400 % 24);
+    grid += static_cast<char>('A' + n / 777600 % 24);
+    return grid;
+}
+
+} // namespace
+
+std::string MakeRoverLog(std::size_t bytes, bool ownEach, bool modeEach)
+{
+    std::string log = "Generated rover log for benchmarks\n<ADIF_VER:5>3.1.4<EOH>\n";
+    log.reserve(bytes + 512);
+    for (std::uint32_t n = 0; log.size() < bytes; ++n) {
+        Field(log, "CALL", "W" + std::to_string(n % 10) + "AA");
+        Field(log, "QSO_DATE", "20240601");
+        Field(log, "BAND", "2M");
+        Field(log, "MODE", modeEach ? "M" + std::to_string(n) : std::string("FM"));
+        Field(log, "GRIDSQUARE", NthLocator(n * 7919 + 13).substr(0, 4));
+        Field(log, "MY_GRIDSQUARE", ownEach ? NthLocator(n) : std::string("FN31PR"));
+        log += "<EOR>\n";
+    }
+    return log;
+}
+
+std::string MakeCabrilloLog(std::size_t bytes, std::size_t longLine)
+{
+    std::string log = "START-OF-LOG: 3.0\nCONTEST: ARRL-VHF-JUN\nCALLSIGN: W1AW\n";
+    log.reserve(bytes + longLine + 512);
+    for (std::uint32_t n = 0; log.size() < bytes + longLine; ++n) {
+        log += "QSO: 144 PH 2024-06-08 1800 W1AW FN31 K" + std::to_string(n % 10) + "ABC " +
+               NthLocator(n * 7919 + 13).substr(0, 4);
+        if (n == 1 && longLine > 0)
+            log += std::string(longLine, 'x');
+        log += "\n";
+    }
+    return log + "END-OF-LOG:\n";
+}
+
+std::string MakeLongLengthLog(std::size_t bytes)
+{
+    return "<EOH>\n<CALL:999999999999>" + MakeContactLog(bytes, 1, false);
+}
+
 } // namespace bench

@@ -28,4 +28,15 @@ std::string MakeShortLinesWithoutHits(std::size_t bytes);
 // starts a locator of length 4, a list of a fourth as many lines.
 std::string MakeLocatorsOnOneLine(std::size_t bytes);
 
+// Logs that once held the reader far longer than their size: about
+// `bytes` bytes of ADIF records, each with an own locator and a mode of its
+// own (`ownEach`, `modeEach`) or all with the same ones.
+std::string MakeRoverLog(std::size_t bytes, bool ownEach, bool modeEach);
+// A Cabrillo VHF contest log of about `bytes` bytes of QSO: lines; where
+// `longLine` is given, its second QSO: line runs on for that many bytes.
+std::string MakeCabrilloLog(std::size_t bytes, std::size_t longLine = 0);
+// An ADIF log whose first record names a field 999,999,999,999 bytes long,
+// then about `bytes` bytes of records: the length runs past the file's end.
+std::string MakeLongLengthLog(std::size_t bytes);
+
 } // namespace bench

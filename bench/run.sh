@@ -4,12 +4,14 @@
 # (on a virtual display) beside floor runs that put the same final texts into
 # equally configured controls with one call each.
 #
-#   bench/run.sh [quick|full|map-log]
+#   bench/run.sh [quick|full|map-log|hostile]
 #                               quick: a 10 MB ADIF log (a few minutes);
 #                               full: also 100 MB, a 5 MB log on one line,
 #                               20 MB of noise and 50 MB of short lines
 #                               (some hours); map-log: only the table of a
-#                               100 MB log of contacts read into the map
+#                               100 MB log of contacts read into the map;
+#                               hostile: logs that once held the reader
+#                               far longer than their size
 #
 # The Windows build runs under Wine beside the Linux one, with its own table
 # and its ratios to the Linux figures. Wine is not Windows: its edit control
@@ -42,7 +44,8 @@ trap clean_up EXIT
 export NO_AT_BRIDGE=1
 # Nor a session bus for GTK's settings store: they stay in memory.
 export GSETTINGS_BACKEND=memory
-display() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
+# A run that waits on something it should not is stopped, not waited for.
+display() { timeout 900 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 # One run of the benchmark of a build, on the virtual display: the Windows
 # build under Wine, which sees the Linux files on drive Z:.
 run_bench() { # BUILD ARGS...
@@ -135,8 +138,51 @@ contact_log_table() {
     rm -f "$work/contacts" "$work/contacts-bare"
 }
 
+# Logs that once held the reader far longer than their size, each read into
+# the map window beside its twin that is read as any log is: the time until
+# it is shown, the longest the window was held, and the peak memory.
+hostile_table() {
+    echo
+    echo "== Logs read as no log should be, beside their twins (Linux, best of $ROUNDS)"
+    echo "read: from Open Log's file until the map shows it; held: the longest the window"
+    echo "answered nothing meanwhile; peak: the process's peak memory, its window's own included."
+    echo "Goals: own locators and modes each their own within 2 x the twin; a 64 MiB line within"
+    echo "2 x 64 MB of lines; a 256 MB log behind a 12-digit length under 300 MB."
+    echo
+    echo "| log | twin | read ms, log / twin | ratio | held ms, log / twin | peak MB, log / twin |"
+    echo "|---|---|---|---|---|---|"
+    local rows=("rover-own-each 10 rover-one-own 10 100,000 contacts each with its own MY_GRIDSQUARE"
+                "rover-mode-each 20 rover-one-own 20 200,000 contacts each with its own MODE"
+                "cabrillo-long-line 64 cabrillo 64 a Cabrillo QSO: line of 64 MiB"
+                "long-length 256 contact-log 256 256 MB behind <CALL:999999999999>")
+    local row kind mb twin twinMb what log twinLog
+    for row in "${rows[@]}"; do
+        read -r kind mb twin twinMb what <<<"$row"
+        "$bench" generate "$kind" "$mb" "$work/$kind"
+        "$bench" generate "$twin" "$twinMb" "$work/$twin-$twinMb"
+        log= twinLog=
+        for ((round = 0; round < ROUNDS; round++)); do
+            figures=$(run_bench linux map-read "$work/$kind")
+            if [[ -z "$log" ]] || awk -v a="$(field read_shown_ms "$figures")" -v b="$(field read_shown_ms "$log")" 'BEGIN { exit !(a < b) }'; then log=$figures; fi
+            figures=$(run_bench linux map-read "$work/$twin-$twinMb")
+            if [[ -z "$twinLog" ]] || awk -v a="$(field read_shown_ms "$figures")" -v b="$(field read_shown_ms "$twinLog")" 'BEGIN { exit !(a < b) }'; then twinLog=$figures; fi
+        done
+        printf "| %s | %s %s MB | %.0f / %.0f | **%s** | %.0f / %.0f | %.0f / %.0f |\n" "$what" "$twin" "$twinMb" \
+            "$(field read_shown_ms "$log")" "$(field read_shown_ms "$twinLog")" \
+            "$(ratio "$(field read_shown_ms "$log")" "$(field read_shown_ms "$twinLog")")" \
+            "$(field longest_block_ms "$log")" "$(field longest_block_ms "$twinLog")" \
+            "$(awk "BEGIN { print $(field peak_kb "$log") / 1024 }")" \
+            "$(awk "BEGIN { print $(field peak_kb "$twinLog") / 1024 }")"
+        rm -f "$work/$kind" "$work/$twin-$twinMb"
+    done
+}
+
 ROUNDS=${ROUNDS:-3}
 case "${1:-quick}" in
+    hostile)
+        hostile_table
+        exit 0
+        ;;
     map-log)
         builds=(linux)
         [[ "$skip_windows" == 1 ]] || builds+=(windows)
@@ -145,7 +191,7 @@ case "${1:-quick}" in
         ;;
     quick) cases=("adif 10") ;;
     full) cases=("adif 10" "adif 100" "adif-one-line 5" "random 20" "short-lines 50") ;;
-    *) echo "usage: bench/run.sh [quick|full|map-log]"; exit 2 ;;
+    *) echo "usage: bench/run.sh [quick|full|map-log|hostile]"; exit 2 ;;
 esac
 
 for c in "${cases[@]}"; do

@@ -177,11 +177,19 @@ class AdifParser : public LogReader::Parser
 public:
     using Parser::Parser;
 
-    bool IsLog() const override { return !m_headerFirst || m_headerEnded; }
+    bool IsLog() const override { return (!m_headerFirst || m_headerEnded) && !m_binary; }
+    bool IsPlainlyNoLog() const override { return m_binary; }
 
     std::size_t Parse(std::string_view bytes, bool atEnd) override
     {
+        // Not a log is not one for the rest of it either.
+        if (m_binary)
+            return bytes.size();
         std::size_t pos = 0;
+        m_bytes = bytes;
+        m_countedTo = 0;
+        if (m_skip > 0)
+            pos = SkipData(atEnd);
         if (!m_started) {
             pos = AfterByteOrderMark(bytes);
             const std::size_t first = bytes.find_first_not_of(" \t\r\n", pos);
@@ -191,8 +199,6 @@ public:
             m_inHeader = m_headerFirst = first != std::string_view::npos && bytes[first] != '<';
             m_started = true;
         }
-        m_bytes = bytes;
-        m_countedTo = 0;
         std::size_t keep = bytes.size();
         while (pos < bytes.size()) {
             // Most fields follow the last one directly.
@@ -200,10 +206,13 @@ public:
             if (bytes[pos] != '<') {
                 const auto* open = static_cast<const char*>(
                     std::memchr(bytes.data() + pos, '<', bytes.size() - pos));
+                if (BinaryBefore(pos, open))
+                    return bytes.size();
                 if (!open)
                     break;
                 at = static_cast<std::size_t>(open - bytes.data());
             }
+            m_tagSeen = true;
             const std::size_t next = ReadTag(at, atEnd);
             if (next == kCut) {
                 keep = at;
@@ -222,6 +231,36 @@ public:
 
 private:
     static constexpr std::size_t kCut = std::string_view::npos;
+    // The most of a field's data that is waited for, whole, across the end
+    // of a piece: more belongs to no field a contact is read from.
+    static constexpr std::uint64_t kLongestKept = std::uint64_t{1} << 16;
+
+    // Goes on over the data of a field too long to keep, from the start of
+    // the bytes; where reading goes on after it.
+    std::size_t SkipData(bool atEnd)
+    {
+        const auto over = static_cast<std::size_t>(std::min<std::uint64_t>(m_skip, m_bytes.size()));
+        m_skip -= over;
+        if (m_skip > 0 && atEnd) {
+            Problem("The log ends inside its " + m_skipName + " field (line " +
+                    std::to_string(m_skipLine) + "): the last record is cut short.");
+            m_skip = 0;
+            EndRecord(false);
+        }
+        return over;
+    }
+
+    // Whether the text before the file's first tag, from `from` to `open`
+    // (or the end), holds a NUL byte: a file of that is no text, and no log.
+    bool BinaryBefore(std::size_t from, const char* open)
+    {
+        if (m_tagSeen || !m_headerFirst)
+            return false;
+        const std::size_t end =
+            open ? static_cast<std::size_t>(open - m_bytes.data()) : m_bytes.size();
+        m_binary = std::memchr(m_bytes.data() + from, '\0', end - from) != nullptr;
+        return m_binary;
+    }
 
     // The line at `at`, counting on from where it was counted last.
     std::uint64_t LineAt(std::size_t at)
@@ -276,6 +315,14 @@ private:
             return at + 1;
         const std::size_t data = i + 1;
         const std::size_t left = size - data;
+        if (length > left && !atEnd && length - left > kLongestKept) {
+            // Data that long is nothing a contact is read from: it is gone
+            // over as it comes, not kept until it has all come.
+            m_skip = length - left;
+            m_skipName = UpperCased(name);
+            m_skipLine = LineAt(at);
+            return size;
+        }
         if (length > left) {
             if (!atEnd)
                 return kCut;
@@ -343,6 +390,8 @@ private:
             contact.date = value;
         if (DigitsOf(fields[kTime].substr(0, 4), 4, value))
             contact.time = static_cast<std::uint16_t>(value);
+        if (contact.time != Contact::kNoTime && DigitsOf(fields[kTime].substr(4), 2, value))
+            contact.second = static_cast<std::uint8_t>(value);
         contact.band = BandOf(fields[kBand], fields[kFrequency]);
         contact.mode = ModeOf(fields[kMode]);
         contact.confirmedBy = m_record.confirmedBy;
@@ -399,6 +448,13 @@ private:
 
     bool m_started = false;
     bool m_inHeader = false;
+    // Whether a tag has come yet, and whether the text before it is no text.
+    bool m_tagSeen = false;
+    bool m_binary = false;
+    // How much of a field too long to keep is still to come, and which.
+    std::uint64_t m_skip = 0;
+    std::string m_skipName;
+    std::uint64_t m_skipLine = 0;
     // Whether the file starts with a header of text, and whether it ended.
     bool m_headerFirst = false;
     bool m_headerEnded = false;

@@ -5,6 +5,7 @@
 
 #include "log/LogFormats.h"
 #include "log/LogParsers.h"
+#include "text/Counts.h"
 #include "text/TextEncoding.h"
 
 namespace quorlan {
@@ -123,7 +124,7 @@ LogFormat LogReader::Format() const
 
 bool LogReader::IsNoLog() const
 {
-    return m_noLog;
+    return m_noLog || (m_parser && m_parser->IsPlainlyNoLog());
 }
 
 ContactLog LogReader::Finish()
@@ -162,6 +163,10 @@ ContactLog ReadContactLog(std::string_view bytes, std::size_t piece)
 
 void LogReader::Parser::Finish()
 {
+    if (m_impossible > 0) {
+        Problem(CountOf(m_impossible, "contact gives", "contacts give") +
+                " a date or a time that cannot be (such as 2024-13-32 or 25:61), read as none.");
+    }
     if (m_log.own.length > 0 || m_owns.empty())
         return;
     // The one given most often, the first of those given as often.
@@ -186,6 +191,18 @@ void LogReader::Parser::AddContact(Contact contact, std::string_view call, const
     if (kept == 0 && count > 0)
         ++m_log.aa00Placeholders;
     count = kept;
+    // A date or a time that cannot be is none: shown as read, it would
+    // say what never was, and pair copies of contacts that are none.
+    const bool badDate = contact.date != 0 && !IsCalendarDate(contact.date);
+    const bool badTime = (contact.time != Contact::kNoTime && !IsClockTime(contact.time)) ||
+                         (contact.second != Contact::kNoSecond && contact.second > 59);
+    if (badDate)
+        contact.date = 0;
+    if (badTime) {
+        contact.time = Contact::kNoTime;
+        contact.second = Contact::kNoSecond;
+    }
+    m_impossible += badDate || badTime ? 1 : 0;
     contact.callAt = static_cast<std::uint32_t>(m_log.calls.size());
     contact.callLength = static_cast<std::uint8_t>(std::min<std::size_t>(call.size(), 255));
     const std::size_t start = m_log.calls.size();
@@ -199,21 +216,16 @@ void LogReader::Parser::AddContact(Contact contact, std::string_view call, const
 
 std::uint32_t LogReader::Parser::OwnGrid(const Grid& grid)
 {
-    if (m_lastOwn < m_owns.size() && m_owns[m_lastOwn].grid == grid) {
-        ++m_owns[m_lastOwn].count;
-        return m_owns[m_lastOwn].index;
-    }
-    for (std::size_t i = 0; i < m_owns.size(); ++i) {
-        if (m_owns[i].grid == grid) {
-            m_lastOwn = i;
-            ++m_owns[i].count;
-            return m_owns[i].index;
+    if (m_lastOwn >= m_owns.size() || !(m_owns[m_lastOwn].grid == grid)) {
+        const auto [known, added] = m_ownOfKey.try_emplace(grid.Key(), m_owns.size());
+        if (added) {
+            m_owns.push_back({grid, 0, static_cast<std::uint32_t>(m_log.grids.size())});
+            m_log.grids.push_back(grid);
         }
+        m_lastOwn = known->second;
     }
-    m_lastOwn = m_owns.size();
-    m_owns.push_back({grid, 1, static_cast<std::uint32_t>(m_log.grids.size())});
-    m_log.grids.push_back(grid);
-    return m_owns.back().index;
+    ++m_owns[m_lastOwn].count;
+    return m_owns[m_lastOwn].index;
 }
 
 std::uint16_t LogReader::Parser::ModeOf(std::string_view mode)
@@ -222,21 +234,25 @@ std::uint16_t LogReader::Parser::ModeOf(std::string_view mode)
         return 0;
     if (m_lastMode != 0 && EqualsIgnoringCase(m_log.modes[m_lastMode], mode))
         return m_lastMode;
-    for (std::size_t i = 1; i < m_log.modes.size(); ++i) {
-        if (EqualsIgnoringCase(m_log.modes[i], mode)) {
-            m_lastMode = static_cast<std::uint16_t>(i);
-            return m_lastMode;
-        }
+    std::string upper = UpperCased(mode);
+    const auto known = m_modeOfText.find(upper);
+    if (known != m_modeOfText.end()) {
+        m_lastMode = known->second;
+        return m_lastMode;
     }
     if (m_log.modes.size() > 0xFFFF)
         return 0; // more modes than any log has: the rest are none
-    m_log.modes.push_back(UpperCased(mode));
-    m_lastMode = static_cast<std::uint16_t>(m_log.modes.size() - 1);
+    m_lastMode = static_cast<std::uint16_t>(m_log.modes.size());
+    m_log.modes.push_back(upper);
+    m_modeOfText.emplace(std::move(upper), m_lastMode);
     return m_lastMode;
 }
 
 std::size_t LineParser::Parse(std::string_view bytes, bool atEnd)
 {
+    const std::size_t from = SkipRestOfLongLine(bytes);
+    if (from == bytes.size() || m_skipping)
+        return bytes.size();
     std::size_t end = bytes.size();
     if (!atEnd) {
         // Up to the last line end that is certain: a CR at the very end may
@@ -244,16 +260,44 @@ std::size_t LineParser::Parse(std::string_view bytes, bool atEnd)
         end = bytes.find_last_of("\r\n");
         if (end != std::string_view::npos && end + 1 == bytes.size() && bytes[end] == '\r')
             end = end == 0 ? std::string_view::npos : bytes.find_last_of("\r\n", end - 1);
-        if (end == std::string_view::npos)
-            return 0;
-        ++end;
+        end = end == std::string_view::npos || end < from ? from : end + 1;
     }
-    LineCursor lines(bytes.substr(0, end));
+    LineCursor lines(bytes.substr(from, end - from));
     for (std::string_view line; lines.Next(line);) {
         ++m_line;
         ReadLine(line);
     }
-    return end;
+    if (end == bytes.size() || bytes.size() - end <= kLongestLine)
+        return end;
+    // A line longer than any record is none: gone over as it comes, not
+    // kept until it ends (a file that is no text has lines of any length).
+    ++m_line;
+    Problem("Line " + std::to_string(m_line) + " is longer than " +
+            std::to_string(kLongestLine / 1024) + " KiB, and is no record: it is left out.");
+    // Gone over to its end: the CR that ends the piece ends it too.
+    m_skippedCr = bytes.back() == '\r';
+    m_skipping = !m_skippedCr;
+    return bytes.size();
+}
+
+std::size_t LineParser::SkipRestOfLongLine(std::string_view bytes)
+{
+    std::size_t from = 0;
+    // The LF of a CR LF that ended a line skipped.
+    if (m_skippedCr && !bytes.empty()) {
+        m_skippedCr = false;
+        from = bytes[0] == '\n' ? 1 : 0;
+    }
+    if (!m_skipping)
+        return from;
+    const std::size_t end = bytes.find_first_of("\r\n", from);
+    if (end == std::string_view::npos)
+        return bytes.size();
+    m_skipping = false;
+    if (bytes[end] == '\r' && end + 1 == bytes.size())
+        m_skippedCr = true;
+    return bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? end + 2
+                                                                                  : end + 1;
 }
 
 std::size_t AfterByteOrderMark(std::string_view bytes)

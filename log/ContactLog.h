@@ -64,7 +64,8 @@ struct Contact
     std::uint32_t ownGrid = kNoGrid;
     // The distance the log gives for it (EDI's km); -1 for none.
     std::int16_t km = -1;
-    // HHMM; kNoTime where the log gives none.
+    // HHMM; kNoTime where the log gives none. Its seconds, where it gives
+    // them (kNoSecond where it does not).
     std::uint16_t time = kNoTime;
     // Into ContactLog::modes; 0 is none.
     std::uint16_t mode = 0;
@@ -82,8 +83,10 @@ struct Contact
     bool relayed = false;
     // Received on another band than it was sent on (ADIF's BAND_RX).
     bool crossband = false;
+    std::uint8_t second = kNoSecond;
 
     static constexpr std::uint16_t kNoTime = 0xFFFF;
+    static constexpr std::uint8_t kNoSecond = 0xFF;
 
     // Whether one of `sources` (ConfirmedBy bits) confirms it.
     bool IsConfirmedBy(std::uint8_t sources = kByLotwOrCard) const
@@ -161,6 +164,10 @@ public:
     // Whether the bytes read so far tell that the file is no log, so that
     // reading on would be of no use.
     bool IsNoLog() const;
+    // How many of the bytes read wait for the next piece (what a piece cut
+    // short): never more than a piece and a record or a line, whatever the
+    // file holds.
+    std::size_t Kept() const { return m_used; }
     // The end of the file: what is left is read as it stands, and the log
     // made whole; its format is Unknown for a file that is no log.
     ContactLog Finish();

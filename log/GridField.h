@@ -16,6 +16,14 @@ struct Grid
 
     std::string_view View() const { return std::string_view(text, length); }
     bool operator==(const Grid& other) const { return View() == other.View(); }
+    // Its text and length as one number, to find it by.
+    std::uint64_t Key() const
+    {
+        std::uint64_t key = length;
+        for (const char c : text)
+            key = key << 8 | static_cast<unsigned char>(c);
+        return key;
+    }
 };
 
 // Reads a grid field: 4, 6, 8 or 10 characters in any case (spaces round

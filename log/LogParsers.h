@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "log/ContactLog.h"
@@ -33,8 +34,10 @@ public:
     // Once all is read: the operator's own locator, unless the log said it.
     void Finish();
     // Whether what was read is a log of this format after all (an ADIF
-    // header must end).
+    // header must end), and whether it is plainly none already, so that
+    // reading on is of no use.
     virtual bool IsLog() const { return true; }
+    virtual bool IsPlainlyNoLog() const { return false; }
 
 protected:
     // Adds the contact to the log, with its call and locators (some may be
@@ -54,8 +57,9 @@ protected:
 
 private:
     // The own locators given, with how often and where each is in the
-    // log's grids; the modes met, upper case. Both are few: looked up one
-    // by one, the last one found first.
+    // log's grids, found by their keys (Grid::Key); the modes met, upper
+    // case, found by their text. A rover's log, or a hostile one, gives a
+    // new one with every contact; most give the last one found again.
     struct Own
     {
         Grid grid;
@@ -63,8 +67,12 @@ private:
         std::uint32_t index;
     };
     std::vector<Own> m_owns;
+    std::unordered_map<std::uint64_t, std::size_t> m_ownOfKey;
     std::size_t m_lastOwn = 0;
+    std::unordered_map<std::string, std::uint16_t> m_modeOfText;
     std::uint16_t m_lastMode = 0;
+    // How many contacts gave a date or a time that cannot be.
+    std::uint64_t m_impossible = 0;
 };
 
 // The reader of a format of one record a line (Cabrillo, EDI, wsjtx.log):
@@ -82,6 +90,19 @@ protected:
 
     // The number of the line being read, from 1.
     std::uint64_t m_line = 0;
+
+private:
+    // The longest line read: no record of any of these formats is near it.
+    static constexpr std::size_t kLongestLine = std::size_t{1} << 16;
+
+    // Goes on over the rest of a line too long to read; where reading goes
+    // on after it (the bytes' size while it goes on).
+    std::size_t SkipRestOfLongLine(std::string_view bytes);
+
+    // Whether a line too long to read is being gone over, and whether the
+    // last one gone over ended with a CR that an LF may follow.
+    bool m_skipping = false;
+    bool m_skippedCr = false;
 };
 
 // Whether the file's first bytes say which format it is; `atEnd`: they are

@@ -24,8 +24,11 @@ private:
         std::uint32_t value = 0;
         if (ParseIsoDate(fields[0], value))
             contact.date = value;
-        if (fields.size() > 1 && ParseClockTime(fields[1], value))
+        std::uint32_t seconds = 0;
+        if (fields.size() > 1 && ParseClockTime(fields[1], value, seconds)) {
             contact.time = static_cast<std::uint16_t>(value);
+            contact.second = static_cast<std::uint8_t>(seconds);
+        }
 
         double megahertz = 0;
         if (fields.size() > 6 && ParseDecimal(fields[6], megahertz))

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/Counts.h"
+
 namespace quorlan {
 namespace {
 
@@ -56,6 +58,10 @@ void LogLoading::FinishReading()
 {
     ContactLog log = m_reader->Finish();
     m_reader.reset();
+    // A file that grew or shrank meanwhile (a logger writing it) is shown
+    // as it was read, and said so.
+    const std::uint64_t size = m_source->Size();
+    const std::uint64_t read = m_source->Done();
     m_source.reset();
     if (log.format == LogFormat::Unknown) {
         m_stage = LoadStage::NotALog;
@@ -63,6 +69,11 @@ void LogLoading::FinishReading()
     }
     m_problems = std::move(log.problems);
     log.problems.clear();
+    if (size > 0 && read != size) {
+        m_problems.push_back("It changed size while it was read, from " + GroupedCount(size) +
+                             " to " + GroupedCount(read) +
+                             " bytes: it is shown as far as it was read.");
+    }
     // Beside the logs shown, as one with them: theirs is copied, and stays
     // shown until the new one is counted.
     std::vector<ContactLog> logs;

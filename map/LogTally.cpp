@@ -18,15 +18,6 @@ std::uint16_t SquareOfGrid(const Grid& grid)
 // diagonal of 2° by 1° at the equator, and a little more.
 constexpr double kSquareReachKm = 130;
 
-// A grid's text and length as one number, to find it by.
-std::uint64_t GridKey(const Grid& grid)
-{
-    std::uint64_t key = grid.length;
-    for (const char c : grid.text)
-        key = key << 8 | static_cast<unsigned char>(c);
-    return key;
-}
-
 LogTally CountedAtOnce(ContactLog log)
 {
     LogTallyBuilder builder(std::move(log));
@@ -66,7 +57,7 @@ std::uint32_t LogTallyBuilder::StartOf(std::uint32_t own)
         return LogTally::kHomeStart;
     // Most contacts are made from where the one before was.
     const Grid& grid = m_tally.m_log.grids[own];
-    const std::uint64_t key = GridKey(grid);
+    const std::uint64_t key = grid.Key();
     if (key == m_lastOwn)
         return m_lastStart;
     const auto [known, added] =

@@ -5,6 +5,7 @@
 
 #include "map/GridGeometry.h"
 #include "map/LogTally.h"
+#include "map/PlaceGroups.h"
 
 namespace quorlan {
 namespace {
@@ -44,19 +45,19 @@ void LogTally::FindAreas()
         return contacts[a] > contacts[b];
     });
     m_areaOfStart.assign(m_starts.size(), kNoArea);
-    std::vector<std::vector<std::uint32_t>> members;
+    std::vector<Place> where;
+    where.reserve(places.size());
     for (const std::uint32_t place : places) {
-        const auto near = std::find_if(members.begin(), members.end(), [&](const auto& area) {
-            return std::all_of(area.begin(), area.end(), [&](std::uint32_t other) {
-                return DistanceKm(m_starts[place].View(), m_starts[other].View()) <= kAreaKm;
-            });
-        });
-        const auto area = static_cast<std::uint32_t>(near - members.begin());
-        if (near == members.end())
-            members.push_back({place});
-        else
-            near->push_back(place);
-        m_areaOfStart[place] = area;
+        const GeoRect area = LocatorArea(m_starts[place].View());
+        where.push_back({area.CentreLongitude(), area.CentreLatitude()});
+    }
+    const std::vector<std::uint32_t> groups = GroupPlaces(where, kAreaKm);
+    std::vector<std::vector<std::uint32_t>> members;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (groups[i] >= members.size())
+            members.resize(groups[i] + 1);
+        members[groups[i]].push_back(places[i]);
+        m_areaOfStart[places[i]] = groups[i];
     }
     m_areas.assign(members.size(), WorkArea());
     for (std::size_t area = 0; area < members.size(); ++area) {

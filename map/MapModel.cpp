@@ -133,9 +133,12 @@ std::vector<std::string> GridMapModel::AreaEntries() const
 {
     std::vector<std::string> entries;
     if (m_logs && m_logs->Areas().size() > 1) {
-        for (const WorkArea& area : m_logs->Areas()) {
-            entries.push_back("around " + std::string(area.around.View().substr(0, 4)) + ", " +
-                              CountOf(area.contacts, "contact", "contacts"));
+        // A choice of thousands (a rover's) is no choice: the areas with
+        // most contacts come first, and those past these few are left out.
+        const std::vector<WorkArea>& areas = m_logs->Areas();
+        for (std::size_t area = 0; area < std::min(areas.size(), kAreasListed); ++area) {
+            entries.push_back("around " + std::string(areas[area].around.View().substr(0, 4)) +
+                              ", " + CountOf(areas[area].contacts, "contact", "contacts"));
         }
     }
     return entries;

@@ -128,7 +128,9 @@ public:
     std::size_t AwardEntry() const;
     const Award* AwardChosen() const { return m_award; }
     // Each area the logs were worked from ("around FN31, 812 contacts"),
-    // where they were worked from more than one.
+    // where they were worked from more than one: the kAreasListed with most
+    // contacts.
+    static constexpr std::size_t kAreasListed = 50;
     std::vector<std::string> AreaEntries() const;
     std::size_t AreaEntry() const { return m_logs ? m_logs->CountedArea() : 0; }
     // The orders of the worked squares: by each column, each way.

@@ -54,14 +54,29 @@ std::string AreasText(const LogTally& logs)
     std::string text = "; worked from " + GroupedCount(areas.size()) +
                        " areas more than 200 km apart: counted from " + around(counted) + ", " +
                        CountOf(counted.contacts, "contact", "contacts") + "; ";
+    // A rover's log may have been worked from thousands of areas: the few
+    // with most contacts are named, the rest summed up.
+    constexpr std::size_t kAreasNamed = 3;
     std::string others;
+    std::size_t named = 0;
+    std::size_t restAreas = 0;
+    std::uint64_t restContacts = 0;
     for (std::size_t area = 0; area < areas.size(); ++area) {
         if (area == logs.CountedArea())
             continue;
+        if (named == kAreasNamed) {
+            ++restAreas;
+            restContacts += areas[area].contacts;
+            continue;
+        }
         others += others.empty() ? CountOf(areas[area].contacts, "contact", "contacts")
                                  : " and " + GroupedCount(areas[area].contacts);
         others += " from " + around(areas[area]);
+        ++named;
     }
+    if (restAreas > 0)
+        others += " and " + GroupedCount(restContacts) + " from " +
+                  CountOf(restAreas, "area", "areas") + " more";
     return text + others + " not counted for " +
            (awards.size() == 2 ? awards[0] + " and " + awards[1] : awards[0]);
 }

@@ -100,6 +100,7 @@ void GridMapFrame::LoadAPiece()
 void GridMapFrame::EndLoading(quorlan::LoadStage stage)
 {
     std::unique_ptr<quorlan::LogLoading> loading = std::move(m_loading);
+    SetStatusText(MapHelpText());
     if (stage != quorlan::LoadStage::Ready) {
         if (stage == quorlan::LoadStage::NotALog)
             SayNotALog(m_loadingPath);
@@ -119,7 +120,6 @@ void GridMapFrame::EndLoading(quorlan::LoadStage stage)
     if (!joined)
         m_frameNext = true;
     ShowParts(m_model.ShowLogs(loading->TakeLogs(), joined, loading->Home()));
-    SetStatusText(MapHelpText());
 }
 
 void GridMapFrame::SayNotALog(const wxString& path) const

@@ -98,17 +98,35 @@ bool ParseIsoDate(std::string_view text, std::uint32_t& yyyymmdd) noexcept
     return true;
 }
 
-bool ParseClockTime(std::string_view text, std::uint32_t& hhmm) noexcept
+bool ParseClockTime(std::string_view text, std::uint32_t& hhmm, std::uint32_t& seconds) noexcept
 {
     std::uint32_t hours = 0;
     std::uint32_t minutes = 0;
-    std::uint32_t seconds = 0;
+    std::uint32_t second = 0;
     if ((text.size() != 5 && text.size() != 8) || text[2] != ':' ||
         !DigitsOf(text.substr(0, 2), 2, hours) || !DigitsOf(text.substr(3, 2), 2, minutes) ||
-        (text.size() == 8 && (text[5] != ':' || !DigitsOf(text.substr(6, 2), 2, seconds))))
+        (text.size() == 8 && (text[5] != ':' || !DigitsOf(text.substr(6, 2), 2, second))))
         return false;
     hhmm = hours * 100 + minutes;
+    seconds = second;
     return true;
+}
+
+bool IsCalendarDate(std::uint32_t yyyymmdd) noexcept
+{
+    const std::uint32_t year = yyyymmdd / 10000;
+    const std::uint32_t month = yyyymmdd / 100 % 100;
+    const std::uint32_t day = yyyymmdd % 100;
+    if (year < 1930 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr std::uint32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool IsClockTime(std::uint32_t hhmm) noexcept
+{
+    return hhmm / 100 < 24 && hhmm % 100 < 60;
 }
 
 } // namespace quorlan

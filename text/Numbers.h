@@ -29,7 +29,15 @@ bool ParseDecimal(std::string_view text, double& value) noexcept;
 // An ISO date, "2024-06-01", as 20240601; false for anything else.
 bool ParseIsoDate(std::string_view text, std::uint32_t& yyyymmdd) noexcept;
 
-// A time of day as "12:05" or "12:05:30", as 1205; false for anything else.
-bool ParseClockTime(std::string_view text, std::uint32_t& hhmm) noexcept;
+// A time of day as "12:05" or "12:05:30", as 1205 and its seconds (0 where
+// it gives none); false for anything else.
+bool ParseClockTime(std::string_view text, std::uint32_t& hhmm, std::uint32_t& seconds) noexcept;
+
+// Whether a date YYYYMMDD is one of the calendar (and not before 1930, as
+// ADIF asks of a contact's date): month 1 to 12, a day the month has, 29
+// February in a leap year alone.
+bool IsCalendarDate(std::uint32_t yyyymmdd) noexcept;
+// Whether a time HHMM is one of the clock: hours to 23, minutes to 59.
+bool IsClockTime(std::uint32_t hhmm) noexcept;
 
 } // namespace quorlan

@@ -3,6 +3,8 @@
 // locator; a log read a step at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "C 0 - 2m - - relayed @3", "D 0 - 2m - - crossband @4",
                   "E 0 - 2m - - sat crossband @5", "F 0 - 2m - - @6"},
                 "", 0},
+        LogCase{"a date or a time that cannot be is none, and said",
+                "<EOH><CALL:1>A<QSO_DATE:8>99999999<TIME_ON:4>9999<EOR>\n"
+                "<CALL:1>B<QSO_DATE:8>20230229<TIME_ON:6>120075<EOR>\n"
+                "<CALL:1>C<QSO_DATE:8>20240229<TIME_ON:6>235959<EOR>\n",
+                LogFormat::Adif, V{"A 0 - - - - @1", "B 0 - - - - @2", "C 20240229 2359 - - - @3"},
+                "", 1},
         LogCase{"AA00, by the South Pole, is a place unknown but for Antarctica's stations",
                 "<EOH><CALL:5>M6PMA<BAND:2>2m<GRIDSQUARE:6>AA00aa<DXCC:3>223<EOR>\n"
                 "<CALL:6>KC4AAA<BAND:2>2m<GRIDSQUARE:6>AA00aa<DXCC:2>13<EOR>\n"
@@ -343,6 +351,154 @@ TEST(ContactLogReaderTest, TheFormatIsToldByTheStartOfTheFile)
     const ContactLog text = quorlan::ReadContactLog("QTH JO62QM\n<CALL:4>W1AW<EOR>\n");
     EXPECT_EQ(text.format, LogFormat::Unknown);
     EXPECT_TRUE(text.contacts.empty());
+}
+
+// How much the reader keeps of what it was given, piece after piece: what
+// waits for the next piece. `piece` is called with each piece's number and
+// hands its bytes over; the most kept on the way.
+std::size_t MostKept(quorlan::LogReader& reader, std::size_t pieces,
+                     const std::function<std::string(std::size_t)>& piece)
+{
+    std::size_t most = 0;
+    for (std::size_t n = 0; n < pieces; ++n) {
+        const std::string bytes = piece(n);
+        std::copy(bytes.begin(), bytes.end(), reader.Room(bytes.size()));
+        reader.Read(bytes.size());
+        most = std::max(most, reader.Kept());
+    }
+    return most;
+}
+
+// A line longer than any record, in a Cabrillo, EDI or wsjtx.log file, is
+// gone over as it comes and left out, said; the lines after it are read,
+// numbered as they are in the file. The reader keeps no more of it than a
+// line could be.
+TEST(ContactLogReaderTest, ALineLongerThanAnyRecordIsLeftOutAsItComes)
+{
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const struct
+    {
+        const char* what;
+        std::string before;
+        std::string after;
+        std::string contact;
+    } formats[] = {
+        {"Cabrillo", "START-OF-LOG: 3.0\nQSO: 144 PH 2024-06-08 1800 W1AW FN31 K1ABC FN42\nQSO:",
+         "\r\nQSO: 144 PH 2024-06-08 1801 W1AW FN31 K2ABC FN43\r\n",
+         "K2ABC 20240608 1801 2m PH FN43 own FN31 @4"},
+        {"EDI", "[REG1TEST;1]\nPWWLo=JO70FD\nPBand=144 MHz\n[QSORecords;2]\n240601;1400;",
+         "\n240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;247;;N;;\n",
+         "OE3XYZ 20240601 1410 2m CW JN88DG own JO70FD 247km @6"},
+        {"wsjtx.log", "2023-06-01,12:00:15,2023-06-01,12:01:00,K1ABC,FN42,14.074,FT8,",
+         "\n2023-06-01,12:05:00,2023-06-01,12:06:00,DL1XYZ,JO62,50.313,FT8,-05\n",
+         "DL1XYZ 20230601 1205 6m FT8 JO62 @2"},
+    };
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.what);
+        quorlan::LogReader reader;
+        const std::size_t pieces = 40;
+        const std::size_t kept = MostKept(reader, pieces + 2, [&](std::size_t n) {
+            return n == 0 ? f.before : n <= pieces ? std::string(kPiece, 'x') : f.after;
+        });
+        EXPECT_LT(kept, 2 * kPiece) << "the reader kept the line";
+        const ContactLog log = reader.Finish();
+        ASSERT_FALSE(log.contacts.empty());
+        EXPECT_EQ(Describe(log, log.contacts.back()), f.contact);
+        ASSERT_EQ(log.problems.size(), 1u);
+        EXPECT_NE(log.problems[0].find("is longer than"), std::string::npos) << log.problems[0];
+    }
+}
+
+// A field whose length runs far past the end of the file (or of memory) is
+// gone over as it comes, not kept until the rest of the file has come: the
+// reader keeps what a piece cuts of a tag, and says where the log ends.
+TEST(ContactLogReaderTest, ALengthPastTheEndIsGoneOverAsItComes)
+{
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const std::string record = "<CALL:4>W1AW<BAND:2>2m<GRIDSQUARE:4>FN31<EOR>\n";
+    std::string piece;
+    while (piece.size() < kPiece)
+        piece += record;
+    quorlan::LogReader reader;
+    const std::size_t kept = MostKept(reader, 30, [&](std::size_t n) {
+        return n == 0 ? "<EOH>\n" + record + "<CALL:999999999999>" : piece;
+    });
+    EXPECT_LT(kept, 2 * kPiece) << "the reader kept the field's data";
+    const ContactLog log = reader.Finish();
+    ASSERT_EQ(log.contacts.size(), 1u) << "the data of a field is no record";
+    ASSERT_EQ(log.problems.size(), 1u);
+    EXPECT_EQ(log.problems[0], "The log ends inside its CALL field (line 3): the last record is "
+                               "cut short.");
+    // A long field that ends within the file, however the pieces cut it: the
+    // records after it are read.
+    std::string notes = "<EOH>\n<CALL:4>K1AA<NOTES:300000>" + std::string(300000, 'n') +
+                        "<GRIDSQUARE:4>FN42<EOR>\n" + record;
+    for (const std::size_t size : {notes.size(), std::size_t{4096}, std::size_t{65536}}) {
+        SCOPED_TRACE(size);
+        const ContactLog read = quorlan::ReadContactLog(notes, size);
+        ASSERT_EQ(read.contacts.size(), 2u);
+        EXPECT_EQ(Describe(read, read.contacts[1]), "W1AW 0 - 2m - FN31 @3");
+        EXPECT_TRUE(read.problems.empty());
+    }
+}
+
+// A file of NUL bytes (a disk image, a file filled before it was written)
+// is no text, and no log: said so from its first piece, not read on.
+TEST(ContactLogReaderTest, NulBytesAreNoLogFromTheFirstPiece)
+{
+    quorlan::LogReader reader;
+    const std::string nothing(std::size_t{1} << 20, '\0');
+    std::copy(nothing.begin(), nothing.end(), reader.Room(nothing.size()));
+    reader.Read(nothing.size());
+    EXPECT_TRUE(reader.IsNoLog());
+    // Nor behind a line of text.
+    quorlan::LogReader behindText;
+    const std::string text = "Exported\n" + nothing;
+    std::copy(text.begin(), text.end(), behindText.Room(text.size()));
+    behindText.Read(text.size());
+    EXPECT_TRUE(behindText.IsNoLog());
+    // And it stays none as the rest comes, whatever follows it.
+    // (In pieces of 11 bytes the second starts with the NUL, and the header
+    // seems to end in the third.)
+    const std::string tail =
+        "Exported\nb" + std::string(1, '\0') + "<x by hand<EOH><CALL:4>W1AW<GRIDSQUARE:4>FN42<EOR>";
+    for (const std::size_t piece : {std::size_t{3}, std::size_t{11}, tail.size()}) {
+        const quorlan::ContactLog log = quorlan::ReadContactLog(tail, piece);
+        EXPECT_EQ(log.format, quorlan::LogFormat::Unknown) << piece;
+        EXPECT_TRUE(log.contacts.empty()) << piece;
+    }
+}
+
+// The operator's own locator of a log whose header names none: the one its
+// contacts give most often, and of two given as often the first.
+TEST(ContactLogReaderTest, TheOwnLocatorIsTheOneGivenMostOftenAndFirst)
+{
+    const auto own = [](const std::vector<const char*>& owns) {
+        std::string log = "<EOH>";
+        for (const char* grid : owns)
+            log += std::string("<CALL:4>W1AW<GRIDSQUARE:4>FN42<MY_GRIDSQUARE:4>") + grid + "<EOR>";
+        return std::string(quorlan::ReadContactLog(log).own.View());
+    };
+    EXPECT_EQ(own({"FN31", "FN20", "FN20"}), "FN20");
+    EXPECT_EQ(own({"FN31", "FN20", "FN20", "FN31"}), "FN31");
+    EXPECT_EQ(own({"FN20", "FN31", "FN31", "FN20"}), "FN20");
+    EXPECT_EQ(own({"EN11", "FN31", "FN20"}), "EN11");
+    // However many there are, each contact keeps its own, and each mode is
+    // one whatever its case.
+    std::string many = "<EOH>";
+    for (int n = 0; n < 20000; ++n) {
+        const std::string grid =
+            std::string(1, static_cast<char>('A' + n % 18)) + static_cast<char>('A' + n / 18 % 18) +
+            static_cast<char>('0' + n / 324 % 10) + static_cast<char>('0' + n / 3240 % 10);
+        const std::string mode = n % 2 ? "m" + std::to_string(n / 2) : "M" + std::to_string(n / 2);
+        many += "<CALL:4>W1AW<MODE:" + std::to_string(mode.size()) + ">" + mode +
+                "<MY_GRIDSQUARE:4>" + grid + "<GRIDSQUARE:4>FN42<EOR>";
+    }
+    const ContactLog log = quorlan::ReadContactLog(many);
+    ASSERT_EQ(log.contacts.size(), 20000u);
+    EXPECT_EQ(log.modes.size(), 1u + 10000u);
+    EXPECT_EQ(log.grids[log.contacts[12345].ownGrid].View(), "PB83");
+    EXPECT_EQ(log.modes[log.contacts[12345].mode], log.modes[log.contacts[12344].mode]);
 }
 
 } // namespace

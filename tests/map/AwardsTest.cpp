@@ -220,6 +220,44 @@ TEST(AwardsTest, TheSummaryTellsOfTheAwardAndWhatEarnsItNothing)
     EXPECT_EQ(list.CellAt(0, 4).Shown(), "before 1983");
 }
 
+// A rover's log worked from many areas: the few with most contacts are
+// named and offered, the rest summed up, not listed one by one (thousands
+// of them once filled the summary and held the window a minute while the
+// Area choice was filled).
+TEST(AwardsTest, ARoversManyAreasAreSummedUpAndTheChoiceKeepsTheLargest)
+{
+    std::string log;
+    const auto contact = [&log](const std::string& own) {
+        log += "<CALL:4>W1AW<QSO_DATE:8>20200101<TIME_ON:4>1200<BAND:2>2m<MODE:3>FT8"
+               "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>" +
+               own + "<QSL_RCVD:1>Y<EOR>\n";
+    };
+    // Sixty areas a field apart each, the eleventh with most contacts.
+    std::vector<std::string> owns;
+    for (int area = 0; area < 60; ++area)
+        owns.push_back(std::string{char('C' + area % 15), char('C' + area / 15)} + "55");
+    for (int again = 0; again < 4; ++again)
+        contact(owns[10]);
+    for (const std::string& own : owns)
+        contact(own);
+    quorlan::GridMapModel model("");
+    model.ShowLogs(std::make_shared<quorlan::LogTally>(
+                       quorlan::MergedLogs({quorlan::ReadContactLog(log)}, {"rover.adi"})),
+                   false, "");
+    const std::string summary = model.Summary();
+    const std::string told =
+        "worked from 60 areas more than 200 km apart: counted from around MC55, 5 contacts; 1 "
+        "contact from around CC55 and 1 from around DC55 and 1 from around EC55 and 56 from 56 "
+        "areas more not counted for VUCC";
+    EXPECT_NE(summary.find(told), std::string::npos) << summary;
+    const std::vector<std::string> areas = model.AreaEntries();
+    ASSERT_EQ(areas.size(), quorlan::GridMapModel::kAreasListed);
+    EXPECT_EQ(areas.front(), "around MC55, 5 contacts");
+    // The largest, then the others as they came, the largest not again.
+    EXPECT_EQ(areas.back(),
+              "around " + owns[quorlan::GridMapModel::kAreasListed - 1] + ", 1 contact");
+}
+
 // The award list: each square the award credits as confirmed, by field and
 // then square, with the earliest contact that confirms it and its source;
 // a spreadsheet never runs a cell as a formula.

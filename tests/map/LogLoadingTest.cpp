@@ -18,12 +18,15 @@ using quorlan::LoadStage;
 using std::chrono::milliseconds;
 
 // A file of `bytes`, read in pieces of at most `piece` bytes; reading fails
-// once `failAt` bytes are read.
+// once `failAt` bytes are read. It says it has `size` bytes, where given (a
+// file that grows or shrinks as it is read).
 class BytesSource : public quorlan::LogSource
 {
 public:
-    BytesSource(std::string bytes, std::size_t piece, std::size_t failAt = std::string::npos)
-        : m_bytes(std::move(bytes)), m_piece(piece), m_failAt(failAt)
+    BytesSource(std::string bytes, std::size_t piece, std::size_t failAt = std::string::npos,
+                std::size_t size = std::string::npos)
+        : m_bytes(std::move(bytes)), m_piece(piece), m_failAt(failAt),
+          m_size(size == std::string::npos ? m_bytes.size() : size)
     {}
 
     bool Read(char* into, std::size_t size, std::size_t& got) override
@@ -35,13 +38,14 @@ public:
         m_done += got;
         return true;
     }
-    std::uint64_t Size() const override { return m_bytes.size(); }
+    std::uint64_t Size() const override { return m_size; }
     std::uint64_t Done() const override { return m_done; }
 
 private:
     std::string m_bytes;
     std::size_t m_piece;
     std::size_t m_failAt;
+    std::size_t m_size;
     std::size_t m_done = 0;
 };
 
@@ -123,6 +127,28 @@ TEST(LogLoadingTest, WhatIsNoLogOrCannotBeReadEndsTheLoadingAtOnce)
     ASSERT_EQ(cut.Problems().size(), 1u);
     EXPECT_NE(cut.Problems()[0].find("no <EOR>"), std::string::npos) << cut.Problems()[0];
     EXPECT_EQ(cut.TakeLogs()->Contacts(), 3u);
+}
+
+// A file that grows or shrinks while it is read is shown as far as it was
+// read, and said so; one that stays as it was is not.
+TEST(LogLoadingTest, AFileThatChangesSizeWhileItIsReadIsSaidSo)
+{
+    const std::string bytes = LogOf(50);
+    for (const std::size_t size : {bytes.size() - 1000, bytes.size() + 1000, bytes.size()}) {
+        SCOPED_TRACE(size);
+        quorlan::LogLoading loading(
+            std::make_unique<BytesSource>(bytes, 4096, std::string::npos, size), "log.adi", {});
+        StepToTheEnd(loading);
+        ASSERT_EQ(loading.Stage(), LoadStage::Ready);
+        EXPECT_EQ(loading.TakeLogs()->Contacts(), 50u);
+        if (size == bytes.size()) {
+            EXPECT_TRUE(loading.Problems().empty());
+            continue;
+        }
+        ASSERT_EQ(loading.Problems().size(), 1u);
+        EXPECT_NE(loading.Problems()[0].find("changed size while it was read"), std::string::npos)
+            << loading.Problems()[0];
+    }
 }
 
 // Joined to the logs shown: one log of both, the home kept as it is.

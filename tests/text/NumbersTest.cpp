@@ -147,11 +147,38 @@ TEST(NumbersTest, IsoDatesAndClockTimes)
     };
     for (const Case& c : times) {
         std::uint32_t value = 0;
-        EXPECT_EQ(quorlan::ParseClockTime(c.text, value), c.read) << c.text;
+        std::uint32_t seconds = 99;
+        EXPECT_EQ(quorlan::ParseClockTime(c.text, value, seconds), c.read) << c.text;
         if (c.read) {
             EXPECT_EQ(value, c.value) << c.text;
+            EXPECT_EQ(seconds, c.text.size() == 8 ? std::stoul(c.text.substr(6)) : 0u) << c.text;
         }
     }
+}
+
+// Dates and times as they can be: the calendar's months and days, 29
+// February in a leap year alone (of the centuries, every fourth), not
+// before 1930; the clock's hours and minutes.
+TEST(NumbersTest, DatesAndTimesThatCanBe)
+{
+    const struct
+    {
+        std::uint32_t date;
+        bool can;
+    } dates[] = {
+        {20240601, true},  {19300101, true},  {19291231, false}, {20241301, false},
+        {20240001, false}, {20240600, false}, {20240631, false}, {20240731, true},
+        {20240229, true},  {20230229, false}, {20000229, true},  {21000229, false},
+        {99999999, false}, {20241232, false},
+    };
+    for (const auto& d : dates)
+        EXPECT_EQ(quorlan::IsCalendarDate(d.date), d.can) << d.date;
+    for (const auto& [time, can] : {std::pair<std::uint32_t, bool>{0, true},
+                                    {2359, true},
+                                    {2400, false},
+                                    {1260, false},
+                                    {9999, false}})
+        EXPECT_EQ(quorlan::IsClockTime(time), can) << time;
 }
 
 } // namespace
