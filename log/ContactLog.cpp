@@ -45,9 +45,12 @@ void LogReader::Expect(std::uint64_t bytes)
     // No record of a contact and its locator takes fewer bytes than this in
     // any log seen; a log that packs more into its bytes grows as it goes.
     constexpr std::uint64_t kFewestBytesPerContact = 64;
-    const std::uint64_t contacts = bytes / kFewestBytesPerContact;
-    if (contacts > 0xFFFFFFFF)
-        return;
+    // Room is made for the contacts of at most a gigabyte: a larger file
+    // may hold far fewer than its size allows (a long field, a file of
+    // zeros), and room for all it could hold would refuse it before a byte
+    // was read.
+    constexpr std::uint64_t kMostReserved = (std::uint64_t{1} << 30) / kFewestBytesPerContact;
+    const std::uint64_t contacts = std::min(bytes / kFewestBytesPerContact, kMostReserved);
     m_log.contacts.reserve(static_cast<std::size_t>(contacts));
     m_log.grids.reserve(static_cast<std::size_t>(contacts));
 }

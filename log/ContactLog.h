@@ -119,6 +119,15 @@ struct ContactLog
     // Pole and 180°, for a station anywhere but in Antarctica.
     std::uint64_t placeholders = 0;
     std::uint64_t aa00Placeholders = 0;
+    // An EDI log whose first line misspells its header ("[REGITEST;1]" for
+    // "[REG1TEST;1]"), read as EDI all the same: that line as written, and
+    // the log's file, where it was merged with others.
+    struct MisspeltHeader
+    {
+        std::string file;
+        std::string header;
+    };
+    std::vector<MisspeltHeader> misspeltHeaders;
 
     // The locators a contact worked.
     const Grid* GridsOf(const Contact& contact) const { return grids.data() + contact.firstGrid; }

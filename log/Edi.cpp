@@ -44,6 +44,16 @@ public:
 private:
     void ReadLine(std::string_view line) override
     {
+        if (!m_headerSeen && !Trimmed(line).empty()) {
+            // Only a first line in brackets, followed by EDI's header, was
+            // taken for EDI without "[REG1TEST".
+            m_headerSeen = true;
+            if (!StartsWithIgnoringCase(line, "[REG1TEST")) {
+                constexpr std::size_t kHeaderShown = 40;
+                m_log.misspeltHeaders.push_back(
+                    {std::string(), std::string(Trimmed(line).substr(0, kHeaderShown))});
+            }
+        }
         if (!line.empty() && line[0] == '[') {
             m_inRecords = StartsWithIgnoringCase(line, "[QSORecords");
             return;
@@ -89,6 +99,7 @@ private:
         AddContact(contact, fields.size() > 2 ? fields[2] : std::string_view(), &grid, count);
     }
 
+    bool m_headerSeen = false;
     bool m_inRecords = false;
     Band m_band = kNoBand;
 };

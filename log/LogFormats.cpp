@@ -57,9 +57,39 @@ FormatSign CabrilloSign(std::string_view, std::string_view line, bool)
     return StartsWithIgnoringCase(line, "START-OF-LOG:") ? FormatSign::This : FormatSign::Other;
 }
 
-FormatSign EdiSign(std::string_view, std::string_view line, bool)
+// Where the first line of `text` that starts with `start`, in either case,
+// starts; npos for none.
+std::size_t LineStarting(std::string_view text, std::string_view start)
 {
-    return StartsWithIgnoringCase(line, "[REG1TEST") ? FormatSign::This : FormatSign::Other;
+    for (std::size_t at = 0; at < text.size();) {
+        if (StartsWithIgnoringCase(text.substr(at), start))
+            return at;
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    return std::string_view::npos;
+}
+
+// EDI: its first line names it ("[REG1TEST;1]"). A first line in brackets
+// that names something else ("[REGITEST;1]", as some loggers misspell it)
+// is EDI too where the header that follows is plainly EDI's: the
+// operator's locator (PWWLo=) and the section of the contacts
+// ([QSORecords;N]), which come within the first few kilobytes.
+FormatSign EdiSign(std::string_view text, std::string_view line, bool atEnd)
+{
+    if (StartsWithIgnoringCase(line, "[REG1TEST"))
+        return FormatSign::This;
+    if (line.empty() || line[0] != '[')
+        return FormatSign::Other;
+    constexpr std::size_t kHeaderBytes = 16384;
+    const std::string_view header = text.substr(0, kHeaderBytes);
+    const std::size_t records = LineStarting(header, "[QSORecords");
+    if (records != std::string_view::npos) {
+        const bool own =
+            LineStarting(header.substr(0, records), "PWWLo=") != std::string_view::npos;
+        return own ? FormatSign::This : FormatSign::Other;
+    }
+    return atEnd || text.size() >= kHeaderBytes ? FormatSign::Other : FormatSign::More;
 }
 
 // WSJT-X's own log: "2023-06-01,12:00:00,2023-06-01,12:01:00,K1ABC,...".

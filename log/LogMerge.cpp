@@ -65,6 +65,12 @@ void Append(ContactLog& merged, ContactLog&& log)
     merged.files.insert(merged.files.end(), log.files.begin(), log.files.end());
     merged.duplicates += log.duplicates;
     merged.placeholders += log.placeholders;
+    merged.aa00Placeholders += log.aa00Placeholders;
+    for (ContactLog::MisspeltHeader& misspelt : log.misspeltHeaders) {
+        if (misspelt.file.empty() && log.files.size() == 1)
+            misspelt.file = log.files[0];
+        merged.misspeltHeaders.push_back(std::move(misspelt));
+    }
     merged.repeated += log.repeated;
     if (merged.own.length == 0)
         merged.own = log.own;

@@ -161,6 +161,12 @@ std::string LogSummary(const LogTally& logs, std::string_view home, const Award*
                CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " in " +
                CountOf(tally.fields, "field", "fields");
     summary += WhatLogsLeaveOut(logs);
+    for (const ContactLog::MisspeltHeader& misspelt : log.misspeltHeaders) {
+        const std::string header = "\"" + BytesAsUtf8(misspelt.header) + "\"";
+        summary += "; the EDI header " +
+                   (log.files.size() > 1 ? "of " + misspelt.file + ", " + header + "," : header) +
+                   " is misspelt: read as [REG1TEST;1]";
+    }
     const FarthestContact& farthest = logs.Farthest();
     if (farthest.found) {
         summary += "; farthest " + BytesAsUtf8(log.CallOf(log.contacts[farthest.contact])) + " " +

@@ -262,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                 LogFormat::Edi,
                 V{"DL1ABC 20240601 1400 2m SSB JO62QM own JO70FD 284km @5",
                   "DL2ABC 20240601 1500 23cm SSB JO62QN own JO70FD 284km @9"},
+                "JO70FD", 0},
+        LogCase{"a header misspelt as some loggers write it, on a log plainly EDI",
+                "\n[REGITEST;1]\nTName=Test Contest\nPWWLo=JO70FD\nPBand=432 MHz\n"
+                "[QSORecords;1]\n240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;284;;N;;\n",
+                LogFormat::Edi, V{"DL1ABC 20240601 1400 70cm SSB JO62QM own JO70FD 284km @7"},
                 "JO70FD", 0}));
 
 INSTANTIATE_TEST_SUITE_P(

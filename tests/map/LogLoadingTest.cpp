@@ -24,7 +24,7 @@ class BytesSource : public quorlan::LogSource
 {
 public:
     BytesSource(std::string bytes, std::size_t piece, std::size_t failAt = std::string::npos,
-                std::size_t size = std::string::npos)
+                std::uint64_t size = std::string::npos)
         : m_bytes(std::move(bytes)), m_piece(piece), m_failAt(failAt),
           m_size(size == std::string::npos ? m_bytes.size() : size)
     {}
@@ -45,7 +45,7 @@ private:
     std::string m_bytes;
     std::size_t m_piece;
     std::size_t m_failAt;
-    std::size_t m_size;
+    std::uint64_t m_size;
     std::size_t m_done = 0;
 };
 
@@ -130,11 +130,15 @@ TEST(LogLoadingTest, WhatIsNoLogOrCannotBeReadEndsTheLoadingAtOnce)
 }
 
 // A file that grows or shrinks while it is read is shown as far as it was
-// read, and said so; one that stays as it was is not.
+// read, and said so; one that stays as it was is not. One that said it was
+// 250 GB (and room for all it could hold was once made before a byte was
+// read, which refused it for want of memory) is read as far as it goes.
 TEST(LogLoadingTest, AFileThatChangesSizeWhileItIsReadIsSaidSo)
 {
     const std::string bytes = LogOf(50);
-    for (const std::size_t size : {bytes.size() - 1000, bytes.size() + 1000, bytes.size()}) {
+    for (const std::uint64_t size :
+         {std::uint64_t{bytes.size() - 1000}, std::uint64_t{bytes.size() + 1000},
+          std::uint64_t{250'000'000'000}, std::uint64_t{bytes.size()}}) {
         SCOPED_TRACE(size);
         quorlan::LogLoading loading(
             std::make_unique<BytesSource>(bytes, 4096, std::string::npos, size), "log.adi", {});

@@ -54,6 +54,33 @@ TEST(MapModelTest, TheResultAreasListIsSummedUpInGroupedFigures)
     EXPECT_EQ(model.Fields().CellAt(0, 2).Shown(), "1,234");
 }
 
+// An EDI log whose header is misspelt is read all the same, and the
+// summary says so, naming its file where it is one of several; the
+// duplicates the contest log marks are told too.
+TEST(MapModelTest, AMisspeltEdiHeaderIsToldWithTheDuplicatesLeftOut)
+{
+    const std::string edi = "[REGITEST;1]\nPWWLo=JO70FD\nPBand=144 MHz\n[QSORecords;3]\n"
+                            "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;284;;N;;\n"
+                            "240601;1410;OE3XYZ;2;599;002;599;014;;JN88DG;211;;N;;\n"
+                            "240601;1420;DL1ABC;1;59;003;59;002;;JO62QM;284;;;;D\n";
+    GridMapModel model("");
+    model.ShowLogs(LogShown(edi), false, "");
+    EXPECT_EQ(model.Summary().substr(0, model.Summary().find("; farthest")),
+              "2 contacts, 2 distinct squares in 2 fields; 1 duplicate the contest log marks is "
+              "left out; the EDI header \"[REGITEST;1]\" is misspelt: read as [REG1TEST;1]");
+    // Joined with others, one of which has a placeholder: each told.
+    const std::string placeholder = "<EOH><CALL:5>M6PMA<BAND:2>2m<GRIDSQUARE:6>AA00aa<EOR>\n";
+    model.ShowLogs(std::make_shared<quorlan::LogTally>(quorlan::MergedLogs(
+                       {quorlan::ReadContactLog(kSmallLog), quorlan::ReadContactLog(edi),
+                        quorlan::ReadContactLog(placeholder)},
+                       {"log.adi", "contest.edi", "rover.adi"})),
+                   false, "");
+    for (const char* told :
+         {"the EDI header of contest.edi, \"[REGITEST;1]\", is misspelt: read as [REG1TEST;1]",
+          "2 contacts have no locator (1 of them AA00 for a place unknown)"})
+        EXPECT_NE(model.Summary().find(told), std::string::npos) << model.Summary();
+}
+
 // A log: its categories to choose from, its summary, the lists following
 // the band and worked or confirmed; the square chosen stays chosen as they
 // change, said to have none of the contacts chosen where it has none.
