@@ -2,6 +2,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/translation.h>
 
@@ -53,6 +54,15 @@ wxString ChooseSaveTarget(wxWindow* parent, const wxString& title, const wxStrin
     wxFileDialog dialog(parent, title, RememberedFolder(folders), defaultName, kinds, wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
+    // A folder or a name in bytes that are no text in the system's encoding
+    // comes back as no path at all, or a part of one: saved as it stands,
+    // it would land somewhere the user never chose.
+    if (!wxFileName(dialog.GetPath()).IsAbsolute() || dialog.GetFilename().empty()) {
+        wxLogError(_("Nothing was saved: the name of the folder or file chosen cannot be read "
+                     "as text on this system. Choose a folder and a name made of letters it "
+                     "can read."));
+        return wxString();
+    }
     const wxString path = NameWithExtension(dialog, defaultName, extensions);
     if (!MayReplace(parent, path))
         return wxString();

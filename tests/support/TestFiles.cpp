@@ -35,8 +35,13 @@ ScratchDir::~ScratchDir()
 
 std::vector<std::string> ScratchDir::Entries() const
 {
+    return FolderEntries(m_path);
+}
+
+std::vector<std::string> FolderEntries(const std::string& path)
+{
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::u8path(m_path)))
+    for (const auto& entry : fs::directory_iterator(fs::u8path(path)))
         names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;

@@ -47,6 +47,8 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 // writes it (low byte first) or the other way round.
 std::string AsUtf16(std::string_view text, bool bigEndian = false);
 std::string ReadBytes(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& path);
 
 // The folder the test program's data files were copied to.
 std::string DataFile(const std::string& name);

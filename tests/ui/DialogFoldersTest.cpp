@@ -5,8 +5,6 @@
 
 #include <filesystem>
 
-#include <wx/config.h>
-#include <wx/fileconf.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 
@@ -14,6 +12,7 @@
 #include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
+#include "ui/Settings.h"
 #include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
@@ -68,15 +67,11 @@ protected:
     // The settings store, in a file of the test's own; the program's would
     // be the user's.
     DialogFoldersTest() { UseStore(); }
-    ~DialogFoldersTest() override { delete wxConfigBase::Set(nullptr); }
+    ~DialogFoldersTest() override { CloseSettingsStore(); }
 
     // A store read afresh from its file, as the program started again reads
     // it.
-    void UseStore()
-    {
-        delete wxConfigBase::Set(new wxFileConfig("Quorlan", wxEmptyString, dir.File("settings"),
-                                                  wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-    }
+    void UseStore() { OpenSettingsFile(dir.File("settings")); }
 
     std::string Folder(const std::string& name)
     {

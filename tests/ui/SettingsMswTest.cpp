@@ -18,7 +18,7 @@ TEST(SettingsStoreTest, TheFoldersAreKeptInTheUsersPartOfTheRegistry)
     ScratchDir dir;
     OpenSettingsStore();
     RememberFolder("Fixed", dir.File("june.txt"));
-    delete wxConfigBase::Set(nullptr); // written as the program ends
+    CloseSettingsStore();
     wxRegKey folders(wxRegKey::HKCU, "Software\\Quorlan\\Folders");
     wxString kept;
     EXPECT_TRUE(folders.Exists());

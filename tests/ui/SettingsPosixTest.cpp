@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
-#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/wfstream.h>
 
 #include "support/TestFiles.h"
 #include "ui/DialogFolders.h"
@@ -39,8 +41,8 @@ public:
     SettingsIn(const SettingsIn&) = delete;
     SettingsIn& operator=(const SettingsIn&) = delete;
 
-    // As the program ends: what is left unwritten is written.
-    static void Close() { delete wxConfigBase::Set(nullptr); }
+    // As the program ends.
+    static void Close() { CloseSettingsStore(); }
 
     wxString told;
 
@@ -100,6 +102,85 @@ TEST(SettingsStoreTest, AFolderThatCannotBeWrittenIsToldOnceAndTheSettingsLastTh
     }
     EXPECT_TRUE(log.All().empty()) << log.All();
     EXPECT_EQ(ReadBytes(dir.File("home")), "not a folder\n");
+}
+
+// A file the toolkit's own store wrote (as earlier versions kept their
+// settings) is read as it wrote it, values that need quotes and escapes
+// included; and a file written here is read by that store as it was kept.
+TEST(SettingsStoreTest, TheFileOfEarlierVersionsIsReadAndWrittenAsTheyDid)
+{
+    ScratchDir dir;
+    const wxString odd[] = {"/home/op/C:\\logs\\", " leading blank", "\"quoted\" here", "tab\there",
+                            "caf\u00e9 \u65e5\u672c"};
+    {
+        wxFileConfig earlier("Quorlan", wxEmptyString, dir.File("Quorlan.conf"), wxEmptyString,
+                             wxCONFIG_USE_LOCAL_FILE);
+        for (std::size_t i = 0; i < std::size(odd); ++i)
+            earlier.Write(wxString::Format("/Folders/Odd%zu", i), odd[i]);
+        earlier.Write("/Map/Home", "JO62QM");
+    }
+    {
+        const SettingsIn settings(dir.Path());
+        EXPECT_TRUE(settings.told.empty()) << settings.told;
+        for (std::size_t i = 0; i < std::size(odd); ++i)
+            EXPECT_EQ(KeptSetting(wxString::Format("/Folders/Odd%zu", i)), odd[i]) << i;
+        EXPECT_EQ(KeptSetting("/Map/Home"), "JO62QM");
+        KeepSetting("/Map/Home", " KN05");
+        KeepSetting("/Folders/Log", "/tmp/a \"b\"\\c");
+    }
+    wxFileInputStream written(dir.File("Quorlan.conf"));
+    wxFileConfig later(written);
+    for (std::size_t i = 0; i < std::size(odd); ++i)
+        EXPECT_EQ(later.Read(wxString::Format("/Folders/Odd%zu", i), ""), odd[i]) << i;
+    EXPECT_EQ(later.Read("/Map/Home", ""), " KN05");
+    EXPECT_EQ(later.Read("/Folders/Log", ""), "/tmp/a \"b\"\\c");
+}
+
+// A settings file that is none of the program's (random bytes, 55 MB of
+// keys, which once held the start for 21 s with nothing on the screen) is
+// told once, never in a dialog, and replaced when a setting is next kept;
+// one that cannot be written over (a folder in its place) is told so, its
+// settings kept for the run.
+TEST(SettingsStoreTest, ASettingsFileThatIsNoneOfTheProgramsIsToldAndReplaced)
+{
+    std::mt19937 random(7);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string large;
+    while (large.size() < 55'000'000)
+        large += "[Group" + std::to_string(large.size()) + "]\nKey=value of a setting\n";
+    // And one that looks like one but is no UTF-8, which no setting could
+    // be read from as it was written.
+    std::string latin1 = "[Map]\nHome=caf\xe9\n";
+    for (std::string* content : {&noise, &large, &latin1}) {
+        ScratchDir dir;
+        WriteBytes(dir.File("Quorlan.conf"), *content);
+        LogCapture log;
+        {
+            const SettingsIn settings(dir.Path());
+            EXPECT_TRUE(settings.told.StartsWith("Settings not read: " + dir.File("Quorlan.conf")))
+                << settings.told;
+            EXPECT_EQ(KeptSetting("/Group0/Key"), "");
+            EXPECT_TRUE(ReadBytes(dir.File("Quorlan.conf")) == *content) << "replaced unasked";
+            KeepSetting("/Map/Home", "JO62");
+        }
+        EXPECT_EQ(ReadBytes(dir.File("Quorlan.conf")), "[Map]\nHome=JO62\n");
+        EXPECT_TRUE(log.All().empty()) << log.All();
+    }
+
+    ScratchDir dir;
+    ASSERT_TRUE(wxFileName::Mkdir(dir.File("Quorlan.conf")));
+    LogCapture log;
+    {
+        const SettingsIn settings(dir.Path());
+        EXPECT_EQ(settings.told,
+                  "Settings not kept: " + dir.File("Quorlan.conf") + " cannot be written");
+        KeepSetting("/Map/Home", "JO62");
+        EXPECT_EQ(KeptSetting("/Map/Home"), "JO62");
+    }
+    EXPECT_TRUE(wxFileName::DirExists(dir.File("Quorlan.conf")));
+    EXPECT_TRUE(log.All().empty()) << log.All();
 }
 
 } // namespace
