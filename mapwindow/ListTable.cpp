@@ -1,5 +1,8 @@
 #include "mapwindow/ListTable.h"
 
+#include <functional>
+#include <string>
+
 namespace {
 
 wxString Text(std::string_view utf8)
@@ -27,8 +30,21 @@ void ListTable::ShowList()
             shown.push_back({Text(column.heading), column.numbers, Text(column.widest)});
         SetColumns(shown);
         m_columns = std::move(columns);
+        m_rowTexts.clear();
     }
-    SetRowCount(m_list.RowCount());
+    std::vector<std::size_t> rowTexts(m_list.RowCount());
+    std::vector<std::size_t> changed;
+    std::string cells;
+    for (std::size_t row = 0; row < rowTexts.size(); ++row) {
+        cells.clear();
+        for (std::size_t column = 0; column < m_columns.size(); ++column)
+            cells.append(m_list.CellAt(row, column).Shown()).push_back('\t');
+        rowTexts[row] = std::hash<std::string>()(cells);
+        if (row < m_rowTexts.size() && rowTexts[row] != m_rowTexts[row])
+            changed.push_back(row);
+    }
+    SetRowCount(rowTexts.size(), changed);
+    m_rowTexts = std::move(rowTexts);
     std::vector<wxString> widest;
     for (const std::string& text : quorlan::WidestTexts(m_list))
         widest.push_back(Text(text));

@@ -93,7 +93,7 @@ void TextTable::FitColumns(const std::vector<wxString>& widest)
     }
 }
 
-void TextTable::SetRowCount(std::size_t rows)
+void TextTable::SetRowCount(std::size_t rows, const std::vector<std::size_t>& changed)
 {
     // What was selected is another row in a new list.
     UnselectAll();
@@ -101,10 +101,12 @@ void TextTable::SetRowCount(std::size_t rows)
     if (rows == 0 && old == 0)
         return; // nothing shown, nothing to show
     // GTK makes a row of its own for every row of a new list, some 30 ms
-    // for 30,000; told only of the rows that go or come, and of those in
-    // sight, it takes a fraction of that where most rows stay. Each row
-    // told of costs about what three of a new list do.
-    const std::size_t change = rows > old ? rows - old : old - rows;
+    // for 30,000; told only of the rows that go, come or change, it takes
+    // a fraction of that where most rows stay. Each row told of costs about
+    // what three of a new list do. Every row that changed is told of, in
+    // sight or not: a screen reader holds what it read of each row until
+    // it is told, and would read the rows of the list before.
+    const std::size_t change = (rows > old ? rows - old : old - rows) + changed.size();
     if (change * 3 > rows) {
         m_rows->Reset(static_cast<unsigned>(rows));
         KeepFocusFromChoosing();
@@ -119,20 +121,12 @@ void TextTable::SetRowCount(std::size_t rows)
     }
     for (std::size_t row = old; row < rows; ++row)
         m_rows->RowAppended();
-    // The rows in sight show what they hold now, to the eye and to a screen
-    // reader; the others are asked when they come into sight.
     KeepFocusFromChoosing();
-    const long top = RowOf(GetTopItem());
-    const int inSight = GetCountPerPage();
-    // The rows only: the headings stay as they are.
-    if (top < 0 || inSight <= 0) {
-        GetMainWindow()->Refresh();
-        return;
+    for (const std::size_t row : changed) {
+        if (row < rows)
+            m_rows->RowChanged(static_cast<unsigned>(row));
     }
-    const auto last =
-        std::min(rows, static_cast<std::size_t>(top) + static_cast<std::size_t>(inSight) + 1);
-    for (auto row = static_cast<std::size_t>(top); row < last; ++row)
-        m_rows->RowChanged(static_cast<unsigned>(row));
+    // The rows only: the headings stay as they are.
     GetMainWindow()->Refresh();
 }
 

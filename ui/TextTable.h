@@ -33,9 +33,11 @@ public:
     TextTable(const TextTable&) = delete;
     TextTable& operator=(const TextTable&) = delete;
 
-    // The table has `rows` rows now, none of them selected. Taking the
-    // keyboard chooses none of them either: only a key or a click does.
-    void SetRowCount(std::size_t rows);
+    // The table has `rows` rows now, none of them selected, of which those
+    // it had before hold what they held, but for the rows `changed`.
+    // Taking the keyboard chooses none of them either: only a key or a
+    // click does.
+    void SetRowCount(std::size_t rows, const std::vector<std::size_t>& changed);
     // The table's columns are these now, and no rows: SetRowCount() gives
     // them back.
     void SetColumns(const std::vector<Column>& columns);

@@ -8,8 +8,10 @@ caller started) and checks, in the main window and the map window, that
 every control a user works with has a name and no two share one; that Tab
 goes round every control of the main window in reading order, each telling
 the screen reader its name as it takes the focus; and that the status bar's
-texts are readable, during a long run (its progress) and after it.
-Prints what it finds; exits 1 if anything is amiss.
+texts are readable, during a long run (its progress) and after it; and
+that the map window's table of worked squares, held as a screen reader
+holds it, says what the screen shows as the band and the contacts chosen
+change. Prints what it finds; exits 1 if anything is amiss.
 """
 import os
 import subprocess
@@ -123,6 +125,100 @@ def key(name, window_id):
     subprocess.run(["xdotool", "key", "--window", window_id, name], check=False)
 
 
+def band_log(path):
+    """A log of two bands, 40m in 84 squares and 30m in 62, overlapping:
+    the squares each band and worked or confirmed choice must list."""
+    records = []
+    expected = {}
+    letters = "ABCDEFGHIJKLMNOPQR"
+    for band, count, offset in (("40m", 84, 0), ("30m", 62, 31)):
+        worked, confirmed = {}, set()
+        for i in range(count):
+            n = i + offset + 1  # AA00 is a logger's placeholder, no square
+            square = letters[n % 18] + letters[(n // 18) % 18] + str(n % 10) + str((n // 3) % 10)
+            for copy in range(1 + i % 3):
+                qsl = "Y" if (i + copy) % 2 == 0 else "N"
+                records.append(f"<CALL:4>W{copy}AW<QSO_DATE:8>20240601<BAND:{len(band)}>{band}"
+                               f"<GRIDSQUARE:4>{square}<QSL_RCVD:1>{qsl}<EOR>\n")
+                worked[square] = worked.get(square, 0) + 1
+                if qsl == "Y":
+                    confirmed.add(square)
+        expected[(band, "Worked")] = sorted(worked)
+        expected[(band, "Confirmed")] = sorted(confirmed)
+    with open(path, "w") as out:
+        out.write("Two bands for the test\n<EOH>\n" + "".join(records))
+    return expected
+
+
+def choose(combo, entry):
+    """Chooses the entry named `entry` of a combo box, as its menu would."""
+    menu = combo[0]
+    for index, item in enumerate(menu):
+        if item.name == entry:
+            combo.querySelection().selectChild(index)
+            return True
+    fail(f"{combo.name!r} has no entry {entry!r}")
+    return False
+
+
+def table_rows(table):
+    """The squares a table's accessible object gives, row by row."""
+    cells = table.queryTable()
+    return [cells.getAccessibleAt(row, 0).name for row in range(cells.nRows)]
+
+
+def check_table_follows_choices(app, map_window, scratch):
+    """The worked squares' table, held as a screen reader holds it, says
+    what the screen shows after each change of band and of worked or
+    confirmed: once it said the rows that had been shown before."""
+    path = os.path.join(scratch, "bands.adi")
+    expected = band_log(path)
+    # Open Log by its access key, as a user of the keyboard opens it.
+    map_x_window = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Grid Map$"],
+        capture_output=True, text=True).stdout.split()[:1])[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", map_x_window], check=False)
+    key("alt+l", map_x_window)
+    chooser = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Open a log of contacts$"],
+        capture_output=True, text=True).stdout.split()[:1])
+    if not chooser:
+        fail("Open Log showed no file dialog")
+        return
+    pump(1)
+    # Without a window manager the keyboard goes where the pointer is.
+    subprocess.run(["xdotool", "mousemove", "--window", chooser[0], "400", "300"], check=False)
+    subprocess.run(["xdotool", "windowfocus", "--sync", chooser[0]], check=False)
+    pump(0.5)
+    subprocess.run(["xdotool", "key", "ctrl+l"], check=False)
+    pump(0.5)
+    subprocess.run(["xdotool", "type", "--delay", "5", path], check=False)
+    pump(1)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+    if not wait_for(lambda: window(app, "Grid Map \u2014 bands.adi"), 20):
+        fail("the log opened through the dialog is not shown")
+        return
+    pump(1)
+    named = {node.name: node for node in controls(map_window)}
+    table, band, which = (named.get(name) for name in (
+        "Worked squares", "Band", "Worked or confirmed contacts"))
+    if not (table and band and which):
+        fail(f"the map window lacks its table or choices: {sorted(named)}")
+        return
+    for band_name, contacts in (("40m", "Worked"), ("40m", "Confirmed"), ("30m", "Confirmed"),
+                                ("30m", "Worked")):
+        if not (choose(band, band_name) and choose(which, contacts)):
+            return
+        want = expected[(band_name, contacts)]
+        heard = wait_for(lambda: table_rows(table) == want and want, 5) and want
+        heard = heard or table_rows(table)
+        print(f"{band_name} {contacts}: {len(heard)} rows heard, {len(want)} shown")
+        if heard != want:
+            wrong = sum(1 for a, b in zip(heard, want) if a != b) + abs(len(heard) - len(want))
+            fail(f"{band_name} {contacts}: the screen reader hears {len(heard)} rows, "
+                 f"{wrong} of them not what the {len(want)} shown say")
+
+
 def main(program, scratch):
     log = os.path.join(scratch, "log.adi")
     with open(log, "wb") as out:
@@ -230,6 +326,8 @@ def main(program, scratch):
                 fail(f"the map window has no control named {expected!r}")
         if "Grid map" not in focused:
             fail(f"the map did not take the focus as it opened: {focused}")
+
+        check_table_follows_choices(app, map_window, scratch)
     finally:
         process.terminate()
         process.wait(10)
