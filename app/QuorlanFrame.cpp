@@ -29,6 +29,17 @@ QuorlanFrame::QuorlanFrame(wxWindow* parent)
     saveFilePicker->SetInitialDirectory(RememberedFolder(kSaveDialog));
     FollowTheCaret();
     AcceptDroppedFilesInRows();
+    Bind(wxEVT_CHAR_HOOK, &QuorlanFrame::OnCharHook, this);
+}
+
+void QuorlanFrame::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'M') {
+        wxCommandEvent gridMap(wxEVT_MENU, ID_MENU_GRID_MAP);
+        OnMenuGridMap(gridMap);
+        return;
+    }
+    event.Skip();
 }
 
 void QuorlanFrame::OnCloseWindow(wxCloseEvent&)

@@ -39,6 +39,11 @@ protected:
     // Ends the program: the window goes at once, whatever its areas hold.
     void EndAtOnce();
 
+    // Ctrl+M opens the map from every field: in a row's file field, which
+    // takes Enter to read its file again, the toolkit takes it for Enter
+    // (Ctrl+M is a carriage return) before the menu sees it.
+    void OnCharHook(wxKeyEvent& event);
+
     // Makes the map window that View > Grid Map shows, on `resultText`.
     virtual GridMapFrame* CreateGridMap();
 

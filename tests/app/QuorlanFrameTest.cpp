@@ -10,6 +10,7 @@
 #include <wx/version.h>
 
 #include "app/BuildInfo.h"
+#include "mapwindow/GridMapFrame.h"
 #include "support/Platform.h"
 #include "tools/MenuCommand.h"
 #include "windowtesting/GuiTesting.h"
@@ -378,6 +379,40 @@ TEST(MainWindowTest, AboutFromF1)
         wxUIActionSimulator sim;
         sim.Char(WXK_F1);
     });
+}
+
+// Ctrl+M opens the map from wherever the keyboard is, a row's file field
+// included, just after a path was typed there (GTK's text field once took
+// the key as its own).
+TEST(MainWindowTest, CtrlMOpensTheMapFromEveryField)
+{
+    FrameFixture frame;
+    ProbeFrame* f = frame.Get();
+    const std::pair<const char*, wxWindow*> fields[] = {
+        {"the Adif field", f->adifFilePicker->GetTextCtrl()},
+        {"the Fixed field", f->fixedFilePicker->GetTextCtrl()},
+        {"the Save button", f->saveFilePicker->GetPickerCtrl()},
+        {"the Result area", f->resultText},
+        {"the Source area", f->sourceText},
+        {"the start column", f->startColumnText},
+    };
+    for (const auto& [name, field] : fields) {
+        SCOPED_TRACE(name);
+        AimAt(field);
+        wxUIActionSimulator sim;
+        sim.Text("jo");
+        sim.Char('M', wxMOD_CONTROL);
+        wxWindow* map = nullptr;
+        EXPECT_TRUE(WaitFor([&] {
+            map = wxWindow::FindWindowByName(GridMapFrame::kName);
+            return map && map->IsShown();
+        }));
+        if (map)
+            map->Close();
+        Settle();
+        if (auto* text = dynamic_cast<wxTextCtrl*>(field))
+            text->Clear();
+    }
 }
 
 // Each way of closing destroys the frame at once, asking nothing, even with
