@@ -150,6 +150,18 @@ std::string ListSummary(const GridTally& tally)
     return summary;
 }
 
+std::string PointerText(std::uint32_t square, std::uint64_t count, bool contacts,
+                        std::string_view subsquare)
+{
+    std::string text = SquareLocator(square);
+    if (count > 0)
+        text += ": " + (contacts ? CountOf(count, "contact", "contacts")
+                                 : CountOf(count, "locator", "locators"));
+    if (!subsquare.empty())
+        text += " (" + std::string(subsquare) + ")";
+    return text;
+}
+
 std::string LogSummary(const LogTally& logs, std::string_view home, const Award* award)
 {
     const GridTally& tally = logs.Content()->tally;

@@ -3,7 +3,9 @@
 // Result area's lines that are no locators. In UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "map/GridTally.h"
 #include "map/LogTally.h"
@@ -13,6 +15,13 @@ namespace quorlan {
 // "2,822 locators, 407 distinct squares in 109 fields", and how many lines
 // are skipped.
 std::string ListSummary(const GridTally& tally);
+
+// What the status line says of the square under the pointer: its name, how
+// many contacts (of a log) or locators (of a list) it holds, if any, and
+// the subsquare where the map is near enough to show them: "JO62: 1,204
+// contacts (JO62QM)".
+std::string PointerText(std::uint32_t square, std::uint64_t count, bool contacts,
+                        std::string_view subsquare);
 
 // "1,015 contacts, 399 distinct squares in 103 fields", what the logs'
 // contacts lack or count once, the farthest contact of the choice (from

@@ -11,6 +11,7 @@
 #include <wx/translation.h>
 
 #include "map/Coastline.h"
+#include "map/MapSummary.h"
 #include "mapwindow/GridMapDrawing.h"
 #include "ui/ActionGuard.h"
 
@@ -26,6 +27,7 @@ GridMapCanvas::GridMapCanvas(wxWindow* parent)
     Bind(wxEVT_LEFT_DOWN, &GridMapCanvas::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &GridMapCanvas::OnLeftUp, this);
     Bind(wxEVT_MOTION, &GridMapCanvas::OnMotion, this);
+    Bind(wxEVT_LEAVE_WINDOW, &GridMapCanvas::OnLeave, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &GridMapCanvas::OnCaptureLost, this);
     Bind(wxEVT_KEY_DOWN, &GridMapCanvas::OnKeyDown, this);
     Bind(wxEVT_CHAR, &GridMapCanvas::OnChar, this);
@@ -260,27 +262,35 @@ void GridMapCanvas::OnMotion(wxMouseEvent& event)
     ShowWhatIsAt(at);
 }
 
+void GridMapCanvas::OnLeave(wxMouseEvent& event)
+{
+    m_pointerOver = false;
+    event.Skip();
+}
+
 void GridMapCanvas::ShowWhatIsAt(wxPoint at)
 {
+    m_pointer = at;
+    m_pointerOver = true;
     auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
     const double latitude = m_view.Latitude(at.y);
     if (!frame || latitude < -90 || latitude > 90)
         return;
     const double longitude = m_view.Longitude(at.x);
     const std::uint32_t square = quorlan::SquareAt(longitude, latitude);
-    wxString text = quorlan::SquareLocator(square);
-    const std::uint32_t count = Tally().CountIn(square);
-    if (count > 0) {
-        text += wxString::Format(wxGetTranslation(": %s listed", ": %s listed", count),
-                                 std::to_string(count));
-    }
-    if (m_view.PixelsPerDegree() >= kSubsquaresFrom)
-        text += wxString::Format(" (%s)", quorlan::LocatorAt(longitude, latitude, 6));
-    frame->SetStatusText(text);
+    const std::string subsquare = m_view.PixelsPerDegree() >= kSubsquaresFrom
+                                      ? quorlan::LocatorAt(longitude, latitude, 6)
+                                      : std::string();
+    frame->SetStatusText(wxString::FromUTF8(
+        quorlan::PointerText(square, Tally().CountIn(square), m_marks.countsContacts, subsquare)));
 }
 
 void GridMapCanvas::ShowMarks(const MapMarks& marks)
 {
     m_marks = marks;
     Refresh();
+    // Shown with each new list (a band chosen): the square under the
+    // pointer holds another count.
+    if (m_pointerOver)
+        ShowWhatIsAt(m_pointer);
 }

@@ -59,6 +59,7 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
@@ -88,4 +89,8 @@ private:
     bool m_dragged = false;
     std::function<void(std::uint32_t)> m_squareClicked;
     unsigned m_paints = 0;
+    // Where the pointer was last over the map, if it is: what the status
+    // line says of it follows the list shown.
+    wxPoint m_pointer;
+    bool m_pointerOver = false;
 };

@@ -50,6 +50,9 @@ struct MapMarks
     // What each square is to the award or band chosen, by square number,
     // where the map is shaded so rather than by the counts.
     std::shared_ptr<const std::vector<quorlan::SquareNeed>> needs;
+    // Whether a square's count is of contacts (a log's) or of locators (a
+    // list's).
+    bool countsContacts = false;
 };
 
 // From how near the squares' grid, the six-character locators and the

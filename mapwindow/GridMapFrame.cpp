@@ -242,8 +242,8 @@ void GridMapFrame::ShowParts(unsigned parts)
             m_canvas->OutlineSquare(static_cast<std::uint32_t>(chosen));
     }
     if (parts & (quorlan::kHomePart | quorlan::kModePart | quorlan::kSquaresPart))
-        m_canvas->ShowMarks(
-            {m_model.Home(), Text(m_model.CountsWhat()), wxString(), m_model.Needs()});
+        m_canvas->ShowMarks({m_model.Home(), Text(m_model.CountsWhat()), wxString(),
+                             m_model.Needs(), m_model.ShowsLogs()});
 }
 
 std::vector<std::intptr_t> GridMapFrame::LayoutInputs() const

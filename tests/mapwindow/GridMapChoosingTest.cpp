@@ -172,4 +172,26 @@ TEST_F(GridMapChoosingTest, TheContactsFollowTheSquareTheBandTheChoiceAndTheLog)
     EXPECT_EQ(CallsListed(map), (std::vector<wxString>{"K2AA"}));
 }
 
+// The status line's word on the square under the pointer follows the
+// band and the contacts chosen while the pointer rests there (it once kept
+// the count of the list before until the pointer moved).
+TEST_F(GridMapChoosingTest, WhatTheStatusLineSaysOfTheSquareUnderThePointerFollowsTheChoice)
+{
+    WriteBytes(dir.File("log.adi"), kSmallLog);
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("log.adi"));
+    wxUIActionSimulator user;
+    user.MouseMove(map->m_canvas->ClientToScreen(OnMap(map, "FN42")));
+    const auto said = [map] { return map->GetStatusBar()->GetStatusText(); };
+    ASSERT_TRUE(WaitFor([&] { return said().StartsWith("FN42"); })) << said();
+    EXPECT_EQ(said(), "FN42: 4 contacts");
+    Choose(map->m_band, "2m");
+    EXPECT_EQ(said(), "FN42: 2 contacts");
+    Choose(map->m_which, "Confirmed");
+    EXPECT_EQ(said(), "FN42: 1 contact");
+    Choose(map->m_band, "20m");
+    EXPECT_EQ(said(), "FN42");
+}
+
 } // namespace

@@ -308,8 +308,8 @@ TEST_F(GridMapTest, TheStatusLineNamesTheSquareUnderThePointer)
     MapProbe* map = OpenMap();
     ASSERT_NE(map, nullptr);
     for (const auto& [square, said] :
-         {std::pair<const char*, const char*>{"JO62", "JO62: 2 listed"},
-          {"KN05", "KN05: 3 listed"},
+         {std::pair<const char*, const char*>{"JO62", "JO62: 2 locators"},
+          {"KN05", "KN05: 3 locators"},
           {"JN59", "JN59"}}) {
         wxMouseEvent motion(wxEVT_MOTION);
         const wxPoint at = InsideOf(map->View(), square);
