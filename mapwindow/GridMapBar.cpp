@@ -41,8 +41,10 @@ GridMapBar::GridMapBar(wxWindow* parent, const quorlan::GridMapModel& model)
         m_which->Append(wxString::FromUTF8(entry));
     m_which->SetSelection(0);
     auto* homeLabel = new wxStaticText(this, wxID_ANY, _("&Home:"));
-    m_home =
-        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(80, -1)));
+    m_home = new wxTextCtrl(this, wxID_ANY);
+    // Room for the longest locator in the field's own font, however large
+    // the text is made (GDK_DPI_SCALE=1.5 once cut it to "FN25E").
+    m_home->SetInitialSize(m_home->GetSizeFromTextSize(m_home->GetTextExtent("MM88MMW").x));
     m_homeOnly = new wxCheckBox(this, wxID_ANY, _("Every contact from ho&me"));
     LayOut({{bandLabel, m_band}, {whichLabel, m_which}, {homeLabel, m_home}});
     NameControls({

@@ -149,6 +149,17 @@ void GridMapCanvas::OnFocus(wxFocusEvent& event)
     event.Skip();
 }
 
+void GridMapCanvas::ZoomAboutTheMiddle(double factor)
+{
+    // The very middle, half a pixel in where the map is an odd number of
+    // pixels across: in and out again, it is where it was.
+    const wxSize size = GetClientSize();
+    m_view.ZoomAt(factor, size.x / 2.0, size.y / 2.0);
+    Refresh();
+    if (m_pointerOver)
+        ShowWhatIsAt(m_pointer);
+}
+
 void GridMapCanvas::ZoomAt(double factor, wxPoint at)
 {
     m_view.ZoomAt(factor, at.x, at.y);
@@ -207,16 +218,15 @@ void GridMapCanvas::OnKeyDown(wxKeyEvent& event)
 
 void GridMapCanvas::OnChar(wxKeyEvent& event)
 {
-    const wxPoint centre(GetClientSize().x / 2, GetClientSize().y / 2);
     switch (event.GetKeyCode()) {
     case '+':
     case '=':
     case WXK_NUMPAD_ADD:
-        ZoomAt(kZoomStep, centre);
+        ZoomAboutTheMiddle(kZoomStep);
         break;
     case '-':
     case WXK_NUMPAD_SUBTRACT:
-        ZoomAt(1 / kZoomStep, centre);
+        ZoomAboutTheMiddle(1 / kZoomStep);
         break;
     default:
         event.Skip();

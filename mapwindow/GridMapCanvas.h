@@ -65,6 +65,7 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnFocus(wxFocusEvent& event);
     void ZoomAt(double factor, wxPoint at);
+    void ZoomAboutTheMiddle(double factor);
     void PanBy(double dx, double dy);
     void ShowWhatIsAt(wxPoint at);
     // The sea and the land of the view, from what was drawn for it last.

@@ -127,12 +127,18 @@ void GridMapFrame::KeepSideWidth()
     // their usual columns need to the one the user drags them to; the map
     // takes the rest.
     m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_RESIZE, [this](wxSplitterEvent& event) {
-        // As wide as they were, where the map keeps its least width beside
-        // them; never narrower than their own least.
-        const int sash = m_splitter->GetSashSize();
-        const int room = event.GetNewSize() - m_canvas->GetMinSize().x - sash;
-        event.SetSashPosition(event.GetNewSize() -
-                              std::max(m_sideLeast, std::min(m_sideWidth, room)) - sash);
+        event.SetSashPosition(event.GetNewSize() - SideWidthIn(event.GetNewSize()) -
+                              m_splitter->GetSashSize());
+    });
+    // The splitter tells of no resizing until the width asked for as it was
+    // split has been taken, which it is only where it fits the size the
+    // splitter has then: the first size it has on the screen sets it.
+    m_splitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_sideFitted || event.GetSize().x <= m_canvas->GetMinSize().x)
+            return;
+        m_sideFitted = true;
+        CallAfter([this] { FitSide(); });
     });
     // (Only a drag moves the sash through "changing"; the splitter's own
     // resizing says "changed" too.)
@@ -144,6 +150,24 @@ void GridMapFrame::KeepSideWidth()
         m_sideWidth = width - event.GetSashPosition() - sash;
         event.Skip();
     });
+}
+
+int GridMapFrame::SideWidthIn(int width) const
+{
+    // As wide as they were, where the map keeps its least width beside
+    // them; never narrower than their own least.
+    const int room = width - m_canvas->GetMinSize().x - m_splitter->GetSashSize();
+    return std::max(m_sideLeast, std::min(m_sideWidth, room));
+}
+
+void GridMapFrame::FitSide()
+{
+    if (!m_splitter->IsSplit())
+        return;
+    const int width = m_splitter->GetClientSize().x;
+    const int position = width - SideWidthIn(width) - m_splitter->GetSashSize();
+    if (m_splitter->GetSashPosition() != position)
+        m_splitter->SetSashPosition(position);
 }
 
 void GridMapFrame::BindControls()
@@ -264,6 +288,17 @@ void GridMapFrame::LayOutControls()
     // under Windows (the lists draw themselves again).
     if (LayoutInputs() == m_laidOutFor)
         return;
+    // The lists of a log need more room across than those of the Result
+    // area's list: never squeezed below it (GTK cannot draw a table, nor
+    // its scroll bar, narrower than it asks).
+    const int sideLeast = m_side->LeastSize().x;
+    if (sideLeast != m_sideLeast) {
+        m_sideLeast = sideLeast;
+        m_splitter->SetMinSize(
+            wxSize(m_canvas->GetMinSize().x + m_sideLeast + m_splitter->GetSashSize(),
+                   m_splitter->GetMinSize().y));
+        FitSide();
+    }
     // The frame only sizes its panel, and a panel whose size stays the same
     // is not laid out again: a control just shown would stay where it was
     // made, over the others.

@@ -89,6 +89,9 @@ private:
     void BindBar();
     void BindSide();
     void KeepSideWidth();
+    // The lists' width in a splitter `width` wide, and the sash set so.
+    int SideWidthIn(int width) const;
+    void FitSide();
 
     void OnResultChanged(wxCommandEvent& event);
     void OnWorkTimer(wxTimerEvent& event);
@@ -145,6 +148,7 @@ private:
     // How wide the lists beside the map are, whatever the window's size,
     // and how wide they must be at least.
     int m_sideWidth = 0;
+    bool m_sideFitted = false;
     int m_sideLeast = 0;
     // What the controls were last laid out for.
     std::vector<std::intptr_t> m_laidOutFor;

@@ -1,5 +1,7 @@
 #include "mapwindow/GridMapSidePanel.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/translation.h>
 
@@ -20,8 +22,11 @@ wxString Ellipsis(const char* label)
 } // namespace
 
 GridMapSidePanel::GridMapSidePanel(wxWindow* parent, const quorlan::GridMapModel& model)
-    : wxPanel(parent), m_model(model)
+    : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL),
+      m_model(model)
 {
+    SetScrollRate(0, FromDIP(12));
+    ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
     // Made in the order the keyboard goes through them, each label before
     // what it labels.
     auto* squaresLabel = new wxStaticText(this, wxID_ANY, _("Worked &squares"));
@@ -38,6 +43,7 @@ GridMapSidePanel::GridMapSidePanel(wxWindow* parent, const quorlan::GridMapModel
     m_saveList = new wxButton(this, wxID_ANY, Ellipsis("Save L&ist"));
     LayOut(squaresLabel, orderLabel, fieldsLabel);
     NameControls({
+        {this, _("Lists beside the map"), {}},
         {m_order, _("Order of the worked squares"), {orderLabel}},
         {m_squaresTable, _("Worked squares"), {squaresLabel}},
         {m_fieldsTable, _("Worked fields"), {fieldsLabel}},
@@ -94,7 +100,33 @@ void GridMapSidePanel::LayOut(wxStaticText* squaresLabel, wxStaticText* orderLab
     lists->Add(m_contactsTable, 2, wxEXPAND | wxALL, border);
     lists->Add(m_saveList, 0, wxALL, border);
     SetSizer(lists);
-    m_leastSize = lists->CalcMin();
+    m_worked = worked;
+}
+
+wxSize GridMapSidePanel::LeastSize() const
+{
+    // (A scroll bar, where one shows, takes its width from the lists.)
+    const wxSize all = GetSizer()->CalcMin();
+    return wxSize(all.x, std::min(all.y, m_worked->CalcMin().y));
+}
+
+bool GridMapSidePanel::Layout()
+{
+    if (GetSizer() && !m_layingOut) {
+        m_layingOut = true;
+        // A scroll bar only once the panel is as high as its least: GTK
+        // cannot fit one into the sliver a pane is at first.
+        const bool scrolls = GetClientSize().y >= m_worked->CalcMin().y;
+        if (scrolls != m_scrolls) {
+            m_scrolls = scrolls;
+            ShowScrollbars(wxSHOW_SB_NEVER, scrolls ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER);
+        }
+        // What it scrolls over grows with the controls shown (a log's
+        // award and contacts): laid out in less, they would be squeezed.
+        FitInside();
+        m_layingOut = false;
+    }
+    return wxScrolled<wxPanel>::Layout();
 }
 
 wxSizer* GridMapSidePanel::LaidOutProgress()

@@ -13,12 +13,16 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
 #include "map/MapModel.h"
 #include "mapwindow/ListTable.h"
 
-class GridMapSidePanel : public wxPanel
+// Scrolled up and down where the window is shorter than all it holds: on a
+// small screen or at a large scale (GDK_SCALE=2 on a screen 1,000 pixels
+// high), the window fits and Save List stays within reach.
+class GridMapSidePanel : public wxScrolled<wxPanel>
 {
 public:
     GridMapSidePanel(wxWindow* parent, const quorlan::GridMapModel& model);
@@ -45,8 +49,12 @@ public:
     // Shows the row of the square chosen selected and in sight; none
     // selected where it has none.
     void SelectChosenSquare();
-    // The least size of all it holds, a log's lists shown.
-    wxSize LeastSize() const { return m_leastSize; }
+    // The least size it is given: as wide as all it holds shows; as high as
+    // its worked squares need, the rest scrolled to.
+    wxSize LeastSize() const;
+
+    // Laid out as wide as it is shown: only up and down does it scroll.
+    bool Layout() override;
 
     wxButton* SaveListButton() const { return m_saveList; }
     wxButton* NeededButton() const { return m_needed; }
@@ -93,5 +101,8 @@ private:
     std::function<void(std::size_t)> m_awardChosen;
     std::function<void(std::size_t)> m_areaChosen;
     std::function<void(quorlan::Shading)> m_shadingChosen;
-    wxSize m_leastSize;
+    // The worked squares and fields, which the panel is at least as high as.
+    wxSizer* m_worked = nullptr;
+    bool m_layingOut = false;
+    bool m_scrolls = false;
 };

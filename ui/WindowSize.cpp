@@ -23,7 +23,12 @@ void KeepControlsWhole(wxTopLevelWindow* window, wxSizer* controls)
     // window, only once it is on screen; and controls shown later may need
     // more room.
     const auto keep = [window, controls] {
-        const wxSize least = window->ClientToWindowSize(controls->CalcMin());
+        wxSize least = window->ClientToWindowSize(controls->CalcMin());
+        // Never more than the screen has room for: a window larger than its
+        // screen cannot be seen whole, nor moved to be.
+        const int display = wxDisplay::GetFromWindow(window);
+        if (display != wxNOT_FOUND)
+            least.DecTo(wxDisplay(static_cast<unsigned>(display)).GetClientArea().GetSize());
         if (least == window->GetMinSize())
             return;
         window->SetMinSize(least);

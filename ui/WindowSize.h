@@ -19,7 +19,7 @@ wxSize WindowSizeOnDisplay(const wxSize& size, const wxWindow* near);
 void SizeFromInside(wxTopLevelWindow* window);
 
 // Keeps `window` from being made smaller than the least size of `controls`,
-// the sizer of all that fills its inside: every control whole. A window
-// smaller than that grows to it; a size event sets it anew after controls
-// were shown or hidden.
+// the sizer of all that fills its inside: every control whole, as far as
+// its screen has room. A window smaller than that grows to it; a size event
+// sets it anew after controls were shown or hidden.
 void KeepControlsWhole(wxTopLevelWindow* window, wxSizer* controls);

@@ -1,5 +1,7 @@
 #include "windowtesting/GuiTesting.h"
 
+#include <wx/scrolwin.h>
+
 #include "tools/EventPump.h"
 #include "tools/LoopRound.h"
 #include "tools/PickerDialog.h"
@@ -204,7 +206,13 @@ void CollectCutOrOverlapping(wxWindow* parent, std::vector<wxString>& faults)
             dynamic_cast<wxStatusBar*>(child) == nullptr)
             shown.push_back(child);
     }
-    const wxRect inside(parent->GetClientSize());
+    // A panel that scrolls holds its controls in all it scrolls over, up
+    // and down: as wide as it shows, and placed where it is scrolled to.
+    wxRect inside(parent->GetClientSize());
+    if (const auto* scrolled = dynamic_cast<wxScrollHelperBase*>(parent)) {
+        inside.SetHeight(parent->GetVirtualSize().y);
+        inside.SetY(scrolled->CalcScrolledPosition(wxPoint(0, 0)).y);
+    }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (!inside.Contains(shown[i]->GetRect()))
             faults.push_back(Described(shown[i]) + " sticks out of " + Described(parent));

@@ -107,8 +107,9 @@ void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path);
 std::vector<wxString> AccessKeyClashes(wxWindow* top);
 
 // The controls of `top` (its panels and splitters gone through) that stick
-// out of their parent or overlap a sibling, each with where it is: none
-// where every control is whole.
+// out of their parent (out of all a panel that scrolls can be scrolled to)
+// or overlap a sibling, each with where it is: none where every control is
+// whole.
 std::vector<wxString> CutOrOverlapping(wxWindow* top);
 
 // How many pixels of `window`, as it is painted now, are dark: text on a
