@@ -151,8 +151,10 @@ TEST_F(LongRunTest, EscapeStopsTheRunAndLeavesBothAreasEmpty)
 // read at once, not after the whole of the old one.
 TEST_F(LongRunTest, EditingTheNameOfTheFileStopsItsRunAndReadsTheNewName)
 {
+    // Long enough that reading it whole takes well over the half second
+    // the new name must be read within.
     WriteBytes(dir.File("contest.adi"),
-               Repeated("<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <EOR>\n", 400000));
+               Repeated("<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <EOR>\n", 2000000));
     WriteBytes(dir.File("contest.adif"), "<CALL:4>K1AB <GRIDSQUARE:4>KN05 <EOR>\n");
     wxTextCtrl* field = frame->adifFilePicker->GetTextCtrl();
     AimAt(field);

@@ -3,7 +3,8 @@
 # created beside the target, flushed to the disk, and only then renamed over
 # it, after which the folder is flushed too, so that a power cut at any
 # moment leaves either the old file or the new one. Saved through a link in
-# another folder, the folder flushed is the one the file itself lies in.
+# another folder, the folder flushed is the one the file itself lies in; a
+# file that is new goes the same way.
 set -uo pipefail
 save_as=${1:?usage: save_survives_power_cut.sh QUORLAN_SAVE_AS}
 scratch=$(mktemp -d)
@@ -45,6 +46,10 @@ mkdir "$scratch/logs" "$scratch/links"
 echo old >"$scratch/logs/real.txt"
 ln -s ../logs/real.txt "$scratch/links/result.txt"
 check_save "$scratch/links/result.txt" "$scratch/logs/real.txt" "$scratch/logs"
+
+# A file that is new: made aside, flushed and renamed into place as well,
+# never written where it is to stay.
+check_save "$scratch/new.txt" "$scratch/new.txt" "$scratch"
 
 ((failures == 0)) || exit 1
 echo "the new file reaches the disk before it replaces the old one, and its folder after"

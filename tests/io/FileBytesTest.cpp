@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
@@ -48,6 +49,31 @@ TEST(ReadFileBytesTest, ReadsFilesLargerThanOneChunk)
     std::string read;
     ASSERT_TRUE(quorlan::ReadFileBytes(dir.File("big"), read));
     EXPECT_EQ(read, bytes);
+}
+
+// A file read a piece at a time, as the map reads a log: every byte, and
+// how much of the file is read so far, from which the window says how far
+// it is ("Reading the log… 37%": once it stayed at 0% to the end).
+TEST(FileInPiecesTest, ReadsEveryByteAndSaysHowMuchIsRead)
+{
+    ScratchDir dir;
+    std::string bytes(1024 * 1024 + 5, 'x');
+    for (std::size_t i = 0; i < bytes.size(); i += 997)
+        bytes[i] = static_cast<char>(i % 251);
+    WriteBytes(dir.File("log.adi"), bytes);
+    quorlan::FileInPieces file;
+    ASSERT_TRUE(file.Open(dir.File("log.adi")));
+    EXPECT_EQ(file.SizeHint(), bytes.size());
+    EXPECT_EQ(file.Done(), 0u);
+    std::string read;
+    std::vector<char> piece(64 * 1024);
+    std::size_t got = 0;
+    while (file.Read(piece.data(), piece.size(), got) && got > 0) {
+        read.append(piece.data(), got);
+        EXPECT_EQ(file.Done(), read.size());
+    }
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(file.Done(), bytes.size());
 }
 
 // Each failure is one report that says what happened. A file dialog gives

@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "al<GridSquare:6:G>jo62qm"
                 "<FREQ:6>14.074<Mode:3>FT8<QSL_RCVD:1>V<EOR>",
                 LogFormat::Adif, V{"DL1AB 0 - 20m FT8 JO62QM card @1"}, "", 0},
+        LogCase{"a band given by its frequency alone, near its upper edge",
+                "<EOH><CALL:4>W1AW<FREQ:5>147.5<MODE:2>FM<GRIDSQUARE:4>FN31<EOR>\n",
+                LogFormat::Adif, V{"W1AW 0 - 2m FM FN31 @1"}, "", 0},
         LogCase{"a contact on a grid line: every square of VUCC_GRIDS",
                 "<EOH><CALL:4>W1XX<VUCC_GRIDS:9>FN31,FN32<GRIDSQUARE:4>FN31<BAND:2>6m<EOR>"
                 "<CALL:4>W2XX<VUCC_GRIDS:19>EM89,EN80,FM09,FN00<BAND:2>2m<EOR>",

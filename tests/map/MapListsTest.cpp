@@ -130,6 +130,9 @@ TEST(MapListsTest, AContactInTheSquareChosenShowsTheLocatorItWorkedThere)
     const quorlan::SquareContactsList contacts(rover);
     EXPECT_EQ(contacts.CellAt(0, 4).Shown(), "FN20");
     EXPECT_EQ(contacts.CellAt(0, 5).Shown(), "FN43AA");
+    // From FN20's middle (75° W, 40.5° N) to FN43AA's (71.958° W,
+    // 43.021° N): 377 km; from the log's own FN31PR it would be 156.
+    EXPECT_EQ(contacts.CellAt(0, 6).Shown(), "377");
 }
 
 } // namespace

@@ -73,10 +73,19 @@ TEST(SquareListTest, DistanceAndBearingFromHomeInEveryQuadrant)
         long bearing;
     };
     const Case cases[] = {
-        {"JO62", "JO63", 111, 0},    {"JO62", "JO72", 135, 89},   {"JO62", "JO61", 111, 180},
-        {"JO62", "JO52", 135, 271},  {"FN31", "JO62", 6240, 47},  {"JO62", "KN05", 972, 140},
-        {"JO62", "IN80", 1803, 229}, {"JO62", "FN31", 6240, 296}, {"RE78", "AE08", 500, 92},
-        {"AE08", "RE78", 500, 268},  {"JO62", "JO62", 0, 0},
+        {"JO62", "JO63", 111, 0},
+        {"JO62", "JO72", 135, 89},
+        {"JO62", "JO61", 111, 180},
+        {"JO62", "JO52", 135, 271},
+        {"FN31", "JO62", 6240, 47},
+        {"JO62", "KN05", 972, 140},
+        {"JO62", "IN80", 1803, 229},
+        {"JO62", "FN31", 6240, 296},
+        {"RE78", "AE08", 500, 92},
+        {"AE08", "RE78", 500, 268},
+        {"JO62", "JO62", 0, 0},
+        // Over the pole, 359.63° in whole degrees: 0°, never 360°.
+        {"JO62", "AR72", 5003, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.home) + " to " + c.square);

@@ -130,6 +130,13 @@ TEST_F(GridMapAwardsTest, TheWorkedSquaresOrderByAnyColumnBothWays)
         return names;
     };
     EXPECT_EQ(order(), (std::vector<wxString>{"CM87", "EM73", "FN42"}));
+    // The square chosen stays chosen, where its row goes.
+    ClickRow(squares, 1);
+    const auto chosen = [squares] {
+        const long row = squares->SelectedRow();
+        return row < 0 ? wxString("none") : squares->CellShown(static_cast<std::size_t>(row), 0);
+    };
+    ASSERT_EQ(chosen(), "EM73");
     // The contacts' heading, clicked with the real pointer: the most first,
     // then the fewest (those alike by square, as before).
     ASSERT_EQ(squares->GetColumn(1)->GetTitle(), "Contacts");
@@ -144,10 +151,12 @@ TEST_F(GridMapAwardsTest, TheWorkedSquaresOrderByAnyColumnBothWays)
     ASSERT_TRUE(WaitFor([&] { return order().back() == "EM73"; }, 2));
     EXPECT_EQ(order(), (std::vector<wxString>{"CM87", "FN42", "EM73"}));
     EXPECT_EQ(map->m_order->GetStringSelection(), "By contacts, fewest first");
+    EXPECT_EQ(chosen(), "EM73") << "a click on a heading lost the square chosen";
     // From the keyboard: the order's choice, by km either way.
     AimAt(map->m_order);
     Choose(map->m_order, "By km, nearest first");
     EXPECT_EQ(order(), (std::vector<wxString>{"FN42", "EM73", "CM87"}));
+    EXPECT_EQ(chosen(), "EM73") << "the order chosen lost the square chosen";
     Choose(map->m_order, "By km, farthest first");
     EXPECT_EQ(order(), (std::vector<wxString>{"CM87", "EM73", "FN42"}));
     Choose(map->m_order, wxString::FromUTF8("By bearing, 0\xC2\xB0 first"));

@@ -18,6 +18,7 @@
 #include "mapwindow/GridMapDrawing.h"
 #include "mapwindow/MapWindowTesting.h"
 #include "support/Platform.h"
+#include "ui/Settings.h"
 #include "windowtesting/KeyboardFocus.h"
 #include "windowtesting/MapPixels.h"
 
@@ -298,6 +299,34 @@ TEST_F(GridMapTest, TheWheelZoomsAboutThePointerAndDraggingCarriesTheMap)
     EXPECT_NEAR(view.Longitude(to.x), pressedLongitude, 1e-6);
     EXPECT_NEAR(view.Latitude(to.y), pressedLatitude, 1e-6);
     EXPECT_NEAR(view.PixelsPerDegree(), scale * 1.25, 1e-9 * scale) << "dragging zoomed";
+}
+
+// A home typed is kept for the next start of the program (its settings
+// read again from their file), and shown as the map opens.
+TEST_F(GridMapTest, AHomeTypedIsKeptForTheNextStart)
+{
+    OpenSettingsFile(dir.File("settings.conf"));
+    frame->resultText->SetValue("JO62\n");
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->m_home->GetValue(), "");
+    map->m_home->SetFocus();
+    AimAt(map->m_home);
+    wxUIActionSimulator user;
+    for (const char c : std::string("kn05")) {
+        user.Text(std::string(1, c).c_str());
+        Settle();
+    }
+    ASSERT_EQ(map->m_home->GetValue(), "kn05");
+    map->Close();
+    Settle();
+    CloseSettingsStore();
+
+    OpenSettingsFile(dir.File("settings.conf"));
+    map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->m_home->GetValue(), "KN05");
+    CloseSettingsStore();
 }
 
 // The status line names the square under the pointer and its count: the
