@@ -74,17 +74,47 @@ def fixed(log, start, length):
 
 # The grid map with a log: each contact's locators, band and confirmation.
 GRID = re.compile(rb"[A-R]{2}[0-9]{2}(?:[A-X]{2}(?:[0-9]{2}(?:[A-X]{2})?)?)?$")
-BANDS = [  # ADIF's bands, lowest first, their limits in MHz
-    ("2190m", .1357, .1378), ("630m", .472, .479), ("560m", .501, .504), ("160m", 1.8, 2.0),
-    ("80m", 3.5, 4.0), ("60m", 5.06, 5.45), ("40m", 7.0, 7.3), ("30m", 10.1, 10.15),
-    ("20m", 14.0, 14.35), ("17m", 18.068, 18.168), ("15m", 21.0, 21.45), ("12m", 24.89, 24.99),
-    ("10m", 28.0, 29.7), ("8m", 40.0, 45.0), ("6m", 50.0, 54.0), ("5m", 54.000001, 69.9),
-    ("4m", 70.0, 71.0), ("2m", 144.0, 148.0), ("1.25m", 222.0, 225.0), ("70cm", 420.0, 450.0),
-    ("33cm", 902.0, 928.0), ("23cm", 1240.0, 1300.0), ("13cm", 2300.0, 2450.0),
-    ("9cm", 3300.0, 3500.0), ("6cm", 5650.0, 5925.0), ("3cm", 10000.0, 10500.0),
-    ("1.25cm", 24000.0, 24250.0), ("6mm", 47000.0, 47200.0), ("4mm", 75500.0, 81000.0),
-    ("2.5mm", 119980.0, 123000.0), ("2mm", 134000.0, 149000.0), ("1mm", 241000.0, 250000.0),
-    ("submm", 300000.0, 7500000.0)]
+# ADIF 3.1.4's Band Enumeration, as its table reads (Band, Lower Freq (MHz),
+# Upper Freq (MHz)): a frequency is of a band from its lower edge to its
+# upper, both included. 6m ends at 54 MHz and 5m begins above it, which the
+# table writes as 54.000001.
+ADIF_BAND_TABLE = """
+2190m .1357 .1378
+630m .472 .479
+560m .501 .504
+160m 1.8 2.0
+80m 3.5 4.0
+60m 5.06 5.45
+40m 7.0 7.3
+30m 10.1 10.15
+20m 14.0 14.35
+17m 18.068 18.168
+15m 21.0 21.45
+12m 24.890 24.99
+10m 28.0 29.7
+8m 40 45
+6m 50 54
+5m 54.000001 69.9
+4m 70 71
+2m 144 148
+1.25m 222 225
+70cm 420 450
+33cm 902 928
+23cm 1240 1300
+13cm 2300 2450
+9cm 3300 3500
+6cm 5650 5925
+3cm 10000 10500
+1.25cm 24000 24250
+6mm 47000 47200
+4mm 75500 81000
+2.5mm 119980 123000
+2mm 134000 149000
+1mm 241000 250000
+submm 300000 7500000
+"""
+BANDS = [(name, float(lower), float(upper))
+         for name, lower, upper in (row.split() for row in ADIF_BAND_TABLE.strip().splitlines())]
 BAND_NAMES = [name for name, _, _ in BANDS]
 
 
@@ -173,17 +203,27 @@ def contact_of(fields):
     return squares, band_of(fields.get(b"BAND", b""), fields.get(b"FREQ", b"")), confirmed
 
 
+# A call sign: letters and digits, at least one digit with a letter
+# after it, perhaps with a portable part after a slash; a locator has no
+# letter after its digits.
+CALL = re.compile(rb"(?:[A-Z0-9]+/)?[A-Z0-9]*[0-9][A-Z0-9]*[A-Z](?:/[A-Z0-9]+)?$")
+
+
 def cabrillo_contacts(data):
+    """Cabrillo 3.0's QSO: lines of a VHF contest: frequency (kHz, or the
+    band's name: 50, 144, 222, 432, 902, 1.2G...), mode, date, time, the
+    call sent and what was sent with it, the call received and what came
+    with it, and the transmitter's number where several were used. The
+    locator received is the first thing that came with the call received:
+    the second call of the line."""
     contacts = []
     for line in re.split(rb"\r\n|\n|\r", data):
         words = line.split()
-        if not words or words[0].upper() != b"QSO:":
+        if not words or words[0].upper() != b"QSO:" or len(words) < 7:
             continue
-        exchange = words[5:]
-        if len(exchange) % 2 and exchange[-1].isdigit():
-            exchange = exchange[:-1]
-        received = exchange[len(exchange) // 2 + 1:]
-        squares = [g for g in map(grid_of, received) if g][:1]
+        calls = [at for at in range(6, len(words)) if CALL.match(words[at].upper())]
+        received = words[calls[0] + 1:calls[0] + 2] if calls else []
+        squares = [g for g in map(grid_of, received) if g]
         mhz = float(words[1]) if words[1].isdigit() else 0
         contacts.append((squares, band_of(b"", str(mhz / 1000 if mhz >= 1000 else mhz).encode()), False))
     return contacts
