@@ -25,10 +25,17 @@ command -v clang++ >/dev/null || { echo "needs clang (apt-get install clang libc
 # Each target: its sources (whole plain rooms, so that a new file of theirs
 # is fuzzed too), and the longest input worth trying.
 plain="text/*.cpp extract/*.cpp"
+# The map's room holds data the build embeds (its coastlines, the award
+# squares): embedded here the same way.
+mkdir -p build-fuzz/generated
+cmake -DINPUT=data/map/land-50m.bin -DOUTPUT=build-fuzz/generated/LandData.cpp -DNAME=kLandData \
+    -P cmake/EmbedFile.cmake
+cmake -DINPUT=data/awards/ffma-grids.txt -DOUTPUT=build-fuzz/generated/AwardSquares.cpp \
+    -DNAME=kAwardSquaresData -P cmake/EmbedFile.cmake
 declare -A sources=(
     [extraction]="$plain tests/fuzz/ExtractionFuzzer.cpp"
     [text]="$plain tests/fuzz/TextFuzzer.cpp"
-    [log]="$plain log/*.cpp map/LogTally.cpp map/GridTally.cpp map/GridGeometry.cpp map/SquareList.cpp tests/fuzz/LogFuzzer.cpp"
+    [log]="$plain log/*.cpp map/*.cpp build-fuzz/generated/*.cpp tests/fuzz/LogFuzzer.cpp"
 )
 declare -A longest=([extraction]=2048 [text]=24000 [log]=4096)
 # The words a target's formats are made of, where it has them.
