@@ -239,6 +239,7 @@ void GridMapCanvas::OnLeftDown(wxMouseEvent& event)
     m_dragFrom = event.GetPosition();
     m_pressedAt = m_dragFrom;
     m_dragged = false;
+    m_pressed = true;
     if (!HasCapture())
         CaptureMouse();
 }
@@ -247,14 +248,21 @@ void GridMapCanvas::OnLeftUp(wxMouseEvent& event)
 {
     if (HasCapture())
         ReleaseMouse();
+    // Only a click that began on the map chooses: the release of a double
+    // click that chose a file in a dialog over it comes here alone.
+    const bool pressed = m_pressed;
+    m_pressed = false;
     const wxPoint at = event.GetPosition();
     const double latitude = m_view.Latitude(at.y);
-    if (m_dragged || !m_squareClicked || latitude < -90 || latitude > 90)
+    if (!pressed || m_dragged || !m_squareClicked || latitude < -90 || latitude > 90)
         return;
     m_squareClicked(quorlan::SquareAt(m_view.Longitude(at.x), latitude));
 }
 
-void GridMapCanvas::OnCaptureLost(wxMouseCaptureLostEvent&) {}
+void GridMapCanvas::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    m_pressed = false;
+}
 
 void GridMapCanvas::OnMotion(wxMouseEvent& event)
 {

@@ -94,4 +94,6 @@ private:
     // line says of it follows the list shown.
     wxPoint m_pointer;
     bool m_pointerOver = false;
+    // Whether the left button went down on the map and is still down.
+    bool m_pressed = false;
 };

@@ -438,7 +438,7 @@ void DrawNames(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, i
 // The legend of a map shaded by what the squares are to the award: a shade
 // and its words for each kind of square it shows, in the lower left
 // corner.
-void DrawNeedsLegend(wxDC& dc, const Needs& needs)
+void DrawNeedsLegend(wxDC& dc, const Needs& needs, int bottom)
 {
     const std::pair<quorlan::SquareNeed, wxString> kinds[] = {
         {quorlan::SquareNeed::Confirmed, _("confirmed")},
@@ -462,7 +462,7 @@ void DrawNeedsLegend(wxDC& dc, const Needs& needs)
     for (const auto& kind : shown)
         width = std::max(width, dc.GetTextExtent(kind.second).x);
     const int count = static_cast<int>(shown.size());
-    const wxRect box(gap, dc.GetSize().y - (count * (lineHeight + gap) + gap) - gap,
+    const wxRect box(gap, bottom - (count * (lineHeight + gap) + gap) - gap,
                      swatch.x + 3 * gap + width, count * (lineHeight + gap) + gap);
     dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
     dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
@@ -481,7 +481,7 @@ void DrawNeedsLegend(wxDC& dc, const Needs& needs)
 
 // The legend: a shade for each of a few counts, from one locator to the
 // most any square holds, in the lower left corner.
-void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& countsWhat)
+void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& countsWhat, int bottom)
 {
     const std::vector<std::uint32_t> counts = quorlan::LegendCounts(tally.mostInASquare);
     if (counts.empty())
@@ -503,7 +503,7 @@ void DrawLegend(wxDC& dc, const quorlan::GridTally& tally, const wxString& count
     const int lineHeight = titleSize.y;
     const int boxHeight =
         lineHeight + swatch.y + lineHeight + 3 * gap + (showSubsquares ? swatch.y + gap : 0);
-    const wxRect box(gap, dc.GetSize().y - boxHeight - gap, boxWidth, boxHeight);
+    const wxRect box(gap, bottom - boxHeight - gap, boxWidth, boxHeight);
 
     dc.SetPen(wxPen(wxColour(0x90, 0x90, 0x90)));
     dc.SetBrush(wxBrush(wxColour(0xFF, 0xFF, 0xFF)));
@@ -659,10 +659,11 @@ void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& 
         DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight, names);
     if (!marks.home.empty())
         DrawHome(dc, view, marks.home);
+    // At the foot of the map, which a buffer drawn into may outreach.
     if (needs)
-        DrawNeedsLegend(dc, *needs);
+        DrawNeedsLegend(dc, *needs, view.Height());
     else
-        DrawLegend(dc, tally, marks.countsWhat);
+        DrawLegend(dc, tally, marks.countsWhat, view.Height());
     if (!marks.caption.empty())
         DrawCaption(dc, marks.caption, view.Width());
 }

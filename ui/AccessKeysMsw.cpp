@@ -3,12 +3,13 @@
 #include <windows.h>
 
 #include <wx/control.h>
+#include <wx/stattext.h>
 
 namespace {
 
-// Whether a control shown and enabled in `window` has `key` as its access
-// key.
-bool HasAccessKey(wxWindow* window, wxChar key)
+// The control shown and enabled in `window` that has `key` as its access
+// key, or none.
+wxWindow* OwnerOfAccessKey(wxWindow* window, wxChar key)
 {
     for (wxWindow* child : window->GetChildren()) {
         if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled())
@@ -18,29 +19,49 @@ bool HasAccessKey(wxWindow* window, wxChar key)
         const int at = wxControl::FindAccelIndex(child->GetLabel(), &shown);
         if (at >= 0 && static_cast<std::size_t>(at) < shown.length() &&
             wxTolower(shown[static_cast<std::size_t>(at)]) == key)
-            return true;
-        if (HasAccessKey(child, key))
-            return true;
+            return child;
+        if (wxWindow* owner = OwnerOfAccessKey(child, key))
+            return owner;
     }
-    return false;
+    return nullptr;
+}
+
+// What a label names: the next control after it that the keyboard can
+// reach (each label is made just before what it names), as GTK has it.
+wxWindow* LabelledBy(wxWindow* label)
+{
+    const wxWindowList& siblings = label->GetParent()->GetChildren();
+    auto it = siblings.Find(label);
+    for (it = it ? it->GetNext() : nullptr; it; it = it->GetNext()) {
+        wxWindow* next = it->GetData();
+        if (next->IsShown() && next->IsEnabled() && next->AcceptsFocusFromKeyboard())
+            return next;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 bool TakeAccessKey(wxWindow* window, const wxKeyEvent& key)
 {
-
     if (!key.AltDown() || key.ControlDown())
         return false;
     const int code = key.GetKeyCode();
     if (!((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')))
         return false;
     const auto letter = static_cast<wxChar>(wxTolower(code));
-    if (!HasAccessKey(window, letter))
+    wxWindow* owner = OwnerOfAccessKey(window, letter);
+    if (!owner)
         return false;
+    // A label in a group inside another is not found by the dialog manager
+    // of the outer one: its control gets the keyboard here.
+    if (wxDynamicCast(owner, wxStaticText)) {
+        if (wxWindow* named = LabelledBy(owner))
+            named->SetFocus();
+        return true;
+    }
     // The dialog manager of the outermost group finds the control and acts
-    // as for a key pressed in it: a button is pressed, a label's field
-    // gets the keyboard.
+    // as for a key pressed in it: a button is pressed, a check box turned.
     MSG message{};
     wxWindow* focus = wxWindow::FindFocus();
     message.hwnd = static_cast<HWND>((focus ? focus : window)->GetHandle());

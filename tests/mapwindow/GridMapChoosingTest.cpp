@@ -89,6 +89,15 @@ TEST_F(GridMapChoosingTest, AClickOnARowOrOnTheMapChoosesAsTheKeysDo)
     EXPECT_EQ(map->View().CentreLongitude(), longitude);
     EXPECT_EQ(map->View().CentreLatitude(), latitude);
     EXPECT_EQ(map->View().PixelsPerDegree(), scale);
+    // A button released over the map that was not pressed on it (the end
+    // of a double click that chose a file in a dialog over the map)
+    // chooses nothing.
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(OnMap(map, "FN42"));
+    release.SetEventObject(map->m_canvas);
+    map->m_canvas->ProcessWindowEvent(release);
+    Settle();
+    EXPECT_EQ(map->m_contactsLabel->GetLabelText(), "Contacts in FN43");
     // One that nobody worked: no row, and nothing to list, said so.
     ClickAt(map->m_canvas, OnMap(map, "FN32"));
     EXPECT_EQ(squares->SelectedRow(), -1);

@@ -25,9 +25,11 @@ using namespace testing_support;
 
 namespace {
 
-wxImage Drawn(const quorlan::MapView& view, const quorlan::GridTally& tally)
+// Drawn into a bitmap as large as the view, or larger, as the Windows port's
+// buffered paint draws into a buffer it shares among windows.
+wxImage Drawn(const quorlan::MapView& view, const quorlan::GridTally& tally, int extra = 0)
 {
-    wxBitmap picture(view.Width(), view.Height(), 24);
+    wxBitmap picture(view.Width() + extra, view.Height() + extra, 24);
     {
         wxMemoryDC dc(picture);
         DrawGridMap(dc, view, tally, quorlan::Coastline::World());
@@ -129,31 +131,36 @@ TEST(GridMapDrawingTest, FieldNamesStandWhereTheyHideNoListedSquare)
 }
 
 // The legend shows the shades from the fewest to the most locators in a
-// square, in the lower left corner, in the window and in saved pictures.
+// square, in the lower left corner of the map, in the window and in saved
+// pictures: of the map, not of a larger buffer it is drawn into (under
+// Windows it was drawn below the window, out of sight).
 TEST(GridMapDrawingTest, TheLegendShowsTheShadesOfTheList)
 {
     const quorlan::GridTally tally = quorlan::TallyLocators("JO62\nJO62\nJO62\nKN05\n");
     quorlan::MapView view(600, 400);
     view.Fit(quorlan::LocatorArea("JO"));
-    const wxImage image = Drawn(view, tally);
-    std::set<std::uint32_t> found;
-    const std::vector<std::uint32_t> counts = quorlan::LegendCounts(tally.mostInASquare);
-    ASSERT_EQ(counts, (std::vector<std::uint32_t>{1, 2, 3}));
-    // Where the legend stands (the lower left quarter), the shades of its
-    // counts, and they only there: the listed squares lie elsewhere.
-    for (int x = 0; x < view.Width() / 2; ++x) {
-        for (int y = view.Height() / 2; y < view.Height(); ++y) {
-            const wxColour c = ColourAt(image, {x, y});
-            for (const std::uint32_t count : counts) {
-                const wxColour shade = count == 1   ? GridMapColours::FewestInSquare()
-                                       : count == 3 ? GridMapColours::MostInSquare()
-                                                    : c;
-                if (count != 2 && c == shade)
-                    found.insert(count);
+    for (const int extra : {0, 300}) {
+        SCOPED_TRACE(extra);
+        const wxImage image = Drawn(view, tally, extra);
+        std::set<std::uint32_t> found;
+        const std::vector<std::uint32_t> counts = quorlan::LegendCounts(tally.mostInASquare);
+        ASSERT_EQ(counts, (std::vector<std::uint32_t>{1, 2, 3}));
+        // Where the legend stands (the lower left quarter), the shades of its
+        // counts, and they only there: the listed squares lie elsewhere.
+        for (int x = 0; x < view.Width() / 2; ++x) {
+            for (int y = view.Height() / 2; y < view.Height(); ++y) {
+                const wxColour c = ColourAt(image, {x, y});
+                for (const std::uint32_t count : counts) {
+                    const wxColour shade = count == 1   ? GridMapColours::FewestInSquare()
+                                           : count == 3 ? GridMapColours::MostInSquare()
+                                                        : c;
+                    if (count != 2 && c == shade)
+                        found.insert(count);
+                }
             }
         }
+        EXPECT_EQ(found, (std::set<std::uint32_t>{1, 3}));
     }
-    EXPECT_EQ(found, (std::set<std::uint32_t>{1, 3}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "mapwindow/MapWindowTesting.h"
 #include "support/LogFixtures.h"
 #include "support/Platform.h"
+#include "windowtesting/KeyboardFocus.h"
 
 using namespace testing_support;
 
@@ -738,6 +739,16 @@ TEST_F(GridMapLogTest, EveryAccessKeyIsOneOfItsOwnAndActs)
             },
             dir.File("log.adi"), [&asked](wxFileDialog&) { asked = true; });
         EXPECT_TRUE(asked) << "Alt+" << key << " opened no file dialog";
+    }
+    // A label's key gives the keyboard to what it labels.
+    for (const auto& [key, control] :
+         {std::pair<char, wxWindow*>{'h', map->m_home}, {'o', map->m_order}, {'b', map->m_band}}) {
+        SCOPED_TRACE(key);
+        AimAt(map->m_canvas);
+        wxUIActionSimulator user;
+        user.Char(key, wxMOD_ALT);
+        EXPECT_TRUE(WaitFor([control = control] { return HasKeyboard(control); }, 2))
+            << "Alt+" << key << " did not give " << control->GetName() << " the keyboard";
     }
 }
 
