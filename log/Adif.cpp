@@ -109,6 +109,19 @@ Field FieldNamed(std::string_view name)
     return kOther;
 }
 
+// Whether a log's PROGRAMID names a program that decodes digital modes and
+// logs the locator it decoded from the other station's own message.
+bool IsDecoder(std::string_view program)
+{
+    program = Trimmed(program);
+    for (const std::string_view decoder : {"WSJT-X"sv, "JTDX"sv, "MSHV"sv, "JS8CALL"sv}) {
+        if (program.size() >= decoder.size() &&
+            EqualsIgnoringCase(program.substr(0, decoder.size()), decoder))
+            return true;
+    }
+    return false;
+}
+
 bool IsYes(std::string_view value)
 {
     return value == "Y" || value == "y" || value == "V" || value == "v";
@@ -330,13 +343,19 @@ private:
                     std::to_string(LineAt(at)) + "): the last record is cut short.");
             length = left;
         }
-        if (!m_inHeader)
-            Take(name, bytes.substr(data, static_cast<std::size_t>(length)), at);
+        Take(name, bytes.substr(data, static_cast<std::size_t>(length)), at);
         return data + static_cast<std::size_t>(length);
     }
 
     void Take(std::string_view name, std::string_view value, std::size_t at)
     {
+        // (A header's field, also in a header that starts with "<".)
+        if (EqualsIgnoringCase(name, "PROGRAMID"sv)) {
+            m_decodedOnAir = IsDecoder(value);
+            return;
+        }
+        if (m_inHeader)
+            return;
         if (!m_record.any) {
             m_record.any = true;
             m_record.line = LineAt(at);
@@ -375,7 +394,11 @@ private:
         std::uint32_t dxcc = 0;
         if (!ParseDigits(Trimmed(m_record.fields[kDxcc]), dxcc))
             dxcc = 0;
-        AddContact(ContactOfRecord(), m_record.fields[kCall], grids, count, dxcc);
+        Contact contact = ContactOfRecord();
+        if (m_placeholder)
+            contact.placeholder = Contact::kJj00;
+        m_placeholder = false;
+        AddContact(contact, m_record.fields[kCall], grids, count, dxcc);
         m_record = Record();
     }
 
@@ -440,7 +463,7 @@ private:
         // longitude at 0, in the Gulf of Guinea.
         if (grids[0].View().substr(0, 4) == "JJ00"sv && IsZeroLocation(fields[kLatitude]) &&
             IsZeroLocation(fields[kLongitude])) {
-            ++m_log.placeholders;
+            m_placeholder = true;
             return 0;
         }
         return 1;
@@ -448,6 +471,8 @@ private:
 
     bool m_started = false;
     bool m_inHeader = false;
+    // Whether the record's locator was QRZ's placeholder.
+    bool m_placeholder = false;
     // Whether a tag has come yet, and whether the text before it is no text.
     bool m_tagSeen = false;
     bool m_binary = false;

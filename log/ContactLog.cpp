@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "log/LogFormats.h"
 #include "log/LogParsers.h"
@@ -14,6 +15,46 @@ std::uint64_t ContactLog::WithoutLocator() const
 {
     return static_cast<std::uint64_t>(std::count_if(contacts.begin(), contacts.end(),
                                                     [](const Contact& c) { return c.grids == 0; }));
+}
+
+std::pair<const ContactLog::OtherCopy*, const ContactLog::OtherCopy*>
+ContactLog::OtherCopiesOf(const Contact& contact) const
+{
+    const auto [from, to] = std::equal_range(
+        otherCopies.begin(), otherCopies.end(), std::make_pair(contact.file, contact.line),
+        [](const auto& a, const auto& b) {
+            const auto key = [](const auto& x) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, OtherCopy>)
+                    return std::make_pair(x.file, x.line);
+                else
+                    return x;
+            };
+            return key(a) < key(b);
+        });
+    return {otherCopies.data() + (from - otherCopies.begin()),
+            otherCopies.data() + (to - otherCopies.begin())};
+}
+
+std::uint64_t ContactLog::Disagreeing() const
+{
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i < otherCopies.size(); ++i) {
+        if (i == 0 || otherCopies[i].file != otherCopies[i - 1].file ||
+            otherCopies[i].line != otherCopies[i - 1].line)
+            ++count;
+    }
+    return count;
+}
+
+std::size_t ContactLog::DisagreeingLogs() const
+{
+    std::vector<std::uint16_t> logs;
+    for (const OtherCopy& other : otherCopies) {
+        logs.push_back(other.file);
+        logs.push_back(other.copyFile);
+    }
+    std::sort(logs.begin(), logs.end());
+    return static_cast<std::size_t>(std::unique(logs.begin(), logs.end()) - logs.begin());
 }
 
 std::string DateText(std::uint32_t date)
@@ -192,8 +233,20 @@ void LogReader::Parser::AddContact(Contact contact, std::string_view call, const
             grids[kept++] = given[i];
     }
     if (kept == 0 && count > 0)
-        ++m_log.aa00Placeholders;
+        contact.placeholder = Contact::kAa00;
     count = kept;
+    if (contact.placeholder == Contact::kJj00)
+        ++m_log.placeholders;
+    else if (contact.placeholder == Contact::kAa00)
+        ++m_log.aa00Placeholders;
+    unsigned voice = 0;
+    if (contact.IsConfirmedBy(kByLotw))
+        voice |= Contact::kInLotw;
+    if (contact.IsConfirmedBy(kByCard))
+        voice |= Contact::kOnACard;
+    if (m_decodedOnAir)
+        voice |= Contact::kDecodedOnAir;
+    contact.voice = voice & 7u;
     // A date or a time that cannot be is none: shown as read, it would
     // say what never was, and pair copies of contacts that are none.
     const bool badDate = contact.date != 0 && !IsCalendarDate(contact.date);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "log/Bands.h"
@@ -76,17 +77,42 @@ struct Contact
     // Its confirmations, as ConfirmedBy bits.
     std::uint8_t confirmedBy = 0;
     std::uint8_t grids = 0;
+    // (Bits of one byte, which keeps a contact 40 bytes.)
     // Made through a satellite: a category of its own for awards.
-    bool satellite = false;
+    std::uint8_t satellite : 1;
     // Made through a repeater or the internet (ADIF's PROP_MODE RPT or
     // INTERNET), which no grid award counts.
-    bool relayed = false;
+    std::uint8_t relayed : 1;
     // Received on another band than it was sent on (ADIF's BAND_RX).
-    bool crossband = false;
+    std::uint8_t crossband : 1;
+    // A logger's placeholder for a place unknown given for it, read as no
+    // locator: kJj00 or kAa00; 0 for none.
+    std::uint8_t placeholder : 2;
+    // How much its locator is to be believed where copies of it in several
+    // logs disagree, as Voice bits: the copy with the most speaks.
+    std::uint8_t voice : 3;
     std::uint8_t second = kNoSecond;
 
     static constexpr std::uint16_t kNoTime = 0xFFFF;
     static constexpr std::uint8_t kNoSecond = 0xFF;
+    enum Placeholder : std::uint8_t
+    {
+        kJj00 = 1,
+        kAa00 = 2
+    };
+    // Whose locator it is, from least believed to most: a locator a
+    // program decoded on the air (WSJT-X's log) was sent by the station
+    // itself, where a logger may have looked one up in a callbook; one
+    // confirmed by a card was checked by the operator; one in a record of
+    // the Logbook of The World is what the other station signed.
+    enum Voice : std::uint8_t
+    {
+        kDecodedOnAir = 1,
+        kOnACard = 2,
+        kInLotw = 4
+    };
+
+    Contact() : satellite(0), relayed(0), crossband(0), placeholder(0), voice(0) {}
 
     // Whether one of `sources` (ConfirmedBy bits) confirms it.
     bool IsConfirmedBy(std::uint8_t sources = kByLotwOrCard) const
@@ -112,8 +138,11 @@ struct ContactLog
     std::vector<std::string> files;
     // Contacts left out, each counted: those a contest log marks as
     // duplicates; those in more than one of several logs, counted once.
+    // Those logged twice in one file (a program's re-log a minute later),
+    // counted once.
     std::uint64_t duplicates = 0;
     std::uint64_t repeated = 0;
+    std::uint64_t relogged = 0;
     // Contacts whose locator is a logger's placeholder for an unknown place,
     // read as having none: QRZ's JJ00aa at 0°, 0°; and AA00, at the South
     // Pole and 180°, for a station anywhere but in Antarctica.
@@ -128,6 +157,23 @@ struct ContactLog
         std::string header;
     };
     std::vector<MisspeltHeader> misspeltHeaders;
+    // A copy of a contact, joined with it, that names another square than
+    // the copy that speaks for it: the contact by its file and line, the
+    // copy by its own, and the locator the copy gives. In the order of
+    // the contacts' files and lines.
+    struct OtherCopy
+    {
+        std::uint64_t line = 0;
+        std::uint64_t copyLine = 0;
+        std::uint16_t file = 0;
+        std::uint16_t copyFile = 0;
+        Grid grid;
+    };
+    std::vector<OtherCopy> otherCopies;
+    // Every copy of the contacts joined, as its log gave it, so that another
+    // log added joins with them as if all had been read together: in the
+    // order of their files and lines.
+    std::vector<Contact> copies;
 
     // The locators a contact worked.
     const Grid* GridsOf(const Contact& contact) const { return grids.data() + contact.firstGrid; }
@@ -137,6 +183,12 @@ struct ContactLog
     }
     // How many contacts give no locator that can be used.
     std::uint64_t WithoutLocator() const;
+    // The copies joined with `contact` that name other squares.
+    std::pair<const OtherCopy*, const OtherCopy*> OtherCopiesOf(const Contact& contact) const;
+    // How many contacts have copies that name other squares, and how many
+    // logs those copies are in.
+    std::uint64_t Disagreeing() const;
+    std::size_t DisagreeingLogs() const;
 };
 
 // A contact's date as "2024-06-01" and its time as "14:05"; empty where
@@ -204,11 +256,11 @@ private:
 
 // Several logs of one station as one (a log a year, a logger's and a
 // contest's): their contacts one after another, each knowing its file by
-// the name given for it (a log merged before keeps its files' names). The
-// same contact in two files (the same call, band and mode, started within
-// two minutes) counts once, confirmed if either says so and with the
-// locators either gives; such contacts are counted in `repeated`.
+// the name given for it (a log merged before keeps its files' names), the
+// copies of each contact joined (log/ContactJoining.h).
 ContactLog MergedLogs(std::vector<ContactLog> logs, std::vector<std::string> names);
+// The same, the copies still to be joined.
+ContactLog AppendedLogs(std::vector<ContactLog> logs, std::vector<std::string> names);
 
 // The whole log at once, handed over in pieces of `piece` bytes.
 ContactLog ReadContactLog(std::string_view bytes, std::size_t piece = std::size_t{1} << 20);

@@ -54,6 +54,9 @@ protected:
     void Problem(std::string text) { m_log.problems.push_back(std::move(text)); }
 
     ContactLog& m_log;
+    // Whether the log is written by a program that decodes digital modes
+    // (its locators were sent on the air).
+    bool m_decodedOnAir = false;
 
 private:
     // The own locators given, with how often and where each is in the

@@ -11,7 +11,8 @@ namespace {
 class WsjtxLogParser : public LineParser
 {
 public:
-    using LineParser::LineParser;
+    // Its locators are those WSJT-X decoded from the stations' messages.
+    explicit WsjtxLogParser(ContactLog& log) : LineParser(log) { m_decodedOnAir = true; }
 
 private:
     void ReadLine(std::string_view line) override

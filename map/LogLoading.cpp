@@ -80,16 +80,24 @@ void LogLoading::FinishReading()
     if (m_options.joins)
         logs.push_back(m_options.joins->Log());
     logs.push_back(std::move(log));
-    ContactLog merged =
-        MergedLogs(std::move(logs), {m_options.joins ? std::string() : m_name, m_name});
-    m_home =
-        m_options.joins || merged.own.length == 0 ? m_options.home : std::string(merged.own.View());
-    m_builder = std::make_unique<LogTallyBuilder>(std::move(merged), m_home, m_options.homeOnly);
+    m_joining = std::make_unique<ContactJoining>(
+        AppendedLogs(std::move(logs), {m_options.joins ? std::string() : m_name, m_name}));
     m_stage = LoadStage::Counting;
 }
 
 void LogLoading::CountPart()
 {
+    if (m_joining) {
+        if (!m_joining->Step())
+            return;
+        ContactLog joined = m_joining->Finish();
+        m_joining.reset();
+        m_home = m_options.joins || joined.own.length == 0 ? m_options.home
+                                                           : std::string(joined.own.View());
+        m_builder =
+            std::make_unique<LogTallyBuilder>(std::move(joined), m_home, m_options.homeOnly);
+        return;
+    }
     if (!m_builder->Step())
         return;
     m_logs = std::make_shared<LogTally>(m_builder->Finish());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "log/ContactJoining.h"
 #include "log/ContactLog.h"
 #include "map/LogTally.h"
 
@@ -93,6 +94,8 @@ private:
     LoadOptions m_options;
     LoadStage m_stage = LoadStage::Reading;
     std::unique_ptr<LogReader> m_reader;
+    // Counting: the copies of each contact joined, then the count.
+    std::unique_ptr<ContactJoining> m_joining;
     std::unique_ptr<LogTallyBuilder> m_builder;
     std::shared_ptr<LogTally> m_logs;
     std::vector<std::string> m_problems;

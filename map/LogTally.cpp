@@ -401,16 +401,23 @@ void LogTally::CountOneNamed(std::uint32_t at, SquareRow& row, GridTally& tally,
 
 std::uint32_t LogTally::StartsUsed(const Pass& pass) const
 {
-    const auto used =
-        static_cast<std::uint32_t>(std::count(pass.startUsed.begin(), pass.startUsed.end(), true));
-    // Home where contacts were also made, saying so, is one place.
-    if (pass.startUsed[kHomeStart]) {
-        for (std::size_t start = kHomeStart + 1; start < m_starts.size(); ++start) {
-            if (pass.startUsed[start] && m_starts[start].View() == m_starts[kHomeStart].View())
-                return used - 1;
-        }
+    // A place named twice is one place: the same locator given for home
+    // and for contacts, or a square given for some and a subsquare inside
+    // it for others (EN11 and EN11WF).
+    std::vector<std::string_view> places;
+    for (std::size_t start = 0; start < m_starts.size(); ++start) {
+        if (pass.startUsed[start] && m_starts[start].length > 0)
+            places.push_back(m_starts[start].View());
     }
-    return used;
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const bool inNext =
+            i + 1 < places.size() && places[i + 1].substr(0, places[i].size()) == places[i];
+        count += inNext ? 0 : 1;
+    }
+    return count;
 }
 
 // The farthest contact lies in a square nearly as far from its start as the

@@ -171,6 +171,19 @@ Cell KmCell(const ContactRows& rows, std::size_t row)
         static_cast<std::uint64_t>(std::lround(DistanceKm(from.View(), to->View()))));
 }
 
+Cell OtherCopiesOf(const ContactLog& log, const Contact& contact)
+{
+    std::string text;
+    const auto [from, to] = log.OtherCopiesOf(contact);
+    for (const ContactLog::OtherCopy* other = from; other != to; ++other) {
+        text += text.empty() ? "" : "; ";
+        text += std::string(other->grid.View()) + " in " +
+                (other->copyFile < log.files.size() ? log.files[other->copyFile] : std::string()) +
+                ", line " + GroupedCount(other->copyLine);
+    }
+    return Cell::Words(text);
+}
+
 Cell SourcesOf(const Contact& contact)
 {
     return Cell::Words(SourcesText(contact.confirmedBy));
@@ -190,6 +203,9 @@ const std::vector<ColumnOf<ContactRows>> kSquareContactColumns = {
      [](const ContactRows& rows, std::size_t row) {
          return rows.tally->Log().files.size() > 1 ? OfLogContact<FileOf>(rows, row) : Cell();
      }},
+    // What the copies of the contact that name other squares give.
+    {Words("Other copies", "other copies", "", true), kWithOtherCopies,
+     OfLogContact<OtherCopiesOf>},
 };
 
 const std::vector<ColumnOf<ContactRows>> kContactColumns = {
@@ -383,7 +399,14 @@ void FieldsList::ShowKind(bool ofLog)
 
 SquareContactsList::SquareContactsList(const ContactRows& rows)
     : TableList(kSquareContactColumns, rows)
-{}
+{
+    ShowOtherCopies(false);
+}
+
+void SquareContactsList::ShowOtherCopies(bool shown)
+{
+    ShowKind(shown ? kAlways | kWithOtherCopies : kAlways);
+}
 
 ProgressList::ProgressList(const ProgressRows& rows) : TableList(kProgressColumns, rows) {}
 

@@ -22,7 +22,9 @@ enum ListKind : unsigned
     kOfList = 1,
     kOfLog = 2,
     // With a home the distances are from.
-    kFromHome = 4
+    kFromHome = 4,
+    // Of logs with copies of contacts that name other squares.
+    kWithOtherCopies = 8
 };
 
 // The worked squares, in name order.
@@ -118,6 +120,10 @@ class SquareContactsList : public TableList<ContactRows>
 {
 public:
     explicit SquareContactsList(const ContactRows& rows);
+
+    // Shows what the copies of contacts that name other squares say, where
+    // the logs have such.
+    void ShowOtherCopies(bool shown);
 };
 
 // The progress towards each award: the award, its confirmed squares, how

@@ -310,6 +310,7 @@ void GridMapModel::ShowSquareContacts()
     if (m_logs && m_chosenSquare >= 0)
         m_squareContactRows.contacts =
             m_logs->ContactsIn(static_cast<std::uint32_t>(m_chosenSquare));
+    m_squareContacts.ShowOtherCopies(m_logs && m_logs->Log().Disagreeing() > 0);
 }
 
 void GridMapModel::ShowProgress()

@@ -133,6 +133,15 @@ std::string WhatLogsLeaveOut(const LogTally& logs)
         text += "; " + CountOf(log.repeated, "contact in more than one log counts once",
                                "contacts in more than one log count once");
     }
+    if (log.relogged > 0) {
+        text += "; " + CountOf(log.relogged, "contact logged again within two minutes counts once",
+                               "contacts logged again within two minutes count once");
+    }
+    if (const std::uint64_t disagreeing = log.Disagreeing(); disagreeing > 0) {
+        const std::size_t logsOf = log.DisagreeingLogs();
+        text += "; " + CountOf(disagreeing, "contact names", "contacts name") +
+                " different squares in " + (logsOf == 1 ? "one log" : NumberWord(logsOf) + " logs");
+    }
     return text;
 }
 

@@ -238,7 +238,7 @@ private:
     // The groups first placed in each cell, by CellKey(): a degree square
     // each, the earth's 64,800 of them.
     std::vector<std::vector<std::uint32_t>> m_cells =
-        std::vector<std::vector<std::uint32_t>>(180 * 360);
+        std::vector<std::vector<std::uint32_t>>(std::size_t{180} * 360);
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "text/Counts.h"
 
+#include <iterator>
+
 namespace quorlan {
 
 std::string GroupedCount(std::uint64_t count)
@@ -21,6 +23,13 @@ std::string CountOf(std::uint64_t count, std::string_view one, std::string_view 
     text += ' ';
     text += count == 1 ? one : many;
     return text;
+}
+
+std::string NumberWord(std::uint64_t count)
+{
+    static const char* const kWords[] = {"no",   "one", "two",   "three", "four",
+                                         "five", "six", "seven", "eight", "nine"};
+    return count < std::size(kWords) ? std::string(kWords[count]) : GroupedCount(count);
 }
 
 } // namespace quorlan

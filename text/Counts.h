@@ -16,4 +16,8 @@ std::string GroupedCount(std::uint64_t count);
 // "0 lines".
 std::string CountOf(std::uint64_t count, std::string_view one, std::string_view many);
 
+// A small count as a word, as a sentence says how many things it is of
+// ("in two logs"): "one" to "nine"; from 10 on, as GroupedCount.
+std::string NumberWord(std::uint64_t count);
+
 } // namespace quorlan

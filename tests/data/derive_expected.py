@@ -9,6 +9,7 @@ field by field with regular expressions, and nothing is shared with the C++
 sources. Run it from this folder; it rewrites the expected/ files, which the
 tests compare against.
 """
+import datetime
 import os
 import re
 
@@ -166,9 +167,79 @@ def adif_records(data):
     return contacts
 
 
+def start_of(date, time):
+    """Seconds since 1970 of a date (YYYYMMDD or YYYY-MM-DD) and a time
+    (HHMM or HHMMSS), or of the day's start where there is no time; None for
+    no date, or one that cannot be."""
+    try:
+        day = datetime.datetime.strptime(date.decode().replace("-", ""), "%Y%m%d")
+    except ValueError:
+        return None, False
+    stamp = int(day.replace(tzinfo=datetime.timezone.utc).timestamp())
+    clock = time.strip().decode()
+    if not re.fullmatch(r"\d{4}(\d{2})?", clock):
+        return stamp, False
+    hours, minutes, seconds = int(clock[:2]), int(clock[2:4]), int(clock[4:6] or 0)
+    if hours > 23 or minutes > 59 or seconds > 59:
+        return stamp, False
+    return stamp + hours * 3600 + minutes * 60 + seconds, True
+
+
+def one_of_each(contacts):
+    """A contact logged again in one log (the same call, band or satellite
+    and mode, started within two minutes of the first of them, neither
+    naming another square nor made from another) is one contact: the copy
+    with a locator speaks, then a confirmed one (LoTW, then a card), then a
+    decoder's, then the longer locator, then the first."""
+    kept, heads = [], {}
+    for contact in sorted(contacts, key=lambda c: (c["start"] is None, c["start"] or 0,
+                                                  not c["timed"], c["order"])):
+        if contact["start"] is None:
+            kept.append([contact])
+            continue
+        key = (contact["call"], contact["category"], contact["mode"])
+        head = heads.get(key)
+        if head is not None:
+            first = head[0]
+            near = (first["timed"] == contact["timed"] and
+                    (abs(first["start"] - contact["start"]) <= 120 if first["timed"]
+                     else first["start"] == contact["start"]))
+            squares = {s[:4] for s in first["squares"]}, {s[:4] for s in contact["squares"]}
+            other_square = all(squares) and squares[0] != squares[1]
+            other_place = (first["own"] and contact["own"] and
+                           first["own"][:4] != contact["own"][:4])
+            if near and not other_square and not other_place:
+                head.append(contact)
+                continue
+        heads[key] = [contact]
+        kept.append(heads[key])
+    joined = []
+    for copies in kept:
+        speaks = min(copies, key=lambda c: (not c["squares"], -c["voice"],
+                                            -len(c["squares"][0] if c["squares"] else ""),
+                                            c["order"]))
+        joined.append((speaks["squares"], speaks["band"], any(c["confirmed"] for c in copies)))
+    return joined
+
+
 def adif_contacts(data):
-    """(locators, band, confirmed) of each record."""
-    return [contact_of(fields) for fields in adif_records(data)]
+    """(locators, band, confirmed) of each contact."""
+    header = re.split(rb"<eoh>", data, maxsplit=1, flags=re.I)
+    decoder = len(header) > 1 and re.search(
+        rb"<PROGRAMID:\d+(?::[^>]*)?>\s*(WSJT-X|JTDX|MSHV|JS8CALL)", header[0], re.I)
+    contacts = []
+    for order, fields in enumerate(adif_records(data)):
+        squares, band, confirmed = contact_of(fields)
+        start, timed = start_of(fields.get(b"QSO_DATE", b"").strip(), fields.get(b"TIME_ON", b""))
+        def yes(name):
+            return fields.get(name, b"").strip().upper() in (b"Y", b"V")
+        contacts.append({
+            "squares": squares, "band": band, "confirmed": confirmed, "start": start,
+            "timed": timed, "order": order, "call": fields.get(b"CALL", b"").strip().upper(),
+            "category": band, "mode": fields.get(b"MODE", b"").strip().upper(),
+            "own": grid_of(fields.get(b"MY_GRIDSQUARE", b"")),
+            "voice": 4 * yes(b"LOTW_QSL_RCVD") + 2 * yes(b"QSL_RCVD") + (1 if decoder else 0)})
+    return one_of_each(contacts)
 
 
 def at_zero(position):
@@ -225,8 +296,14 @@ def cabrillo_contacts(data):
         received = words[calls[0] + 1:calls[0] + 2] if calls else []
         squares = [g for g in map(grid_of, received) if g]
         mhz = float(words[1]) if words[1].isdigit() else 0
-        contacts.append((squares, band_of(b"", str(mhz / 1000 if mhz >= 1000 else mhz).encode()), False))
-    return contacts
+        band = band_of(b"", str(mhz / 1000 if mhz >= 1000 else mhz).encode())
+        start, timed = start_of(words[3], words[4])
+        contacts.append({
+            "squares": squares, "band": band, "confirmed": False, "start": start,
+            "timed": timed, "order": len(contacts),
+            "call": words[calls[0]].upper() if calls else b"", "category": band,
+            "mode": words[2].upper(), "own": grid_of(words[6]), "voice": 0})
+    return one_of_each(contacts)
 
 
 def worked_squares(contacts, confirmed_only):

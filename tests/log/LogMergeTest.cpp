@@ -55,9 +55,9 @@ TEST(LogMergeTest, TheSameContactInTwoLogsCountsOnceWithWhatEitherSays)
     // W1AW started a minute and a half later in LoTW, K2XX three minutes:
     // only the first is the same contact. K3YY is on another band in each.
     EXPECT_EQ(Lines(merged), (std::vector<std::string>{
-                                 "W1AW 2m FT8 FN31PR confirmed 2024.adi:1",
                                  "K2XX 2m FT8 FN20 2024.adi:2",
                                  "K3YY 6m CW FM19 2024.adi:3",
+                                 "W1AW 2m FT8 FN31PR confirmed lotw.adi:3",
                                  "K2XX 2m FT8 FN20 confirmed lotw.adi:4",
                                  "K3YY 2m CW FM19 confirmed lotw.adi:5",
                                  "K4ZZ 2m FT8 EM95 confirmed lotw.adi:6",
@@ -73,10 +73,11 @@ TEST(LogMergeTest, TheSameContactInTwoLogsCountsOnceWithWhatEitherSays)
     EXPECT_EQ(again.repeated, merged.repeated + 4);
     EXPECT_EQ(again.files.size(), 3u);
 
-    // The same contact twice in one log is the log's own business.
+    // The same contacts logged again in one log count once too.
     const ContactLog one = quorlan::MergedLogs(
         {quorlan::ReadContactLog(std::string(kLogger) + kLogger)}, {"twice.adi"});
-    EXPECT_EQ(one.contacts.size(), 6u);
+    EXPECT_EQ(one.contacts.size(), 3u);
+    EXPECT_EQ(one.relogged, 3u);
     EXPECT_EQ(one.repeated, 0u);
 }
 

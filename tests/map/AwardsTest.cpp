@@ -6,6 +6,8 @@
 // reads.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <map>
 #include <string>
 
@@ -227,10 +229,15 @@ TEST(AwardsTest, TheSummaryTellsOfTheAwardAndWhatEarnsItNothing)
 TEST(AwardsTest, ARoversManyAreasAreSummedUpAndTheChoiceKeepsTheLargest)
 {
     std::string log;
-    const auto contact = [&log](const std::string& own) {
-        log += "<CALL:4>W1AW<QSO_DATE:8>20200101<TIME_ON:4>1200<BAND:2>2m<MODE:3>FT8"
-               "<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>" +
-               own + "<QSL_RCVD:1>Y<EOR>\n";
+    int minutes = 0;
+    // (Five minutes apart: copies of one contact lie within two.)
+    const auto contact = [&log, &minutes](const std::string& own) {
+        minutes += 5;
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d%02d", minutes / 60, minutes % 60);
+        log += "<CALL:4>W1AW<QSO_DATE:8>20200101<TIME_ON:4>" + std::string(time) +
+               "<BAND:2>2m<MODE:3>FT8<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:4>" + own +
+               "<QSL_RCVD:1>Y<EOR>\n";
     };
     // Sixty areas a field apart each, the eleventh with most contacts.
     std::vector<std::string> owns;

@@ -3,6 +3,8 @@
 // so as soon as it shows; a log joined to those shown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -52,10 +54,13 @@ private:
 std::string LogOf(int contacts, const std::string& own = "FN31")
 {
     std::string log = "Made by hand<EOH>\n";
+    // Each call's contacts five minutes apart (copies of one lie within two).
     for (int n = 0; n < contacts; ++n) {
-        log += "<CALL:4>W" + std::to_string(n % 10) +
-               "AA<QSO_DATE:8>20240601<TIME_ON:4>1200<BAND:2>6m<GRIDSQUARE:4>FN" +
-               std::to_string(40 + n % 10) + "<MY_GRIDSQUARE:4>" + own + "<EOR>\n";
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d%02d", n / 10 * 5 / 60 % 24, n / 10 * 5 % 60);
+        log += "<CALL:4>W" + std::to_string(n % 10) + "AA<QSO_DATE:8>20240601<TIME_ON:4>" + time +
+               "<BAND:2>6m<GRIDSQUARE:4>FN" + std::to_string(40 + n % 10) + "<MY_GRIDSQUARE:4>" +
+               own + "<EOR>\n";
     }
     return log;
 }
@@ -160,7 +165,7 @@ TEST(LogLoadingTest, ALogJoinedToThoseShownIsCountedWithThem)
 {
     auto shown = std::make_shared<quorlan::LogTally>(
         quorlan::MergedLogs({quorlan::ReadContactLog(LogOf(5))}, {"first.adi"}));
-    quorlan::LogLoading joining(std::make_unique<BytesSource>(LogOf(3, "JO62"), 64), "second.adi",
+    quorlan::LogLoading joining(std::make_unique<BytesSource>(LogOf(3), 64), "second.adi",
                                 {shown, "EM10", false});
     EXPECT_TRUE(joining.Joins());
     StepToTheEnd(joining);

@@ -136,7 +136,9 @@ TEST(LogTallyTest, RealLogsGiveTheSquaresTheirContactsName)
         SCOPED_TRACE(name);
         using testing_support::DataFile;
         using testing_support::ReadBytes;
-        quorlan::LogTally tally(quorlan::ReadContactLog(ReadBytes(DataFile(name))));
+        // As the map window reads it: a contact logged again counted once.
+        quorlan::LogTally tally(
+            quorlan::MergedLogs({quorlan::ReadContactLog(ReadBytes(DataFile(name)))}, {name}));
         EXPECT_TRUE(tally.Log().problems.empty());
         EXPECT_EQ(std::to_string(tally.Contacts()) + " contacts, " +
                       std::to_string(tally.WithoutLocator()) + " without a locator\n",
@@ -227,7 +229,10 @@ TEST(LogTallyTest, EachContactIsMeasuredFromWhereItWasMade)
                                       "<CALL:4>K2AA<GRIDSQUARE:4>FN20<EOR>");
     mixed.MeasureFrom("FN31PR", false);
     EXPECT_EQ(mixed.StartsChosen(), 1u);
+    // A square and a subsquare inside it are one place, too.
     mixed.MeasureFrom("FN31", false);
+    EXPECT_EQ(mixed.StartsChosen(), 1u);
+    mixed.MeasureFrom("FN20", false);
     EXPECT_EQ(mixed.StartsChosen(), 2u);
     // No home, and contacts that say nothing of where they were made: no
     // distance at all.

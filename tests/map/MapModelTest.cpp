@@ -170,4 +170,42 @@ TEST(MapModelTest, LogsJoinedKeepTheChoiceAndLogsOpenedStartAgain)
     EXPECT_EQ(model.Home(), "EM10");
 }
 
+// Copies of contacts joined: those logged again counted once, and those
+// naming other squares in two logs told in the summary, their locators
+// beside the contact's in the list of the square chosen.
+TEST(MapModelTest, CopiesThatNameOtherSquaresAreToldAndListed)
+{
+    const std::string wsjtx = "<PROGRAMID:6>WSJT-X<EOH>\n"
+                              "<CALL:5>RN6HK<QSO_DATE:8>20230105<TIME_ON:6>024845<BAND:3>40m"
+                              "<MODE:3>FT8<GRIDSQUARE:4>LN14<EOR>\n"
+                              "<CALL:5>RN6HK<QSO_DATE:8>20230105<TIME_ON:6>024945<BAND:3>40m"
+                              "<MODE:3>FT8<EOR>\n";
+    const std::string logger = "<EOH>\n<CALL:5>RN6HK<QSO_DATE:8>20230105<TIME_ON:4>0249"
+                               "<BAND:3>40m<MODE:3>FT8<GRIDSQUARE:6>KO85SS<EOR>\n";
+    GridMapModel model("");
+    model.ShowLogs(LogShown(wsjtx), false, "");
+    EXPECT_EQ(model.Summary().substr(0, model.Summary().find("; farthest")),
+              "1 contact, 1 distinct square in 1 field; 1 contact logged again within two "
+              "minutes counts once");
+    model.ChooseSquare(quorlan::SquareNumber("LN14"));
+    EXPECT_EQ(model.SquareContacts().RowCount(), 1u);
+    EXPECT_EQ(model.SquareContacts().Columns().size(), 9u) << "no copies name other squares";
+    model.ShowLogs(std::make_shared<quorlan::LogTally>(quorlan::MergedLogs(
+                       {quorlan::ReadContactLog(wsjtx), quorlan::ReadContactLog(logger)},
+                       {"wsjtx_log.adi", "n1mm.adi"})),
+                   true, "");
+    EXPECT_NE(model.Summary().find("; 1 contact in more than one log counts once; 1 contact "
+                                   "logged again within two minutes counts once; 1 contact names "
+                                   "different squares in two logs"),
+              std::string::npos)
+        << model.Summary();
+    // (The square chosen stays chosen as a log is added.)
+    const quorlan::SquareContactsList& list = model.SquareContacts();
+    ASSERT_EQ(list.RowCount(), 1u);
+    ASSERT_EQ(list.Columns().size(), 10u);
+    EXPECT_EQ(list.Columns().back().heading, "Other copies");
+    EXPECT_EQ(list.CellAt(0, 9).Shown(), "KO85SS in n1mm.adi, line 2");
+    EXPECT_EQ(list.CellAt(0, 8).Shown(), "wsjtx_log.adi");
+}
+
 } // namespace
