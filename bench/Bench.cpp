@@ -1,6 +1,8 @@
 // Measures the extraction rows against floors, in figures and ratios.
 //
 //   quorlan_bench generate KIND MEGABYTES FILE   KIND: adif, contact-log,
+//                                                contact-log-N (another
+//                                                station's log, seed N),
 //                                                contact-log-bare (no header),
 //                                                adif-one-line, random,
 //                                                short-lines,
@@ -30,6 +32,11 @@
 //                                      window beside an empty Result area:
 //                                      until it is shown, the longest the
 //                                      window was held, and the peak memory
+//   quorlan_bench map-add FILE...      logs of contacts opened in the map
+//                                      window, the first with Open Log, each
+//                                      next with Add Log: for each, until it
+//                                      is shown, the longest the window was
+//                                      held, and the peak memory
 //   quorlan_bench map-typing LINES     the map of LINES six-character locators
 //                                      while the user types into the list
 //   quorlan_bench appends ROW PIECE    the cost of each append of PIECE
@@ -49,6 +56,7 @@
 //
 // `window` and `floor` print one line of figures each; run them as separate
 // processes so that each has its own peak memory (bench/run.sh does).
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -152,6 +160,10 @@ int Generate(const std::string& kind, double megabytes, const char* path)
         bytes = bench::MakeAdifLog(size);
     else if (kind == "contact-log")
         bytes = bench::MakeContactLog(size);
+    else if (kind.rfind("contact-log-", 0) == 0 && kind.size() > 12 &&
+             std::isdigit(static_cast<unsigned char>(kind[12])))
+        bytes =
+            bench::MakeContactLog(size, static_cast<std::uint32_t>(std::stoul(kind.substr(12))));
     else if (kind == "contact-log-bare")
         bytes = bench::MakeContactLog(size, 1, false);
     else if (kind == "adif-one-line")
@@ -736,6 +748,42 @@ int MapRead(bool, const char* path)
     return 0;
 }
 
+// Logs of contacts opened in the map window one after another, the first
+// with Open Log and each next one with Add Log: for each, until it is
+// shown, the longest the window was held, the contacts shown and the peak
+// memory so far.
+int MapAdd(int count, char** paths)
+{
+    auto* frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    MapProbe* map = nullptr;
+    OpenMapToFirstPaint(frame, map);
+    Settle();
+    for (int i = 0; i < count; ++i) {
+        HeldWatch held;
+        PumpFor(50);
+        const unsigned paintsBefore = map->m_canvas->PaintCount();
+        held.Restart();
+        const auto start = Clock::now();
+        map->OpenLog(paths[i], i > 0);
+        PumpUntil([map, paintsBefore] {
+            return map->IsUpToDate() && map->m_canvas->PaintCount() > paintsBefore;
+        });
+        const double shownMs = MillisecondsSince(start);
+        held.Stop();
+        const std::uint64_t contacts = map->LogShown() ? map->LogShown()->Contacts() : 0;
+        const long peak = PeakKilobytes();
+        std::printf("map_add log=%d how=%s contacts=%llu shown_ms=%.1f longest_block_ms=%.1f "
+                    "peak_kb=%ld\n",
+                    i + 1, i == 0 ? "open" : "add", static_cast<unsigned long long>(contacts),
+                    shownMs, held.Longest(), peak);
+        std::fflush(stdout);
+    }
+    frame->Destroy();
+    return 0;
+}
+
 // File > Quit (Alt+F4) once an Adif run on FILE has shown its result, while
 // the toolkit still has the text to lay out: from the command until the
 // program's event loop has ended and the toolkit is cleaned up, after which
@@ -867,6 +915,12 @@ int main(int argc, char** argv)
     if (command == "map-log" && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};
         return RunGui(4, args, MapLog);
+    }
+    if (command == "map-add" && argc >= 3) {
+        static int logs = argc - 2;
+        static char** paths = argv + 2;
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, [](bool, const char*) { return MapAdd(logs, paths); });
     }
     if (command == "map-read" && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};

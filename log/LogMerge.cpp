@@ -73,9 +73,20 @@ ContactLog AppendedLogs(std::vector<ContactLog> logs, std::vector<std::string> n
     }
     if (logs.size() == 1)
         return std::move(logs[0]);
-    ContactLog merged;
-    for (ContactLog& log : logs)
-        Append(merged, std::move(log));
+    // The first as it is (it may be a large log shown, copied once
+    // already), its problems and headers said of its file; the others after
+    // it.
+    ContactLog merged = std::move(logs[0]);
+    if (merged.files.size() == 1) {
+        for (std::string& problem : merged.problems)
+            problem = merged.files[0] + ": " + problem;
+        for (ContactLog::MisspeltHeader& misspelt : merged.misspeltHeaders) {
+            if (misspelt.file.empty())
+                misspelt.file = merged.files[0];
+        }
+    }
+    for (std::size_t i = 1; i < logs.size(); ++i)
+        Append(merged, std::move(logs[i]));
     return merged;
 }
 
