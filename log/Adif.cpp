@@ -36,6 +36,8 @@ enum Field : std::uint8_t
     kBandRx,
     kFrequencyRx,
     kDxcc,
+    kStation,
+    kOperator,
     kFieldCount,
     // Fields that say whether a confirmation came, each from its source;
     // and all others.
@@ -84,10 +86,16 @@ Field FieldNamed(std::string_view name)
             return kCardConfirmation;
         if (EqualsIgnoringCase(name, "SAT_NAME"sv))
             return kSatelliteName;
+        if (EqualsIgnoringCase(name, "OPERATOR"sv))
+            return kOperator;
         break;
     case 9:
         if (EqualsIgnoringCase(name, "PROP_MODE"sv))
             return kPropagation;
+        break;
+    case 16:
+        if (EqualsIgnoringCase(name, "STATION_CALLSIGN"sv))
+            return kStation;
         break;
     case 10:
         if (EqualsIgnoringCase(name, "GRIDSQUARE"sv))
@@ -394,6 +402,8 @@ private:
         std::uint32_t dxcc = 0;
         if (!ParseDigits(Trimmed(m_record.fields[kDxcc]), dxcc))
             dxcc = 0;
+        SetStation(!Trimmed(m_record.fields[kStation]).empty() ? m_record.fields[kStation]
+                                                               : m_record.fields[kOperator]);
         Contact contact = ContactOfRecord();
         if (m_placeholder)
             contact.placeholder = Contact::kJj00;

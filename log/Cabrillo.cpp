@@ -53,6 +53,10 @@ private:
                 m_log.own = own;
             return;
         }
+        if (StartsWithIgnoringCase(line, "CALLSIGN:")) {
+            SetStation(line.substr(9));
+            return;
+        }
         if (!StartsWithIgnoringCase(line, "QSO:"))
             return;
         std::vector<std::string_view> words = Words(line.substr(4));

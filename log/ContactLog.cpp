@@ -35,6 +35,34 @@ ContactLog::OtherCopiesOf(const Contact& contact) const
             otherCopies.data() + (to - otherCopies.begin())};
 }
 
+std::string_view StationOfCall(std::string_view call)
+{
+    std::string_view longest;
+    while (!call.empty()) {
+        const std::size_t slash = call.find('/');
+        const std::string_view part = call.substr(0, slash);
+        if (part.size() > longest.size())
+            longest = part;
+        call = slash == std::string_view::npos ? std::string_view() : call.substr(slash + 1);
+    }
+    return longest;
+}
+
+std::vector<std::string> ContactLog::Stations() const
+{
+    std::vector<std::string> stations;
+    const auto add = [&stations](std::string_view call) {
+        const std::string of(StationOfCall(call));
+        if (!of.empty() && std::find(stations.begin(), stations.end(), of) == stations.end())
+            stations.push_back(of);
+    };
+    if (fileFacts.empty())
+        add(station);
+    for (const FileFacts& facts : fileFacts)
+        add(facts.station);
+    return stations;
+}
+
 std::uint64_t ContactLog::Disagreeing() const
 {
     std::uint64_t count = 0;

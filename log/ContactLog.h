@@ -132,10 +132,21 @@ struct ContactLog
     // The operator's own locator: what the log's header says, or else the
     // one its contacts give most often; length 0 for none.
     Grid own;
+    // The station whose log it is, upper case: Cabrillo's CALLSIGN, EDI's
+    // PCall, or ADIF's first STATION_CALLSIGN (else OPERATOR); empty where
+    // it does not say.
+    std::string station;
     // What could not be read, for the user: a record cut short, say.
     std::vector<std::string> problems;
-    // The names of the logs it was read from, where it is several merged.
+    // The names of the logs it was read from, where it is several merged,
+    // and of each its format and its station.
     std::vector<std::string> files;
+    struct FileFacts
+    {
+        LogFormat format = LogFormat::Unknown;
+        std::string station;
+    };
+    std::vector<FileFacts> fileFacts;
     // Contacts left out, each counted: those a contest log marks as
     // duplicates; those in more than one of several logs, counted once.
     // Those logged twice in one file (a program's re-log a minute later),
@@ -185,11 +196,18 @@ struct ContactLog
     std::uint64_t WithoutLocator() const;
     // The copies joined with `contact` that name other squares.
     std::pair<const OtherCopy*, const OtherCopy*> OtherCopiesOf(const Contact& contact) const;
+    // The stations whose logs these are, each once, in the order of their
+    // logs: a call worked portable (GW0POA/P, EA8/GW0POA) is its station's.
+    std::vector<std::string> Stations() const;
     // How many contacts have copies that name other squares, and how many
     // logs those copies are in.
     std::uint64_t Disagreeing() const;
     std::size_t DisagreeingLogs() const;
 };
+
+// The station a call is of: its longest part between slashes ("GW0POA" of
+// "EA8/GW0POA/P").
+std::string_view StationOfCall(std::string_view call);
 
 // A contact's date as "2024-06-01" and its time as "14:05"; empty where
 // the log gives none.

@@ -63,6 +63,8 @@ private:
                 Grid own;
                 if (ParseGrid(line.substr(6), own))
                     m_log.own = own;
+            } else if (StartsWithIgnoringCase(line, "PCall=")) {
+                SetStation(line.substr(6));
             } else if (StartsWithIgnoringCase(line, "PBand=")) {
                 m_band = BandOfEdi(line.substr(6));
             }

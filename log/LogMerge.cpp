@@ -48,6 +48,7 @@ void Append(ContactLog& merged, ContactLog&& log)
         merged.problems.push_back(log.files.size() == 1 ? log.files[0] + ": " + problem : problem);
     }
     merged.files.insert(merged.files.end(), log.files.begin(), log.files.end());
+    merged.fileFacts.insert(merged.fileFacts.end(), log.fileFacts.begin(), log.fileFacts.end());
     merged.duplicates += log.duplicates;
     merged.placeholders += log.placeholders;
     merged.aa00Placeholders += log.aa00Placeholders;
@@ -58,6 +59,8 @@ void Append(ContactLog& merged, ContactLog&& log)
     }
     if (merged.own.length == 0)
         merged.own = log.own;
+    if (merged.station.empty())
+        merged.station = log.station;
     if (merged.format == LogFormat::Unknown)
         merged.format = log.format;
 }
@@ -70,6 +73,8 @@ ContactLog AppendedLogs(std::vector<ContactLog> logs, std::vector<std::string> n
     for (std::size_t i = 0; i < logs.size(); ++i) {
         if (logs[i].files.empty())
             logs[i].files = {names[i]};
+        if (logs[i].fileFacts.empty())
+            logs[i].fileFacts = {{logs[i].format, logs[i].station}};
     }
     if (logs.size() == 1)
         return std::move(logs[0]);

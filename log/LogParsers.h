@@ -50,6 +50,13 @@ protected:
     // The operator's own locator for a contact, counted towards the log's.
     std::uint32_t OwnGrid(const Grid& grid);
     std::uint16_t ModeOf(std::string_view mode);
+    // The station whose log it is, where the log says: the first said.
+    void SetStation(std::string_view call)
+    {
+        call = Trimmed(call);
+        if (m_log.station.empty() && !call.empty() && call.size() <= 32)
+            m_log.station = UpperCased(call);
+    }
     // A problem the user is told of.
     void Problem(std::string text) { m_log.problems.push_back(std::move(text)); }
 

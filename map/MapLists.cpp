@@ -1,7 +1,9 @@
 #include "map/MapLists.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "log/LogFormats.h"
 #include "map/GridGeometry.h"
 #include "text/Counts.h"
 #include "text/TextEncoding.h"
@@ -382,6 +384,19 @@ std::string SourcesText(std::uint8_t confirmedBy)
     return text;
 }
 
+const std::vector<ColumnOf<LogRows>> kLogColumns = {
+    {Words("Log", "log", "wsjtx_log.adi", true), kAlways,
+     [](const LogRows& rows, std::size_t row) { return Cell::Words(rows.rows[row].name); }},
+    {Words("Format", "format", "Cabrillo", true), kAlways,
+     [](const LogRows& rows, std::size_t row) {
+         return Cell::Words(std::string(FormatInfo(rows.rows[row].format).name));
+     }},
+    {Counts("Contacts", "contacts", "9,999,999", true), kAlways,
+     [](const LogRows& rows, std::size_t row) { return Cell::Count(rows.rows[row].contacts); }},
+    {Words("Station", "station", "W1AW/R", true), kAlways,
+     [](const LogRows& rows, std::size_t row) { return Cell::Words(rows.rows[row].station); }},
+};
+
 SquaresList::SquaresList(const SquareRows& rows) : TableList(kWorkedSquareColumns, rows) {}
 
 void SquaresList::ShowKind(bool ofLog, bool fromHome)
@@ -417,5 +432,34 @@ NotCountedList::NotCountedList(const NotCountedRows& rows) : TableList(kNotCount
 NeededList::NeededList(const NeededRows& rows) : TableList(kNeededColumns, rows) {}
 
 AwardList::AwardList(const ConfirmedRows& rows) : TableList(kAwardListColumns, rows) {}
+
+LogsList::LogsList(const LogRows& rows) : TableList(kLogColumns, rows) {}
+
+LogRows LogsOf(const ContactLog& log)
+{
+    LogRows logs;
+    for (std::size_t file = 0; file < std::max<std::size_t>(1, log.files.size()); ++file) {
+        LogRow row;
+        row.name = file < log.files.size() ? log.files[file] : std::string();
+        row.format = file < log.fileFacts.size() ? log.fileFacts[file].format : log.format;
+        row.station = file < log.fileFacts.size() ? log.fileFacts[file].station : log.station;
+        logs.rows.push_back(row);
+    }
+    // Each contact as its file gave it: a contact joined from copies is
+    // counted in each of their files.
+    const auto byPlace = [](const Contact& a, const Contact& b) {
+        return a.file < b.file || (a.file == b.file && a.line < b.line);
+    };
+    for (const Contact& contact : log.contacts) {
+        if (contact.file < logs.rows.size() &&
+            !std::binary_search(log.copies.begin(), log.copies.end(), contact, byPlace))
+            ++logs.rows[contact.file].contacts;
+    }
+    for (const Contact& copy : log.copies) {
+        if (copy.file < logs.rows.size())
+            ++logs.rows[copy.file].contacts;
+    }
+    return logs;
+}
 
 } // namespace quorlan

@@ -170,6 +170,29 @@ public:
     explicit AwardList(const ConfirmedRows& rows);
 };
 
+// The logs shown, each as it was read: its name, format, contacts and
+// station.
+struct LogRow
+{
+    std::string name;
+    LogFormat format = LogFormat::Unknown;
+    std::uint64_t contacts = 0;
+    std::string station;
+};
+struct LogRows
+{
+    std::vector<LogRow> rows;
+
+    std::size_t Count() const { return rows.size(); }
+};
+LogRows LogsOf(const ContactLog& log);
+
+class LogsList : public TableList<LogRows>
+{
+public:
+    explicit LogsList(const LogRows& rows);
+};
+
 // The sources of `confirmedBy` (ConfirmedBy bits), as the lists name them:
 // "LoTW card".
 std::string SourcesText(std::uint8_t confirmedBy);

@@ -176,8 +176,16 @@ std::string LogSummary(const LogTally& logs, std::string_view home, const Award*
     const GridTally& tally = logs.Content()->tally;
     const ContactLog& log = logs.Log();
     std::string summary;
-    if (log.files.size() > 1)
-        summary = GroupedCount(log.files.size()) + " logs: ";
+    if (log.files.size() > 1) {
+        // Where they are of several stations, which.
+        const std::vector<std::string> stations = log.Stations();
+        summary = GroupedCount(log.files.size()) + " logs";
+        for (std::size_t i = 0; stations.size() > 1 && i < stations.size(); ++i) {
+            summary += i == 0 ? " of " : i + 1 == stations.size() ? " and " : ", ";
+            summary += BytesAsUtf8(stations[i]);
+        }
+        summary += ": ";
+    }
     summary += CountOf(logs.Contacts(), "contact", "contacts") + ", " +
                CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " in " +
                CountOf(tally.fields, "field", "fields");

@@ -29,6 +29,7 @@ GridMapBar::GridMapBar(wxWindow* parent, const quorlan::GridMapModel& model)
                                  wxST_ELLIPSIZE_END | wxST_NO_AUTORESIZE);
     m_openLog = new wxButton(this, wxID_ANY, Ellipsis("Open &Log"));
     m_addLog = new wxButton(this, wxID_ANY, Ellipsis("A&dd Log"));
+    m_logs = new wxButton(this, wxID_ANY, Ellipsis("&Your Logs"));
     m_resultArea = new wxButton(this, wxID_ANY, _("&Result Area"));
     m_skipped = new wxButton(this, wxID_ANY, Ellipsis("S&kipped Lines"));
     m_whole = new wxButton(this, wxID_ANY, _("Whol&e List"));
@@ -58,7 +59,7 @@ void GridMapBar::LayOut(std::initializer_list<Labelled> choices)
 {
     const int border = FromDIP(5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    for (wxWindow* button : {m_openLog, m_addLog, m_resultArea, m_skipped, m_whole, m_save})
+    for (wxWindow* button : {m_openLog, m_addLog, m_logs, m_resultArea, m_skipped, m_whole, m_save})
         buttons->Add(button, 0, wxALL, border);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     const auto add = [row, border](const Labelled& labelled) {
@@ -96,9 +97,10 @@ void GridMapBar::ShowModel(unsigned parts)
 void GridMapBar::ShowMode()
 {
     const bool logs = m_model.ShowsLogs();
-    for (wxWindow* control : {static_cast<wxWindow*>(m_resultArea),
-                              static_cast<wxWindow*>(m_addLog), static_cast<wxWindow*>(m_band),
-                              static_cast<wxWindow*>(m_which), static_cast<wxWindow*>(m_homeOnly)})
+    for (wxWindow* control :
+         {static_cast<wxWindow*>(m_resultArea), static_cast<wxWindow*>(m_addLog),
+          static_cast<wxWindow*>(m_logs), static_cast<wxWindow*>(m_band),
+          static_cast<wxWindow*>(m_which), static_cast<wxWindow*>(m_homeOnly)})
         control->Enable(logs);
     // Words given only where they change: Windows lays a control out again
     // for each.

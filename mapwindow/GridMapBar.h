@@ -1,5 +1,5 @@
 // The map window's bar above the map: the summary of what it shows, the
-// buttons (Open Log, Add Log, Result Area, Skipped Lines or Without
+// buttons (Open Log, Add Log, Your Logs, Result Area, Skipped Lines or Without
 // Locator, Whole List, Save Picture) and the choices of band, of worked or
 // confirmed contacts, and of home. It shows what the window's model holds;
 // the window hears its controls.
@@ -32,6 +32,7 @@ public:
     wxStaticText* m_summary;
     wxButton* m_openLog;
     wxButton* m_addLog;
+    wxButton* m_logs;
     wxButton* m_resultArea;
     wxButton* m_skipped;
     wxButton* m_whole;

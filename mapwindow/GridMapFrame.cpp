@@ -95,6 +95,8 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     }
     m_model.ShowListCount(quorlan::ContentOfList(quorlan::TallyLocators(std::move(bytes))));
     ShowParts(quorlan::kAllParts);
+    // The logs shown when the window was last closed, read again.
+    ReadKeptLogs();
 }
 
 void GridMapFrame::LayOutWindow(wxPanel* panel)
@@ -191,6 +193,7 @@ void GridMapFrame::BindBar()
     m_bar->m_openLog->Bind(wxEVT_BUTTON, &GridMapFrame::OnOpenLogButton, this);
     m_bar->m_addLog->Bind(wxEVT_BUTTON, &GridMapFrame::OnAddLogButton, this);
     m_bar->m_resultArea->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowResultArea(); });
+    m_bar->m_logs->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLogsButton(); });
     m_bar->m_skipped->Bind(wxEVT_BUTTON, &GridMapFrame::OnSkippedButton, this);
     m_bar->m_whole->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_canvas->FrameWholeList();

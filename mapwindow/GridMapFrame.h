@@ -133,6 +133,20 @@ private:
     // and the reason said.
     void EndLoading(quorlan::LoadStage stage);
     void SayNotALog(const wxString& path) const;
+    // Whether the user lets another station's log join those shown: asked
+    // where the log added says it is of a station none of them is of.
+    bool MayJoinStation(const quorlan::ContactLog& joined) const;
+
+    // The logs shown, kept for the next time the window opens: read again
+    // then, each said so where it is gone or has changed since.
+    void KeepLogsShown() const;
+    void ReadKeptLogs();
+    // Reads `paths` again as the logs shown, the first opened and the rest
+    // added, one after another; `notes`, what to say once they are.
+    void ReadLogsAgain(std::vector<wxString> paths, wxString notes);
+    void ReadNextLog();
+    // The list of the logs shown, from which one may be removed.
+    void OnLogsButton();
 
     quorlan::GridMapModel m_model;
     wxWeakRef<wxTextCtrl> m_result;
@@ -140,6 +154,12 @@ private:
     std::unique_ptr<quorlan::ListCounting> m_counting;
     std::unique_ptr<quorlan::LogLoading> m_loading;
     wxString m_loadingPath;
+    // The files of the logs shown, in the order they came; those still to
+    // be read again, and what to say of them once they are.
+    std::vector<wxString> m_logPaths;
+    std::vector<wxString> m_toReadAgain;
+    bool m_readingAgain = false;
+    wxString m_readAgainNotes;
     // Edits come a key at a time and runs in many pieces: the list is read
     // again once they pause, then counted a piece at a time between events,
     // as a log is read.

@@ -1,21 +1,43 @@
 // What the map window does with logs of contacts: asks for one, reads it a
 // piece at a time, on its own or beside those shown, and shows it once it
-// is counted, or says why it cannot.
+// is counted, or says why it cannot; keeps the logs shown for the next time
+// the window opens, and lists them, to remove one.
+#include <algorithm>
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/tokenzr.h>
 #include <wx/translation.h>
 
 #include "extract/Locator.h"
 #include "io/FileBytes.h"
 #include "log/LogFormats.h"
 #include "mapwindow/GridMapFrame.h"
+#include "mapwindow/LogsDialog.h"
 #include "ui/ActionGuard.h"
 #include "ui/DialogFolders.h"
+#include "ui/Settings.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kPiece{25};
+
+// The logs shown, a line each: the file, its size and when it was last
+// changed, tab after tab.
+const char* const kLogsKey = "/Map/Logs";
+
+// What tells that a file changed since it was shown: its size and when it
+// was last written, as text.
+wxString FileStamp(const wxString& path)
+{
+    const wxFileName name(path);
+    const wxDateTime changed = name.GetModificationTime();
+    return name.GetSize().ToString() + "\t" +
+           (changed.IsValid() ? wxString::Format("%lld", static_cast<long long>(changed.GetTicks()))
+                              : wxString());
+}
 
 // A log's file, read a piece at a time.
 class LogFile : public quorlan::LogSource
@@ -108,6 +130,15 @@ void GridMapFrame::EndLoading(quorlan::LoadStage stage)
         // opened.
         if (!m_model.ShowsLogs())
             StartCounting();
+        if (m_readingAgain)
+            ReadNextLog();
+        return;
+    }
+    std::shared_ptr<quorlan::LogTally> logs = loading->TakeLogs();
+    const bool joined = loading->Joins() && m_model.ShowsLogs();
+    if (joined && !m_readingAgain && !MayJoinStation(logs->Log())) {
+        SetStatusText(wxString::Format(_("\"%s\" was not added: it is another station's log"),
+                                       m_loadingPath));
         return;
     }
     if (!loading->Problems().empty()) {
@@ -116,10 +147,123 @@ void GridMapFrame::EndLoading(quorlan::LoadStage stage)
             problems += "\n" + wxString::FromUTF8(problem);
         wxLogWarning(_("\"%s\" could not be read whole:%s"), m_loadingPath, problems);
     }
-    const bool joined = loading->Joins() && m_model.ShowsLogs();
     if (!joined)
         m_frameNext = true;
-    ShowParts(m_model.ShowLogs(loading->TakeLogs(), joined, loading->Home()));
+    ShowParts(m_model.ShowLogs(std::move(logs), joined, loading->Home()));
+    if (joined)
+        m_logPaths.push_back(m_loadingPath);
+    else
+        m_logPaths = {m_loadingPath};
+    KeepLogsShown();
+    if (m_readingAgain)
+        ReadNextLog();
+}
+
+bool GridMapFrame::MayJoinStation(const quorlan::ContactLog& joined) const
+{
+    const auto& facts = joined.fileFacts;
+    if (facts.size() < 2)
+        return true;
+    const std::string added(quorlan::StationOfCall(facts.back().station));
+    quorlan::ContactLog shown;
+    shown.fileFacts.assign(facts.begin(), facts.end() - 1);
+    const std::vector<std::string> stations = shown.Stations();
+    if (added.empty() || stations.empty() ||
+        std::find(stations.begin(), stations.end(), added) != stations.end())
+        return true;
+    wxString of;
+    for (std::size_t i = 0; i < stations.size(); ++i)
+        of += (i == 0                     ? ""
+               : i + 1 == stations.size() ? " and "
+                                          : ", ") +
+              wxString::FromUTF8(stations[i]);
+    wxMessageDialog question(
+        const_cast<GridMapFrame*>(this),
+        wxString::Format(_("\"%s\" is a log of %s, and the logs shown are of %s. Add it to them "
+                           "all the same?"),
+                         wxFileName(m_loadingPath).GetFullName(), wxString::FromUTF8(added), of),
+        _("Another Station's Log"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    return question.ShowModal() == wxID_YES;
+}
+
+void GridMapFrame::KeepLogsShown() const
+{
+    wxString kept;
+    for (const wxString& path : m_logPaths)
+        kept += path + "\t" + FileStamp(path) + "\n";
+    KeepSetting(kLogsKey, kept);
+}
+
+void GridMapFrame::ReadKeptLogs()
+{
+    std::vector<wxString> paths;
+    wxString notes;
+    const auto note = [&notes](const wxString& text) {
+        notes += (notes.empty() ? _("Logs shown last time: ") : wxString("; ")) + text;
+    };
+    for (const wxString& line : wxStringTokenize(KeptSetting(kLogsKey), "\n", wxTOKEN_STRTOK)) {
+        // The file, then its size and time, after its last two tabs.
+        const wxString stamp = line.AfterLast('\t');
+        const wxString rest = line.BeforeLast('\t');
+        const wxString path = rest.BeforeLast('\t');
+        if (path.empty())
+            continue;
+        const wxString name = wxFileName(path).GetFullName();
+        if (!wxFileName::FileExists(path)) {
+            note(wxString::Format(_("\"%s\" is gone"), name));
+            continue;
+        }
+        if (FileStamp(path) != rest.AfterLast('\t') + "\t" + stamp)
+            note(wxString::Format(_("\"%s\" has changed since and is read as it is now"), name));
+        paths.push_back(path);
+    }
+    if (!paths.empty() || !notes.empty())
+        ReadLogsAgain(std::move(paths), notes);
+}
+
+void GridMapFrame::ReadLogsAgain(std::vector<wxString> paths, wxString notes)
+{
+    m_toReadAgain = std::move(paths);
+    m_readAgainNotes = std::move(notes);
+    m_readingAgain = true;
+    m_logPaths.clear();
+    ReadNextLog();
+}
+
+void GridMapFrame::ReadNextLog()
+{
+    while (!m_toReadAgain.empty()) {
+        const wxString path = m_toReadAgain.front();
+        m_toReadAgain.erase(m_toReadAgain.begin());
+        // The first opened, in place of what is shown; the others added.
+        if (OpenLog(path, !m_logPaths.empty()))
+            return;
+    }
+    m_readingAgain = false;
+    KeepLogsShown();
+    if (!m_readAgainNotes.empty())
+        SetStatusText(m_readAgainNotes);
+    m_readAgainNotes.clear();
+}
+
+void GridMapFrame::OnLogsButton()
+{
+    if (!m_model.Logs())
+        return;
+    const quorlan::LogRows rows = quorlan::LogsOf(m_model.Logs()->Log());
+    const quorlan::LogsList list(rows);
+    LogsDialog dialog(this, list);
+    if (dialog.ShowModal() != wxID_OK || dialog.Removed() < 0 ||
+        static_cast<std::size_t>(dialog.Removed()) >= m_logPaths.size())
+        return;
+    std::vector<wxString> rest = m_logPaths;
+    rest.erase(rest.begin() + dialog.Removed());
+    if (rest.empty()) {
+        ShowResultArea();
+        return;
+    }
+    // The others read again, as if added without it.
+    ReadLogsAgain(std::move(rest), wxString());
 }
 
 void GridMapFrame::SayNotALog(const wxString& path) const
@@ -132,6 +276,10 @@ void GridMapFrame::ShowResultArea()
 {
     m_work.Stop();
     m_loading.reset();
+    m_toReadAgain.clear();
+    m_readingAgain = false;
+    m_logPaths.clear();
+    KeepLogsShown();
     // The area's last count, where the map is now, until it is counted
     // again; that count is shown whole.
     m_frameNext = false;
@@ -152,6 +300,9 @@ void GridMapFrame::ChooseLogFile(bool add)
     if (dialog.ShowModal() != wxID_OK)
         return;
     RememberFolder("Log", dialog.GetPath());
+    // The logs shown before, still being read again, are left as they are.
+    m_toReadAgain.clear();
+    m_readingAgain = false;
     OpenLog(dialog.GetPath(), add);
 }
 

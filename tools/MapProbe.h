@@ -34,6 +34,7 @@ public:
     wxStaticText* const m_summary = m_bar->m_summary;
     wxButton* const m_openLog = m_bar->m_openLog;
     wxButton* const m_addLog = m_bar->m_addLog;
+    wxButton* const m_logs = m_bar->m_logs;
     wxButton* const m_resultArea = m_bar->m_resultArea;
     wxButton* const m_skipped = m_bar->m_skipped;
     wxButton* const m_whole = m_bar->m_whole;

@@ -9,6 +9,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # The test command keeps GTK from looking for a bus; here it must.
 unset NO_AT_BRIDGE
+# Settings of its own: the user's would reopen the logs a map showed last.
+export XDG_CONFIG_HOME=$scratch/config
 launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x "$launcher" ]] || launcher=/usr/lib/at-spi2-core/at-spi-bus-launcher
 exec dbus-run-session -- bash -c '

@@ -8,6 +8,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
@@ -15,9 +16,12 @@
 #include <wx/uiaction.h>
 
 #include "mapwindow/GridMapCanvas.h"
+#include "mapwindow/LogsDialog.h"
 #include "mapwindow/MapWindowTesting.h"
 #include "support/LogFixtures.h"
 #include "support/Platform.h"
+#include "ui/Settings.h"
+#include "ui/TextTable.h"
 #include "windowtesting/KeyboardFocus.h"
 
 using namespace testing_support;
@@ -770,6 +774,163 @@ TEST_F(GridMapLogTest, RealLogsListTheSquaresTheirContactsName)
         EXPECT_EQ(SavedList(map),
                   ReadBytes(DataFile(std::string("expected/") + name + ".map.confirmed.csv")));
     }
+}
+
+// A station's log of `records`, its call in each record.
+std::string StationLog(const std::string& station, const std::vector<std::string>& records)
+{
+    std::string log = "<EOH>\n";
+    for (const std::string& record : records) {
+        log += "<STATION_CALLSIGN:" + std::to_string(station.size()) + ">" + station + record;
+    }
+    return log;
+}
+
+// Answers a message box with `answer`, keeping what it asked.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
+{
+public:
+    ExpectMessage(wxString& asked, int answer) : m_asked(asked), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        m_asked = dialog->GetMessage();
+        return m_answer;
+    }
+
+private:
+    wxString& m_asked;
+    int m_answer;
+};
+
+// Answers the dialog of the logs shown: removes the log of row `row`.
+class RemovesLog : public wxExpectModalBase<LogsDialog, RemovesLog>
+{
+public:
+    explicit RemovesLog(long row) : m_row(row) {}
+
+protected:
+    int OnInvoked(LogsDialog* dialog) const override
+    {
+        for (wxWindow* child : dialog->GetChildren()) {
+            if (auto* table = dynamic_cast<TextTable*>(child))
+                table->SelectRow(static_cast<std::size_t>(m_row));
+        }
+        wxCommandEvent remove(wxEVT_BUTTON, wxID_REMOVE);
+        remove.SetEventObject(dialog->FindWindow(wxID_REMOVE));
+        dialog->FindWindow(wxID_REMOVE)->GetEventHandler()->ProcessEvent(remove);
+        return wxID_OK;
+    }
+
+private:
+    long m_row;
+};
+
+// The logs shown stay when the window closes and come back at the next
+// start, read again; one removed from their list leaves the others' counts.
+TEST_F(GridMapLogTest, TheLogsShownAreKeptAndOneCanBeRemoved)
+{
+    OpenSettingsFile(dir.File("settings.conf"));
+    WriteBytes(dir.File("a.adi"),
+               StationLog("K1AAA", {Record("W1AW", "2m", "FN31"), Record("K2BB", "2m", "FN20")}));
+    WriteBytes(dir.File("b.adi"), StationLog("K1AAA", {Record("N3CC", "6m", "FM19")}));
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("a.adi"));
+    AddLog(map, dir.File("b.adi"));
+    ASSERT_EQ(map->LogShown()->Contacts(), 3u);
+    const auto shows = [](MapProbe* shown, std::vector<std::string> files) {
+        return WaitFor([shown, files] {
+            return shown->IsUpToDate() && shown->LogShown() &&
+                   shown->LogShown()->Log().files == files;
+        });
+    };
+
+    // Closed (Escape) and opened again.
+    AimAt(map->m_canvas);
+    wxUIActionSimulator user;
+    user.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([this] { return MapProbe::Of(frame.Get()) == nullptr; }));
+    map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(shows(map, {"a.adi", "b.adi"})) << "not shown again after the window closed";
+    EXPECT_EQ(map->LogShown()->Contacts(), 3u);
+
+    // The next start: one of them changed meanwhile, which is said.
+    map->Close();
+    Settle();
+    CloseSettingsStore();
+    WriteBytes(dir.File("b.adi"),
+               StationLog("K1AAA", {Record("N3CC", "6m", "FM19"), Record("N4DD", "6m", "EM95")}));
+    // (Written later than it was: a file system may keep whole seconds.)
+    const wxDateTime later = wxDateTime::Now() + wxTimeSpan::Hours(1);
+    wxFileName(dir.File("b.adi")).SetTimes(nullptr, &later, nullptr);
+    OpenSettingsFile(dir.File("settings.conf"));
+    map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(shows(map, {"a.adi", "b.adi"})) << "not shown again at the next start";
+    EXPECT_EQ(map->LogShown()->Contacts(), 4u);
+    EXPECT_TRUE(map->GetStatusBar()->GetStatusText().Contains(
+        "\"b.adi\" has changed since and is read as it is now"))
+        << map->GetStatusBar()->GetStatusText();
+
+    // Removed from the list of the logs shown: the other's counts alone.
+    {
+        const RemovesLog removes(0);
+        wxTestingModalHook hook;
+        hook.AddExpectation(removes);
+        Click(map->m_logs);
+        ASSERT_TRUE(shows(map, {"b.adi"}));
+    }
+    EXPECT_EQ(map->LogShown()->Contacts(), 2u);
+    EXPECT_EQ(map->m_summary->GetLabel().BeforeFirst(';'),
+              "2 contacts, 2 distinct squares in 2 fields");
+
+    // A log gone by the next start is said so.
+    map->Close();
+    Settle();
+    wxRemoveFile(dir.File("b.adi"));
+    map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }));
+    EXPECT_EQ(map->LogShown(), nullptr);
+    EXPECT_TRUE(map->GetStatusBar()->GetStatusText().Contains("\"b.adi\" is gone"))
+        << map->GetStatusBar()->GetStatusText();
+    CloseSettingsStore();
+}
+
+// Another station's log joins those shown only when the user says so; a
+// log of the same station worked portable joins without a word.
+TEST_F(GridMapLogTest, AnotherStationsLogIsAddedOnlyWhenTheUserSaysSo)
+{
+    WriteBytes(dir.File("gw0poa.adi"),
+               StationLog("GW0POA", {Record("W1AW", "2m", "FN31"), Record("K2BB", "2m", "FN20")}));
+    WriteBytes(dir.File("portable.adi"), StationLog("GW0POA/P", {Record("N3CC", "6m", "FM19")}));
+    WriteBytes(dir.File("r3lo.adi"), StationLog("R3LO", {Record("UA3AA", "2m", "KO85")}));
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("gw0poa.adi"));
+    AddLog(map, dir.File("portable.adi"));
+    EXPECT_EQ(map->LogShown()->Log().files.size(), 2u);
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        wxString asked;
+        const ExpectMessage question(asked, answer);
+        wxTestingModalHook hook;
+        hook.AddExpectation(question);
+        AddLog(map, dir.File("r3lo.adi"));
+        EXPECT_TRUE(asked.Contains("\"r3lo.adi\" is a log of R3LO, and the logs shown are of "
+                                   "GW0POA. Add it to them all the same?"))
+            << asked;
+        if (answer == wxID_NO) {
+            EXPECT_EQ(map->LogShown()->Log().files.size(), 2u);
+            EXPECT_TRUE(map->GetStatusBar()->GetStatusText().Contains(
+                "\"" + dir.File("r3lo.adi") + "\" was not added: it is another station's log"));
+        }
+    }
+    EXPECT_EQ(map->LogShown()->Log().files.size(), 3u);
+    EXPECT_TRUE(map->m_summary->GetLabel().StartsWith("3 logs of GW0POA and R3LO: 4 contacts"))
+        << map->m_summary->GetLabel();
 }
 
 } // namespace
