@@ -47,72 +47,44 @@ enum Field : std::uint8_t
     kOther
 };
 
-// A field's name, told by its length first and then by its bytes in any
-// case: most names of a record are none of these, and most of those have
-// a length no name here has.
+// The fields read, by name: told by the name's length first and then by
+// its bytes in any case, as most names of a record are none of these, and
+// most of those have a length no name here has.
+struct NamedField
+{
+    std::string_view name;
+    Field field;
+};
+// (The fields of most records first.)
+constexpr NamedField kNamedFields[] = {
+    {"CALL"sv, kCall},
+    {"QSO_DATE"sv, kDate},
+    {"TIME_ON"sv, kTime},
+    {"BAND"sv, kBand},
+    {"MODE"sv, kMode},
+    {"GRIDSQUARE"sv, kGrid},
+    {"FREQ"sv, kFrequency},
+    {"QSL_RCVD"sv, kCardConfirmation},
+    {"LOTW_QSL_RCVD"sv, kLotwConfirmation},
+    {"EQSL_QSL_RCVD"sv, kEqslConfirmation},
+    {"MY_GRIDSQUARE"sv, kMyGrid},
+    {"STATION_CALLSIGN"sv, kStation},
+    {"OPERATOR"sv, kOperator},
+    {"DXCC"sv, kDxcc},
+    {"PROP_MODE"sv, kPropagation},
+    {"SAT_NAME"sv, kSatelliteName},
+    {"VUCC_GRIDS"sv, kVuccGrids},
+    {"BAND_RX"sv, kBandRx},
+    {"FREQ_RX"sv, kFrequencyRx},
+    {"LAT"sv, kLatitude},
+    {"LON"sv, kLongitude},
+};
+
 Field FieldNamed(std::string_view name)
 {
-    switch (name.size()) {
-    case 3:
-        if (EqualsIgnoringCase(name, "LAT"sv))
-            return kLatitude;
-        if (EqualsIgnoringCase(name, "LON"sv))
-            return kLongitude;
-        break;
-    case 4:
-        if (EqualsIgnoringCase(name, "CALL"sv))
-            return kCall;
-        if (EqualsIgnoringCase(name, "BAND"sv))
-            return kBand;
-        if (EqualsIgnoringCase(name, "FREQ"sv))
-            return kFrequency;
-        if (EqualsIgnoringCase(name, "MODE"sv))
-            return kMode;
-        if (EqualsIgnoringCase(name, "DXCC"sv))
-            return kDxcc;
-        break;
-    case 7:
-        if (EqualsIgnoringCase(name, "TIME_ON"sv))
-            return kTime;
-        if (EqualsIgnoringCase(name, "BAND_RX"sv))
-            return kBandRx;
-        if (EqualsIgnoringCase(name, "FREQ_RX"sv))
-            return kFrequencyRx;
-        break;
-    case 8:
-        if (EqualsIgnoringCase(name, "QSO_DATE"sv))
-            return kDate;
-        if (EqualsIgnoringCase(name, "QSL_RCVD"sv))
-            return kCardConfirmation;
-        if (EqualsIgnoringCase(name, "SAT_NAME"sv))
-            return kSatelliteName;
-        if (EqualsIgnoringCase(name, "OPERATOR"sv))
-            return kOperator;
-        break;
-    case 9:
-        if (EqualsIgnoringCase(name, "PROP_MODE"sv))
-            return kPropagation;
-        break;
-    case 16:
-        if (EqualsIgnoringCase(name, "STATION_CALLSIGN"sv))
-            return kStation;
-        break;
-    case 10:
-        if (EqualsIgnoringCase(name, "GRIDSQUARE"sv))
-            return kGrid;
-        if (EqualsIgnoringCase(name, "VUCC_GRIDS"sv))
-            return kVuccGrids;
-        break;
-    case 13:
-        if (EqualsIgnoringCase(name, "MY_GRIDSQUARE"sv))
-            return kMyGrid;
-        if (EqualsIgnoringCase(name, "LOTW_QSL_RCVD"sv))
-            return kLotwConfirmation;
-        if (EqualsIgnoringCase(name, "EQSL_QSL_RCVD"sv))
-            return kEqslConfirmation;
-        break;
-    default:
-        break;
+    for (const NamedField& named : kNamedFields) {
+        if (named.name.size() == name.size() && EqualsIgnoringCase(name, named.name))
+            return named.field;
     }
     return kOther;
 }

@@ -84,7 +84,7 @@ ContactLog AppendedLogs(std::vector<ContactLog> logs, std::vector<std::string> n
     ContactLog merged = std::move(logs[0]);
     if (merged.files.size() == 1) {
         for (std::string& problem : merged.problems)
-            problem = merged.files[0] + ": " + problem;
+            problem.insert(0, merged.files[0] + ": ");
         for (ContactLog::MisspeltHeader& misspelt : merged.misspeltHeaders) {
             if (misspelt.file.empty())
                 misspelt.file = merged.files[0];
