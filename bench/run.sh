@@ -4,14 +4,15 @@
 # (on a virtual display) beside floor runs that put the same final texts into
 # equally configured controls with one call each.
 #
-#   bench/run.sh [quick|full|map-log|hostile]
+#   bench/run.sh [quick|full|map-log|hostile|joined]
 #                               quick: a 10 MB ADIF log (a few minutes);
 #                               full: also 100 MB, a 5 MB log on one line,
 #                               20 MB of noise and 50 MB of short lines
 #                               (some hours); map-log: only the table of a
 #                               100 MB log of contacts read into the map;
 #                               hostile: logs that once held the reader
-#                               far longer than their size
+#                               far longer than their size; joined: five
+#                               logs added one after another
 #
 # The Windows build runs under Wine beside the Linux one, with its own table
 # and its ratios to the Linux figures. Wine is not Windows: its edit control
@@ -177,10 +178,55 @@ hostile_table() {
     done
 }
 
+# Five 100 MB logs of five stations, the first opened and each next one
+# added, beside Open Log of one log as large as all five: the longest the
+# window was held for each, and the peak memory.
+joined_table() {
+    echo
+    echo "Logs joined in the map window: five 100 MB logs (598,008 contacts each), the first with"
+    echo "Open Log and each next one with Add Log, beside Open Log of one 500 MB log (2,990,116"
+    echo "contacts); best of $ROUNDS."
+    echo
+    echo "| log | contacts shown | shown ms | held ms | held / Open Log of 500 MB | peak MB | bytes a contact |"
+    echo "|---|---|---|---|---|---|---|"
+    local n logs=()
+    for n in 1 2 3 4 5; do
+        "$bench" generate "contact-log-$n" 100 "$work/log$n.adi"
+        logs+=("$work/log$n.adi")
+    done
+    "$bench" generate contact-log-9 500 "$work/all.adi"
+    local best= one= figures round line
+    for ((round = 0; round < ROUNDS; round++)); do
+        figures=$(run_bench linux map-add "$work/all.adi")
+        if [[ -z "$one" ]] || awk -v a="$(field longest_block_ms "$figures")" -v b="$(field longest_block_ms "$one")" 'BEGIN { exit !(a < b) }'; then one=$figures; fi
+        figures=$(run_bench linux map-add "${logs[@]}" | tr '\n' ' ')
+        local total
+        total=$(echo "$figures" | grep -o 'longest_block_ms=[0-9.]*' | cut -d= -f2 | sort -n | tail -1)
+        if [[ -z "$best" ]] || awk -v a="$total" -v b="$(echo "$best" | grep -o 'longest_block_ms=[0-9.]*' | cut -d= -f2 | sort -n | tail -1)" 'BEGIN { exit !(a < b) }'; then best=$figures; fi
+    done
+    for n in 1 2 3 4 5; do
+        line=$(echo "$best" | sed 's/map_add/\nmap_add/g' | grep "^map_add log=$n ")
+        printf "| %s %d | %s | %.0f | %.0f | **%s** | %.0f | %.0f |\n" "$([[ $n == 1 ]] && echo Open || echo Add)" "$n" \
+            "$(field contacts "$line")" "$(field shown_ms "$line")" "$(field longest_block_ms "$line")" \
+            "$(ratio "$(field longest_block_ms "$line")" "$(field longest_block_ms "$one")")" \
+            "$(awk "BEGIN { print $(field peak_kb "$line") / 1024 }")" \
+            "$(awk "BEGIN { print $(field peak_kb "$line") * 1024 / $(field contacts "$line") }")"
+    done
+    printf "| Open Log of 500 MB | %s | %.0f | %.0f | 1 | %.0f | %.0f |\n" "$(field contacts "$one")" \
+        "$(field shown_ms "$one")" "$(field longest_block_ms "$one")" \
+        "$(awk "BEGIN { print $(field peak_kb "$one") / 1024 }")" \
+        "$(awk "BEGIN { print $(field peak_kb "$one") * 1024 / $(field contacts "$one") }")"
+    rm -f "${logs[@]}" "$work/all.adi"
+}
+
 ROUNDS=${ROUNDS:-3}
 case "${1:-quick}" in
     hostile)
         hostile_table
+        exit 0
+        ;;
+    joined)
+        joined_table
         exit 0
         ;;
     map-log)
@@ -191,7 +237,7 @@ case "${1:-quick}" in
         ;;
     quick) cases=("adif 10") ;;
     full) cases=("adif 10" "adif 100" "adif-one-line 5" "random 20" "short-lines 50") ;;
-    *) echo "usage: bench/run.sh [quick|full|map-log|hostile]"; exit 2 ;;
+    *) echo "usage: bench/run.sh [quick|full|map-log|hostile|joined]"; exit 2 ;;
 esac
 
 for c in "${cases[@]}"; do
