@@ -60,6 +60,16 @@ private:
 
 bool GridMapFrame::OpenLog(const wxString& path, bool add)
 {
+    // A log shown already added again would say its contacts are in two
+    // logs: it is shown as it is.
+    if (add && m_model.ShowsLogs()) {
+        for (const wxString& shown : m_logPaths) {
+            if (wxFileName(shown).SameAs(wxFileName(path))) {
+                SetStatusText(wxString::Format(_("\"%s\" is shown already"), path));
+                return false;
+            }
+        }
+    }
     const NamedAction reading(wxString::Format(_("reading the log \"%s\""), path));
     auto file = std::make_unique<LogFile>();
     if (!file->Open(path))

@@ -401,6 +401,14 @@ TEST_F(GridMapLogTest, AddLogJoinsLogsAndCountsAContactOnce)
     EXPECT_EQ(listed,
               (std::vector<wxString>{"W1AA FT8 log.adi", "W1BB CW log.adi", "W1CC SSB log.adi",
                                      "W1DD FM log.adi", "W1BB SSB other.adi"}));
+    // A log shown already, added again, stays as it was: its contacts are
+    // in no second log.
+    const wxString summary = map->m_summary->GetLabel();
+    AddLog(map, dir.File("other.adi"));
+    EXPECT_EQ(map->LogShown()->Log().files.size(), 2u);
+    EXPECT_EQ(map->m_summary->GetLabel(), summary);
+    EXPECT_EQ(map->GetStatusBar()->GetStatusText(),
+              "\"" + dir.File("other.adi") + "\" is shown already");
 
     // Open Log: one log again.
     OpenLog(map, dir.File("other.adi"));
