@@ -41,13 +41,25 @@ bool Edits(const MSG& key)
 RunRequest TakeRunRequest(wxTopLevelWindow* window, const wxWindow* nameField)
 {
     const HWND top = static_cast<HWND>(window->GetHandle());
-    // Only the first key waiting is looked at, and the one after an Alt
-    // pressed first: taking keys out of the queue and posting them back
+    // Only the first key pressed that waits is looked at, and the one after
+    // an Alt pressed first: taking keys out of the queue and posting them back
     // would change what each finds of the keyboard's state (Ctrl, Shift)
     // when it is handled. An Escape typed after other keys waits with them.
     MSG message;
     if (::PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) &&
         IsIn(message.hwnd, top)) {
+        // A key released, or the Enter that started the run (pressed in a
+        // file's field, its release and its character wait), presses
+        // nothing: an Escape behind them is still the first key pressed.
+        MSG pressed;
+        const bool nothingPressed = message.message == WM_KEYUP || message.message == WM_SYSKEYUP ||
+                                    (message.message == WM_CHAR && message.wParam == '\r');
+        if (nothingPressed &&
+            ::PeekMessageW(&pressed, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) &&
+            IsIn(pressed.hwnd, top) && pressed.wParam == VK_ESCAPE) {
+            Take(pressed);
+            return RunRequest::Stop;
+        }
         if (message.wParam == VK_ESCAPE) {
             Take(message);
             return message.message == WM_KEYDOWN ? RunRequest::Stop : RunRequest::None;

@@ -145,6 +145,38 @@ TEST_F(LongRunTest, EscapeStopsTheRunAndLeavesBothAreasEmpty)
     EXPECT_EQ(frame->statusBar->GetStatusText(0), "1 locator in 1 line");
 }
 
+// Escape stops a run started from the keyboard too, Enter pressed in the
+// file's field: the release of Enter waits before it (on Windows, the
+// first key waiting was all that was looked at).
+TEST_F(LongRunTest, EscapeStopsARunStartedFromTheKeyboard)
+{
+    WriteBytes(dir.File("log.txt"), Repeated("<CALL:5>K1ABC <GRIDSQUARE:6>JO62QM <EOR>\n", 400000));
+    wxTextCtrl* field = frame->adifFilePicker->GetTextCtrl();
+    AimAt(field);
+    field->SetFocus();
+    field->ChangeValue(dir.File("log.txt"));
+    field->SetInsertionPointEnd();
+    Settle();
+    wxUIActionSimulator user;
+    bool pressed = false;
+    WatchStatusPaints([&](const wxString& text) {
+        if (!pressed && IsProgress(text)) {
+            pressed = true;
+            user.Char(WXK_ESCAPE);
+        }
+    });
+    user.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return frame->statusBar->GetStatusText(0).StartsWith("Stopped reading") ||
+                   frame->statusBar->GetStatusText(0).Contains("locators in");
+        },
+        30));
+    ASSERT_TRUE(pressed) << "no progress was painted to press Escape at";
+    EXPECT_EQ(frame->statusBar->GetStatusText(0), "Stopped reading \"log.txt\"");
+    EXPECT_EQ(Result(), "");
+}
+
 // A key that edits the name of the file a run reads, typed while it reads
 // (the next letter of a longer name beside it, say), stops that run at
 // once as Escape does, and is typed once the run is over: the new name is
