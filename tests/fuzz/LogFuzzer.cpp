@@ -1,7 +1,8 @@
 // Reads any input as a log of contacts, whole and a few bytes at a time,
 // and counts it for the map by every band, worked and confirmed: nothing may
 // crash, hang or read out of bounds, both readings must agree, and what is
-// read must hold together (every locator whole, every index in its table).
+// read must hold together (every locator whole, every index in its table);
+// joined with a copy of itself, each contact joins its twin.
 //
 // The input's first byte chooses the size of the pieces; the rest is the
 // file.
@@ -95,5 +96,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Check(byCategory + withoutCategory == all);
     }
+
+    // Joined: the log alone, and with a copy of itself, hold together, and
+    // each dated contact of the copy joins its twin.
+    const quorlan::ContactLog alone = quorlan::MergedLogs({whole}, {"log.adi"});
+    CheckHoldsTogether(alone);
+    Check(alone.contacts.size() + alone.relogged == whole.contacts.size());
+    const quorlan::ContactLog twice = quorlan::MergedLogs({whole, whole}, {"log.adi", "copy.adi"});
+    CheckHoldsTogether(twice);
+    std::size_t undated = 0;
+    for (const quorlan::Contact& contact : alone.contacts)
+        undated += contact.date == 0 ? 1 : 0;
+    Check(twice.contacts.size() == alone.contacts.size() + undated);
+    Check(twice.Disagreeing() == alone.Disagreeing());
     return 0;
 }
