@@ -214,7 +214,7 @@ void ContactJoining::KeyPart()
 {
     const std::size_t end = std::min(m_log.contacts.size(), m_at + kContactsAPart);
     for (; m_at < end; ++m_at)
-        m_keys.push_back({KeyOf(m_log, m_log.contacts[m_at]), static_cast<std::uint32_t>(m_at)});
+        m_keys.push_back((KeyOf(m_log, m_log.contacts[m_at]) & ~std::uint64_t{0xFFFFFFFF}) | m_at);
     if (m_at == m_log.contacts.size()) {
         m_pass = Pass::SortRuns;
         m_at = 0;
@@ -264,7 +264,7 @@ void ContactJoining::JoinPart()
     const std::size_t until = std::min(m_keys.size(), m_at + kContactsAPart);
     while (m_at < until) {
         std::size_t end = m_at + 1;
-        while (end < m_keys.size() && m_keys[end].key == m_keys[m_at].key)
+        while (end < m_keys.size() && (m_keys[end] >> 32) == (m_keys[m_at] >> 32))
             ++end;
         if (end - m_at > 1)
             JoinGroup(m_keys.data() + m_at, end - m_at);
@@ -285,7 +285,7 @@ void ContactJoining::JoinGroup(const Keyed* first, std::size_t count)
     // keys are the same by chance: told apart here.
     std::vector<std::uint32_t> group(count);
     for (std::size_t i = 0; i < count; ++i)
-        group[i] = first[i].contact;
+        group[i] = static_cast<std::uint32_t>(first[i]);
     const auto kindOf = [this](std::uint32_t index) {
         const Contact& contact = m_log.contacts[index];
         return std::make_tuple(m_log.CallOf(contact), CategoryOf(contact), contact.mode);

@@ -41,15 +41,10 @@ public:
     static constexpr std::size_t kContactsAPart = std::size_t{1} << 16;
 
 private:
-    struct Keyed
-    {
-        std::uint64_t key;
-        std::uint32_t contact;
-        bool operator<(const Keyed& other) const
-        {
-            return key < other.key || (key == other.key && contact < other.contact);
-        }
-    };
+    // A contact by its kind: a hash of its call, band and mode in the high
+    // half, the contact's place in the low half (eight bytes a contact,
+    // sorted as a number).
+    using Keyed = std::uint64_t;
     enum class Pass
     {
         Restore,
