@@ -718,32 +718,60 @@ int MapLog(bool, const char* path)
     return 0;
 }
 
+// The program's window, and its map opened on an empty Result area and
+// painted.
+MapProbe* EmptyMapShown(BenchFrame*& frame)
+{
+    frame = new BenchFrame;
+    frame->Show();
+    Settle();
+    MapProbe* map = nullptr;
+    OpenMapToFirstPaint(frame, map);
+    Settle();
+    return map;
+}
+
+// A log opened in the map window (`add`: added to those shown): how long
+// until it is shown and painted, and the longest the window was held
+// meanwhile.
+struct LogShownFigures
+{
+    double shownMs;
+    double heldMs;
+};
+LogShownFigures ShowLog(MapProbe* map, const char* path, bool add)
+{
+    HeldWatch held;
+    PumpFor(50);
+    const unsigned paintsBefore = map->m_canvas->PaintCount();
+    held.Restart();
+    const auto start = Clock::now();
+    map->OpenLog(path, add);
+    PumpUntil([map, paintsBefore] {
+        return map->IsUpToDate() && map->m_canvas->PaintCount() > paintsBefore;
+    });
+    const double shownMs = MillisecondsSince(start);
+    held.Stop();
+    return {shownMs, held.Longest()};
+}
+
+std::uint64_t ContactsShown(const MapProbe* map)
+{
+    return map->LogShown() ? map->LogShown()->Contacts() : 0;
+}
+
 // A log of contacts read into the map window, nothing else: from Open Log's
 // file until the log is shown and painted, the longest the window was held
 // meanwhile, and the peak memory, for logs that are read as nothing else
 // is (bench/run.sh hostile).
 int MapRead(bool, const char* path)
 {
-    auto* frame = new BenchFrame;
-    frame->Show();
-    Settle();
-    MapProbe* map = nullptr;
-    OpenMapToFirstPaint(frame, map);
-    Settle();
-    HeldWatch held;
-    PumpFor(50);
-    const unsigned paintsBefore = map->m_canvas->PaintCount();
-    held.Restart();
-    const auto readStart = Clock::now();
-    map->OpenLog(path);
-    PumpUntil([map, paintsBefore] {
-        return map->IsUpToDate() && map->m_canvas->PaintCount() > paintsBefore;
-    });
-    const double readMs = MillisecondsSince(readStart);
-    held.Stop();
+    BenchFrame* frame = nullptr;
+    MapProbe* map = EmptyMapShown(frame);
+    const LogShownFigures figures = ShowLog(map, path, false);
     std::printf("map_read contacts=%llu read_shown_ms=%.1f longest_block_ms=%.1f peak_kb=%ld\n",
-                static_cast<unsigned long long>(map->LogShown() ? map->LogShown()->Contacts() : 0),
-                readMs, held.Longest(), PeakKilobytes());
+                static_cast<unsigned long long>(ContactsShown(map)), figures.shownMs,
+                figures.heldMs, PeakKilobytes());
     frame->Destroy();
     return 0;
 }
@@ -754,30 +782,15 @@ int MapRead(bool, const char* path)
 // memory so far.
 int MapAdd(int count, char** paths)
 {
-    auto* frame = new BenchFrame;
-    frame->Show();
-    Settle();
-    MapProbe* map = nullptr;
-    OpenMapToFirstPaint(frame, map);
-    Settle();
+    BenchFrame* frame = nullptr;
+    MapProbe* map = EmptyMapShown(frame);
     for (int i = 0; i < count; ++i) {
-        HeldWatch held;
-        PumpFor(50);
-        const unsigned paintsBefore = map->m_canvas->PaintCount();
-        held.Restart();
-        const auto start = Clock::now();
-        map->OpenLog(paths[i], i > 0);
-        PumpUntil([map, paintsBefore] {
-            return map->IsUpToDate() && map->m_canvas->PaintCount() > paintsBefore;
-        });
-        const double shownMs = MillisecondsSince(start);
-        held.Stop();
-        const std::uint64_t contacts = map->LogShown() ? map->LogShown()->Contacts() : 0;
-        const long peak = PeakKilobytes();
+        const LogShownFigures figures = ShowLog(map, paths[i], i > 0);
         std::printf("map_add log=%d how=%s contacts=%llu shown_ms=%.1f longest_block_ms=%.1f "
                     "peak_kb=%ld\n",
-                    i + 1, i == 0 ? "open" : "add", static_cast<unsigned long long>(contacts),
-                    shownMs, held.Longest(), peak);
+                    i + 1, i == 0 ? "open" : "add",
+                    static_cast<unsigned long long>(ContactsShown(map)), figures.shownMs,
+                    figures.heldMs, PeakKilobytes());
         std::fflush(stdout);
     }
     frame->Destroy();

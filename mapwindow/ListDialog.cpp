@@ -13,6 +13,23 @@
 #include "ui/Accessibility.h"
 #include "ui/WindowSize.h"
 
+void LayOutListDialog(wxDialog* dialog, wxWindow* heading, wxWindow* table,
+                      std::initializer_list<wxWindow*> left, wxWindow* close)
+{
+    const int border = dialog->FromDIP(5);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* button : left)
+        buttons->Add(button, 0, wxALL, border);
+    buttons->AddStretchSpacer();
+    buttons->Add(close, 0, wxALL, border);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(heading, 0, wxALL, border);
+    column->Add(table, 1, wxEXPAND | wxLEFT | wxRIGHT, border);
+    column->Add(buttons, 0, wxEXPAND);
+    dialog->SetSizer(column);
+    SizeFromInside(dialog);
+}
+
 ListDialog::ListDialog(wxWindow* parent, const wxString& title, const wxString& label,
                        const quorlan::ListOfRows& list, const wxString& fileName,
                        const wxString& what)
@@ -29,18 +46,7 @@ ListDialog::ListDialog(wxWindow* parent, const wxString& title, const wxString& 
     auto* close = new wxButton(this, wxID_CLOSE, _("Close"));
     SetEscapeId(wxID_CLOSE);
 
-    const int border = FromDIP(5);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(copy, 0, wxALL, border);
-    buttons->Add(save, 0, wxALL, border);
-    buttons->AddStretchSpacer();
-    buttons->Add(close, 0, wxALL, border);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(heading, 0, wxALL, border);
-    column->Add(m_table, 1, wxEXPAND | wxLEFT | wxRIGHT, border);
-    column->Add(buttons, 0, wxEXPAND);
-    SetSizer(column);
-    SizeFromInside(this);
+    LayOutListDialog(this, heading, m_table, {copy, save}, close);
     NameControls({{m_table, title, {heading}}});
 
     copy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyList(); });

@@ -3,11 +3,18 @@
 // through, copy and save as CSV.
 #pragma once
 
+#include <initializer_list>
+
 #include <wx/dialog.h>
 
 #include "map/Lists.h"
 
 class ListTable;
+
+// Lays out a dialog of a list: `heading` above `table`, then the buttons
+// `left` and, at the right, `close`; sized to what it holds.
+void LayOutListDialog(wxDialog* dialog, wxWindow* heading, wxWindow* table,
+                      std::initializer_list<wxWindow*> left, wxWindow* close);
 
 class ListDialog : public wxDialog
 {

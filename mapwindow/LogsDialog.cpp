@@ -1,10 +1,10 @@
 #include "mapwindow/LogsDialog.h"
 
 #include <wx/button.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/translation.h>
 
+#include "mapwindow/ListDialog.h"
 #include "mapwindow/ListTable.h"
 #include "ui/Accessibility.h"
 #include "ui/WindowSize.h"
@@ -23,17 +23,7 @@ LogsDialog::LogsDialog(wxWindow* parent, const quorlan::LogsList& list)
     auto* close = new wxButton(this, wxID_CLOSE, _("Close"));
     SetEscapeId(wxID_CLOSE);
 
-    const int border = FromDIP(5);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(remove, 0, wxALL, border);
-    buttons->AddStretchSpacer();
-    buttons->Add(close, 0, wxALL, border);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(heading, 0, wxALL, border);
-    column->Add(m_table, 1, wxEXPAND | wxLEFT | wxRIGHT, border);
-    column->Add(buttons, 0, wxEXPAND);
-    SetSizer(column);
-    SizeFromInside(this);
+    LayOutListDialog(this, heading, m_table, {remove}, close);
     NameControls({{m_table, _("Logs shown"), {heading}}});
 
     remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

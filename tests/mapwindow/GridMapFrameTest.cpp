@@ -426,22 +426,7 @@ TEST_F(GridMapTest, SkippedLinesAreShownByNumberAndText)
               "skipped");
     ASSERT_TRUE(map->m_skipped->IsEnabled());
     wxString shown;
-    class Seen : public wxExpectModalBase<wxMessageDialog, Seen>
-    {
-    public:
-        explicit Seen(wxString& text) : m_text(text) {}
-
-    protected:
-        int OnInvoked(wxMessageDialog* dialog) const override
-        {
-            m_text = dialog->GetMessage();
-            return wxID_OK;
-        }
-
-    private:
-        wxString& m_text;
-    };
-    const Seen seen(shown);
+    const ExpectMessage seen(shown, wxID_OK);
     wxTestingModalHook hook;
     hook.AddExpectation(seen);
     Click(map->m_skipped);

@@ -794,24 +794,6 @@ std::string StationLog(const std::string& station, const std::vector<std::string
     return log;
 }
 
-// Answers a message box with `answer`, keeping what it asked.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
-{
-public:
-    ExpectMessage(wxString& asked, int answer) : m_asked(asked), m_answer(answer) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        m_asked = dialog->GetMessage();
-        return m_answer;
-    }
-
-private:
-    wxString& m_asked;
-    int m_answer;
-};
-
 // Answers the dialog of the logs shown: removes the log of row `row`.
 class RemovesLog : public wxExpectModalBase<LogsDialog, RemovesLog>
 {

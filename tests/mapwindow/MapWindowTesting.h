@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -19,6 +21,24 @@
 #include "windowtesting/GuiTesting.h"
 
 namespace testing_support {
+
+// Answers a message box with `answer`, keeping what it said.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
+{
+public:
+    ExpectMessage(wxString& said, int answer) : m_said(said), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        m_said = dialog->GetMessage();
+        return m_answer;
+    }
+
+private:
+    wxString& m_said;
+    int m_answer;
+};
 
 class MapWindowTest : public WindowTest
 {
