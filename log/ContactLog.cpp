@@ -60,6 +60,8 @@ std::vector<std::string> ContactLog::Stations() const
         add(station);
     for (const FileFacts& facts : fileFacts)
         add(facts.station);
+    // In the order of their names: the same whatever order the logs came in.
+    std::sort(stations.begin(), stations.end());
     return stations;
 }
 

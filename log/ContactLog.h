@@ -197,7 +197,7 @@ struct ContactLog
     // The copies joined with `contact` that name other squares.
     std::pair<const OtherCopy*, const OtherCopy*> OtherCopiesOf(const Contact& contact) const;
     // The stations whose logs these are, each once, in the order of their
-    // logs: a call worked portable (GW0POA/P, EA8/GW0POA) is its station's.
+    // names: a call worked portable (GW0POA/P, EA8/GW0POA) is its station's.
     std::vector<std::string> Stations() const;
     // How many contacts have copies that name other squares, and how many
     // logs those copies are in.

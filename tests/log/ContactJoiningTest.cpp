@@ -59,6 +59,11 @@ std::vector<std::string> Lines(const ContactLog& log)
         "repeated " + std::to_string(log.repeated) + ", relogged " + std::to_string(log.relogged) +
         ", placeholders " + std::to_string(log.placeholders) + ", disagreeing " +
         std::to_string(log.Disagreeing()) + " in " + std::to_string(log.DisagreeingLogs()));
+    std::string stations;
+    for (const std::string& station : log.Stations())
+        stations += " " + station;
+    if (!stations.empty())
+        lines.push_back("stations" + stations);
     return lines;
 }
 
@@ -202,6 +207,7 @@ TEST(ContactJoiningTest, TheOrderOfTheLogsNeverMatters)
         const int fileCount = 2 + static_cast<int>(random() % 3);
         for (int f = 0; f < fileCount; ++f) {
             std::string bytes = random() % 2 ? "<PROGRAMID:6>WSJT-X<EOH>" : "<EOH>";
+            const std::string station = random() % 2 ? "K1ZZ" : "W2ZZ/P";
             const int contacts = 1 + static_cast<int>(random() % 6);
             for (int c = 0; c < contacts; ++c) {
                 const int seconds = static_cast<int>(random() % 400);
@@ -209,7 +215,8 @@ TEST(ContactJoiningTest, TheOrderOfTheLogsNeverMatters)
                 std::snprintf(time, sizeof time, "12%02d%02d", seconds / 60, seconds % 60);
                 const char* grids[] = {"", "FN42", "FN43", "FN42AB", "FN42XX"};
                 const char* grid = grids[random() % 5];
-                bytes += std::string("<CALL:4>K1A") + char('A' + random() % 2) +
+                bytes += "<STATION_CALLSIGN:" + std::to_string(station.size()) + ">" + station +
+                         "<CALL:4>K1A" + char('A' + random() % 2) +
                          "<QSO_DATE:8>20240601<TIME_ON:6>" + time + "<BAND:2>" +
                          (random() % 4 ? "6m" : "2m") + "<MODE:3>FT8";
                 if (*grid)
