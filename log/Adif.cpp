@@ -40,10 +40,11 @@ enum Field : std::uint8_t
     kOperator,
     kFieldCount,
     // Fields that say whether a confirmation came, each from its source;
-    // and all others.
+    // the header's program; and all others.
     kLotwConfirmation,
     kCardConfirmation,
     kEqslConfirmation,
+    kProgram,
     kOther
 };
 
@@ -78,6 +79,7 @@ constexpr NamedField kNamedFields[] = {
     {"FREQ_RX"sv, kFrequencyRx},
     {"LAT"sv, kLatitude},
     {"LON"sv, kLongitude},
+    {"PROGRAMID"sv, kProgram},
 };
 
 Field FieldNamed(std::string_view name)
@@ -329,8 +331,9 @@ private:
 
     void Take(std::string_view name, std::string_view value, std::size_t at)
     {
+        const Field field = FieldNamed(name);
         // (A header's field, also in a header that starts with "<".)
-        if (EqualsIgnoringCase(name, "PROGRAMID"sv)) {
+        if (field == kProgram) {
             m_decodedOnAir = IsDecoder(value);
             return;
         }
@@ -340,7 +343,6 @@ private:
             m_record.any = true;
             m_record.line = LineAt(at);
         }
-        const Field field = FieldNamed(name);
         if (field < kFieldCount) {
             m_record.fields[field] = value;
         } else if (field != kOther && IsYes(value)) {
@@ -369,17 +371,14 @@ private:
             Problem("The log's last record (line " + std::to_string(m_record.line) +
                     ") has no <EOR>: it is read as it stands.");
         }
+        Contact contact = ContactOfRecord();
         Grid grids[8];
-        const std::size_t count = GridsOfRecord(grids);
+        const std::size_t count = GridsOfRecord(grids, contact);
         std::uint32_t dxcc = 0;
         if (!ParseDigits(Trimmed(m_record.fields[kDxcc]), dxcc))
             dxcc = 0;
         SetStation(!Trimmed(m_record.fields[kStation]).empty() ? m_record.fields[kStation]
                                                                : m_record.fields[kOperator]);
-        Contact contact = ContactOfRecord();
-        if (m_placeholder)
-            contact.placeholder = Contact::kJj00;
-        m_placeholder = false;
         AddContact(contact, m_record.fields[kCall], grids, count, dxcc);
         m_record = Record();
     }
@@ -425,8 +424,9 @@ private:
     }
 
     // Every square of VUCC_GRIDS (a contact on a grid line or corner), else
-    // its GRIDSQUARE; a square named twice is one square. How many.
-    std::size_t GridsOfRecord(Grid (&grids)[8])
+    // its GRIDSQUARE; a square named twice is one square. How many; QRZ's
+    // placeholder is marked on `contact`.
+    std::size_t GridsOfRecord(Grid (&grids)[8], Contact& contact)
     {
         const auto& fields = m_record.fields;
         std::size_t count = 0;
@@ -445,7 +445,7 @@ private:
         // longitude at 0, in the Gulf of Guinea.
         if (grids[0].View().substr(0, 4) == "JJ00"sv && IsZeroLocation(fields[kLatitude]) &&
             IsZeroLocation(fields[kLongitude])) {
-            m_placeholder = true;
+            contact.placeholder = Contact::kJj00;
             return 0;
         }
         return 1;
@@ -453,8 +453,6 @@ private:
 
     bool m_started = false;
     bool m_inHeader = false;
-    // Whether the record's locator was QRZ's placeholder.
-    bool m_placeholder = false;
     // Whether a tag has come yet, and whether the text before it is no text.
     bool m_tagSeen = false;
     bool m_binary = false;

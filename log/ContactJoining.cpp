@@ -64,11 +64,6 @@ bool FromOtherPlaces(const ContactLog& log, const Contact& a, const Contact& b)
            log.grids[a.ownGrid].View().substr(0, 4) != log.grids[b.ownGrid].View().substr(0, 4);
 }
 
-Band CategoryOf(const Contact& contact)
-{
-    return contact.satellite ? kSatellite : contact.band;
-}
-
 std::uint64_t KeyOf(const ContactLog& log, const Contact& contact)
 {
     // FNV-1a of the call (upper case as read), then the category and mode.
@@ -79,7 +74,7 @@ std::uint64_t KeyOf(const ContactLog& log, const Contact& contact)
     };
     for (const char c : log.CallOf(contact))
         add(static_cast<unsigned char>(c));
-    add(0x100u + CategoryOf(contact));
+    add(0x100u + contact.Category());
     add(0x200u + (contact.mode & 0xFFu));
     add(0x300u + (contact.mode >> 8));
     return key;
@@ -94,13 +89,6 @@ std::vector<std::string_view> SquaresOf(const ContactLog& log, const Contact& co
     std::sort(squares.begin(), squares.end());
     squares.erase(std::unique(squares.begin(), squares.end()), squares.end());
     return squares;
-}
-
-// Contacts by where they are in their logs: no two copies are in one
-// place.
-bool ByPlace(const Contact& a, const Contact& b)
-{
-    return a.file < b.file || (a.file == b.file && a.line < b.line);
 }
 
 // Two copies of other files (by their places in a list of each file's
@@ -126,8 +114,9 @@ std::vector<Pair> PairsNear(const ContactLog& log,
         for (std::size_t b = a + 1; b < copies.size(); ++b) {
             const Contact& x = log.contacts[copies[a].front()];
             const Contact& y = log.contacts[copies[b].front()];
+            // (Those after lie later still: none is near.)
             std::int64_t apart = 0;
-            if (HasTime(x) == HasTime(y) && StartOf(y) - StartOf(x) > kSameContactSeconds)
+            if (StartOf(y) - StartOf(x) > kSameContactSeconds)
                 break;
             if (x.file != y.file && Near(x, y, apart) && !FromOtherPlaces(log, x, y)) {
                 const bool otherSquares =
@@ -146,7 +135,6 @@ std::vector<Pair> PairsNear(const ContactLog& log,
 
 ContactJoining::ContactJoining(ContactLog log) : m_log(std::move(log))
 {
-    m_copies.swap(m_log.copies);
     m_log.otherCopies.clear();
     m_log.repeated = 0;
     m_log.relogged = 0;
@@ -190,19 +178,19 @@ void ContactJoining::RestorePart()
     // out, and all its copies come back.
     std::vector<Contact>& contacts = m_log.contacts;
     const std::size_t end = std::min(contacts.size(), m_at + kContactsAPart);
-    if (m_copies.empty()) {
+    if (m_log.copies.empty()) {
         m_at = contacts.size();
         m_kept = m_at;
     }
     for (; m_at < end; ++m_at) {
-        if (!std::binary_search(m_copies.begin(), m_copies.end(), contacts[m_at], ByPlace))
+        if (!m_log.IsJoined(contacts[m_at]))
             contacts[m_kept++] = contacts[m_at];
     }
     if (m_at < contacts.size())
         return;
     contacts.resize(m_kept);
-    contacts.insert(contacts.end(), m_copies.begin(), m_copies.end());
-    m_copies = std::vector<Contact>();
+    contacts.insert(contacts.end(), m_log.copies.begin(), m_log.copies.end());
+    m_log.copies = std::vector<Contact>();
     m_gone.assign(contacts.size(), false);
     m_keys.reserve(contacts.size());
     m_pass = Pass::Keys;
@@ -288,7 +276,7 @@ void ContactJoining::JoinGroup(const Keyed* first, std::size_t count)
         group[i] = static_cast<std::uint32_t>(first[i]);
     const auto kindOf = [this](std::uint32_t index) {
         const Contact& contact = m_log.contacts[index];
-        return std::make_tuple(m_log.CallOf(contact), CategoryOf(contact), contact.mode);
+        return std::make_tuple(m_log.CallOf(contact), contact.Category(), contact.mode);
     };
     std::stable_sort(group.begin(), group.end(),
                      [&kindOf](std::uint32_t a, std::uint32_t b) { return kindOf(a) < kindOf(b); });
@@ -303,10 +291,16 @@ void ContactJoining::JoinGroup(const Keyed* first, std::size_t count)
     JoinKind(kind);
 }
 
-std::string_view ContactJoining::FileName(const Contact& contact) const
+std::string_view ContactJoining::FileName(std::uint16_t file) const
 {
-    return contact.file < m_log.files.size() ? std::string_view(m_log.files[contact.file])
-                                             : std::string_view();
+    return file < m_log.files.size() ? std::string_view(m_log.files[file]) : std::string_view();
+}
+
+bool ContactJoining::InNamedOrder(const Contact& x, const Contact& y) const
+{
+    if (FileName(x.file) != FileName(y.file))
+        return FileName(x.file) < FileName(y.file);
+    return ByPlaceInLogs(x, y);
 }
 
 bool ContactJoining::Earlier(std::uint32_t a, std::uint32_t b) const
@@ -321,11 +315,7 @@ bool ContactJoining::Earlier(std::uint32_t a, std::uint32_t b) const
         return startX < startY;
     if (HasTime(x) != HasTime(y))
         return !HasTime(x);
-    if (FileName(x) != FileName(y))
-        return FileName(x) < FileName(y);
-    if (x.file != y.file)
-        return x.file < y.file;
-    return x.line < y.line;
+    return InNamedOrder(x, y);
 }
 
 void ContactJoining::JoinKind(std::vector<std::uint32_t>& kind)
@@ -438,11 +428,7 @@ void ContactJoining::Speak(const std::vector<std::uint32_t>& copies)
         const std::uint8_t lengthY = y.grids > 0 ? m_log.GridsOf(y)->length : 0;
         if (lengthX != lengthY)
             return lengthX > lengthY;
-        if (FileName(x) != FileName(y))
-            return FileName(x) < FileName(y);
-        if (x.file != y.file)
-            return x.file < y.file;
-        return x.line < y.line;
+        return InNamedOrder(x, y);
     };
     std::vector<std::uint32_t> ranked = copies;
     std::sort(ranked.begin(), ranked.end(), believedMore);
@@ -495,16 +481,13 @@ void ContactJoining::CompactPart()
         return;
     contacts.resize(m_kept);
     m_gone = std::vector<bool>();
-    std::sort(m_log.copies.begin(), m_log.copies.end(), ByPlace);
+    std::sort(m_log.copies.begin(), m_log.copies.end(), ByPlaceInLogs);
     // By the contact each is of, then by its log's name: never by the
     // order the logs were read in.
-    const auto fileName = [this](std::uint16_t file) {
-        return file < m_log.files.size() ? std::string_view(m_log.files[file]) : std::string_view();
-    };
     std::sort(m_log.otherCopies.begin(), m_log.otherCopies.end(),
-              [&fileName](const ContactLog::OtherCopy& a, const ContactLog::OtherCopy& b) {
-                  return std::make_tuple(a.file, a.line, fileName(a.copyFile), a.copyLine) <
-                         std::make_tuple(b.file, b.line, fileName(b.copyFile), b.copyLine);
+              [this](const ContactLog::OtherCopy& a, const ContactLog::OtherCopy& b) {
+                  return std::make_tuple(a.file, a.line, FileName(a.copyFile), a.copyLine) <
+                         std::make_tuple(b.file, b.line, FileName(b.copyFile), b.copyLine);
               });
     m_pass = Pass::Done;
 }

@@ -74,7 +74,9 @@ private:
     JoinAcrossFiles(const std::vector<std::vector<std::uint32_t>>& copies);
     // The copy that speaks for the others, and what they all say.
     bool Earlier(std::uint32_t a, std::uint32_t b) const;
-    std::string_view FileName(const Contact& contact) const;
+    // By their logs' names, then by where they are in them.
+    bool InNamedOrder(const Contact& x, const Contact& y) const;
+    std::string_view FileName(std::uint16_t file) const;
     void Speak(const std::vector<std::uint32_t>& copies);
 
     ContactLog m_log;
@@ -84,9 +86,6 @@ private:
     std::vector<Keyed> m_keys;
     std::vector<Keyed> m_merged;
     std::size_t m_run = 0;
-    // The copies joined before, put back in place of what they were joined
-    // into, to be joined again with the rest.
-    std::vector<Contact> m_copies;
     // Contacts joined into another, left out.
     std::vector<bool> m_gone;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #include "log/LogFormats.h"
 #include "log/LogParsers.h"
@@ -17,22 +16,23 @@ std::uint64_t ContactLog::WithoutLocator() const
                                                     [](const Contact& c) { return c.grids == 0; }));
 }
 
+bool ContactLog::IsJoined(const Contact& contact) const
+{
+    return std::binary_search(copies.begin(), copies.end(), contact, ByPlaceInLogs);
+}
+
 std::pair<const ContactLog::OtherCopy*, const ContactLog::OtherCopy*>
 ContactLog::OtherCopiesOf(const Contact& contact) const
 {
-    const auto [from, to] = std::equal_range(
-        otherCopies.begin(), otherCopies.end(), std::make_pair(contact.file, contact.line),
-        [](const auto& a, const auto& b) {
-            const auto key = [](const auto& x) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, OtherCopy>)
-                    return std::make_pair(x.file, x.line);
-                else
-                    return x;
-            };
-            return key(a) < key(b);
-        });
-    return {otherCopies.data() + (from - otherCopies.begin()),
-            otherCopies.data() + (to - otherCopies.begin())};
+    const auto key = [](const OtherCopy& other) { return std::make_pair(other.file, other.line); };
+    const auto place = std::make_pair(contact.file, contact.line);
+    const OtherCopy* const begin = otherCopies.data();
+    const OtherCopy* const end = begin + otherCopies.size();
+    const OtherCopy* const from = std::partition_point(
+        begin, end, [&](const OtherCopy& other) { return key(other) < place; });
+    const OtherCopy* const to = std::partition_point(
+        from, end, [&](const OtherCopy& other) { return key(other) == place; });
+    return {from, to};
 }
 
 std::string_view StationOfCall(std::string_view call)
@@ -48,21 +48,27 @@ std::string_view StationOfCall(std::string_view call)
     return longest;
 }
 
-std::vector<std::string> ContactLog::Stations() const
+std::vector<std::string> StationsOf(const ContactLog::FileFacts* first,
+                                    const ContactLog::FileFacts* last)
 {
     std::vector<std::string> stations;
-    const auto add = [&stations](std::string_view call) {
-        const std::string of(StationOfCall(call));
+    for (const ContactLog::FileFacts* facts = first; facts != last; ++facts) {
+        const std::string of(StationOfCall(facts->station));
         if (!of.empty() && std::find(stations.begin(), stations.end(), of) == stations.end())
             stations.push_back(of);
-    };
-    if (fileFacts.empty())
-        add(station);
-    for (const FileFacts& facts : fileFacts)
-        add(facts.station);
+    }
     // In the order of their names: the same whatever order the logs came in.
     std::sort(stations.begin(), stations.end());
     return stations;
+}
+
+std::vector<std::string> ContactLog::Stations() const
+{
+    if (fileFacts.empty()) {
+        const FileFacts alone{format, station};
+        return StationsOf(&alone, &alone + 1);
+    }
+    return StationsOf(fileFacts.data(), fileFacts.data() + fileFacts.size());
 }
 
 std::uint64_t ContactLog::Disagreeing() const

@@ -114,6 +114,8 @@ struct Contact
 
     Contact() : satellite(0), relayed(0), crossband(0), placeholder(0), voice(0) {}
 
+    // Its category for the map and the awards: Satellite, or its band.
+    Band Category() const { return satellite ? kSatellite : band; }
     // Whether one of `sources` (ConfirmedBy bits) confirms it.
     bool IsConfirmedBy(std::uint8_t sources = kByLotwOrCard) const
     {
@@ -194,6 +196,8 @@ struct ContactLog
     }
     // How many contacts give no locator that can be used.
     std::uint64_t WithoutLocator() const;
+    // Whether `contact` was joined from copies (those in `copies`).
+    bool IsJoined(const Contact& contact) const;
     // The copies joined with `contact` that name other squares.
     std::pair<const OtherCopy*, const OtherCopy*> OtherCopiesOf(const Contact& contact) const;
     // The stations whose logs these are, each once, in the order of their
@@ -204,6 +208,17 @@ struct ContactLog
     std::uint64_t Disagreeing() const;
     std::size_t DisagreeingLogs() const;
 };
+
+// The stations of `facts` (ContactLog::Stations()).
+std::vector<std::string> StationsOf(const ContactLog::FileFacts* first,
+                                    const ContactLog::FileFacts* last);
+
+// Contacts by where they are in the logs read together, file then line:
+// no two copies are in one place.
+inline bool ByPlaceInLogs(const Contact& a, const Contact& b)
+{
+    return a.file < b.file || (a.file == b.file && a.line < b.line);
+}
 
 // The station a call is of: its longest part between slashes ("GW0POA" of
 // "EA8/GW0POA/P").

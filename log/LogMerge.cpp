@@ -59,8 +59,6 @@ void Append(ContactLog& merged, ContactLog&& log)
     }
     if (merged.own.length == 0)
         merged.own = log.own;
-    if (merged.station.empty())
-        merged.station = log.station;
     if (merged.format == LogFormat::Unknown)
         merged.format = log.format;
 }

@@ -76,7 +76,7 @@ void LogTallyBuilder::NameLocators()
     for (; m_contact < last; ++m_contact) {
         const auto i = static_cast<std::uint32_t>(m_contact);
         const Contact& contact = log.contacts[i];
-        const Band category = LogTally::CategoryOf(contact);
+        const Band category = contact.Category();
         if (category == kSatellite)
             m_satellite = true;
         else if (category != kNoBand)

@@ -113,12 +113,6 @@ public:
     // The categories the log's contacts were made on: the bands in
     // frequency order, then Satellite, where there are any.
     const std::vector<Band>& Categories() const { return m_categories; }
-    // A contact's category: Satellite, or its band.
-    static Band CategoryOf(const Contact& contact)
-    {
-        return contact.satellite ? kSatellite : contact.band;
-    }
-
     // Counts the contacts of `choice` (nothing to do where it is counted
     // already).
     void Choose(LogChoice choice);

@@ -105,7 +105,7 @@ Cell DateOf(const Contact& contact)
 
 Cell CategoryOf(const Contact& contact)
 {
-    const Band category = LogTally::CategoryOf(contact);
+    const Band category = contact.Category();
     return category == kNoBand ? Cell() : Cell::Category(category);
 }
 
@@ -447,12 +447,8 @@ LogRows LogsOf(const ContactLog& log)
     }
     // Each contact as its file gave it: a contact joined from copies is
     // counted in each of their files.
-    const auto byPlace = [](const Contact& a, const Contact& b) {
-        return a.file < b.file || (a.file == b.file && a.line < b.line);
-    };
     for (const Contact& contact : log.contacts) {
-        if (contact.file < logs.rows.size() &&
-            !std::binary_search(log.copies.begin(), log.copies.end(), contact, byPlace))
+        if (contact.file < logs.rows.size() && !log.IsJoined(contact))
             ++logs.rows[contact.file].contacts;
     }
     for (const Contact& copy : log.copies) {

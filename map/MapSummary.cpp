@@ -27,8 +27,7 @@ std::string Placeholders(const ContactLog& log)
                         " AA00");
     if (kinds.empty())
         return std::string();
-    return " (" + (kinds.size() == 2 ? kinds[0] + " and " + kinds[1] : kinds[0]) +
-           " for a place unknown)";
+    return " (" + WordsListed(kinds) + " for a place unknown)";
 }
 
 // The areas the logs were worked from, where there are more than one and
@@ -77,8 +76,7 @@ std::string AreasText(const LogTally& logs)
     if (restAreas > 0)
         others += " and " + GroupedCount(restContacts) + " from " +
                   CountOf(restAreas, "area", "areas") + " more";
-    return text + others + " not counted for " +
-           (awards.size() == 2 ? awards[0] + " and " + awards[1] : awards[0]);
+    return text + others + " not counted for " + WordsListed(awards);
 }
 
 // The award's progress, and the contacts that earn it nothing.
@@ -178,13 +176,11 @@ std::string LogSummary(const LogTally& logs, std::string_view home, const Award*
     std::string summary;
     if (log.files.size() > 1) {
         // Where they are of several stations, which.
-        const std::vector<std::string> stations = log.Stations();
-        summary = GroupedCount(log.files.size()) + " logs";
-        for (std::size_t i = 0; stations.size() > 1 && i < stations.size(); ++i) {
-            summary += i == 0 ? " of " : i + 1 == stations.size() ? " and " : ", ";
-            summary += BytesAsUtf8(stations[i]);
-        }
-        summary += ": ";
+        std::vector<std::string> stations = log.Stations();
+        for (std::string& station : stations)
+            station = BytesAsUtf8(station);
+        summary = GroupedCount(log.files.size()) + " logs" +
+                  (stations.size() > 1 ? " of " + WordsListed(stations) : std::string()) + ": ";
     }
     summary += CountOf(logs.Contacts(), "contact", "contacts") + ", " +
                CountOf(tally.distinctSquares, "distinct square", "distinct squares") + " in " +

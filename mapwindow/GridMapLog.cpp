@@ -16,6 +16,7 @@
 #include "log/LogFormats.h"
 #include "mapwindow/GridMapFrame.h"
 #include "mapwindow/LogsDialog.h"
+#include "text/Counts.h"
 #include "ui/ActionGuard.h"
 #include "ui/DialogFolders.h"
 #include "ui/Settings.h"
@@ -175,18 +176,12 @@ bool GridMapFrame::MayJoinStation(const quorlan::ContactLog& joined) const
     if (facts.size() < 2)
         return true;
     const std::string added(quorlan::StationOfCall(facts.back().station));
-    quorlan::ContactLog shown;
-    shown.fileFacts.assign(facts.begin(), facts.end() - 1);
-    const std::vector<std::string> stations = shown.Stations();
+    const std::vector<std::string> stations =
+        quorlan::StationsOf(facts.data(), facts.data() + facts.size() - 1);
     if (added.empty() || stations.empty() ||
         std::find(stations.begin(), stations.end(), added) != stations.end())
         return true;
-    wxString of;
-    for (std::size_t i = 0; i < stations.size(); ++i)
-        of += (i == 0                     ? ""
-               : i + 1 == stations.size() ? " and "
-                                          : ", ") +
-              wxString::FromUTF8(stations[i]);
+    const wxString of = wxString::FromUTF8(quorlan::WordsListed(stations));
     wxMessageDialog question(
         const_cast<GridMapFrame*>(this),
         wxString::Format(_("\"%s\" is a log of %s, and the logs shown are of %s. Add it to them "

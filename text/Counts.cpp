@@ -25,6 +25,16 @@ std::string CountOf(std::uint64_t count, std::string_view one, std::string_view 
     return text;
 }
 
+std::string WordsListed(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == words.size() ? " and " : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
 std::string NumberWord(std::uint64_t count)
 {
     static const char* const kWords[] = {"no",   "one", "two",   "three", "four",

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorlan {
 
@@ -15,6 +16,9 @@ std::string GroupedCount(std::uint64_t count);
 // The count with the word for one or for many: "1 line", "2,038 lines",
 // "0 lines".
 std::string CountOf(std::uint64_t count, std::string_view one, std::string_view many);
+
+// Words as a sentence names them: "A", "A and B", "A, B and C".
+std::string WordsListed(const std::vector<std::string>& words);
 
 // A small count as a word, as a sentence says how many things it is of
 // ("in two logs"): "one" to "nine"; from 10 on, as GroupedCount.

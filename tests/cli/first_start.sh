@@ -9,24 +9,8 @@
 #   first_start.sh PROGRAM
 set -uo pipefail
 program=${1:?usage: first_start.sh PROGRAM}
-source "$(dirname "$0")/../../scripts/wait-for-window.sh"
-work=$(mktemp -d)
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-pid=
-clean_up() {
-    [[ -z "$pid" ]] || kill "$pid" 2>/dev/null
-    kill "$wm" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap clean_up EXIT
-failures=0
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
-sleep 1
+source "$(dirname "$0")/desktop.sh"
+start_window_manager
 
 mkdir "$work/home"
 printf '<EOH>\n<CALL:4>K1AB <GRIDSQUARE:4>FN42 <EOR>\n' >"$work/june.adi"

@@ -8,29 +8,13 @@
 #   large_scale.sh PROGRAM
 set -uo pipefail
 program=${1:?usage: large_scale.sh PROGRAM}
-source "$(dirname "$0")/../../scripts/wait-for-window.sh"
-work=$(mktemp -d)
+source "$(dirname "$0")/desktop.sh"
 display=:$((RANDOM % 400 + 500))
 Xvfb "$display" -screen 0 1600x1000x24 -noreset >/dev/null 2>&1 &
 server=$!
-pid= wm=
-clean_up() {
-    kill $pid $wm 2>/dev/null
-    kill $server 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap clean_up EXIT
 export DISPLAY=$display
 sleep 1
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-sleep 1
-failures=0
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
+start_window_manager
 
 {
     printf 'Made for the test\n<EOH>\n'

@@ -7,22 +7,8 @@
 #   quit_during_run.sh PROGRAM
 set -uo pipefail
 program=${1:?usage: quit_during_run.sh PROGRAM}
-source "$(dirname "$0")/../../scripts/wait-for-window.sh"
-work=$(mktemp -d)
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-pids=()
-clean_up() {
-    kill "${pids[@]}" "$wm" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap clean_up EXIT
-failures=0
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/desktop.sh"
+start_window_manager
 # Whether the process runs: one that has ended but waits to be reaped (by
 # whoever adopted it) runs no more.
 alive() {

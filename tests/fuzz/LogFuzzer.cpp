@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         std::uint64_t withoutCategory = 0;
         for (const quorlan::Contact& contact : whole.contacts) {
-            withoutCategory += quorlan::LogTally::CategoryOf(contact) == quorlan::kNoBand &&
-                               (!confirmed || contact.IsConfirmedBy());
+            withoutCategory +=
+                contact.Category() == quorlan::kNoBand && (!confirmed || contact.IsConfirmedBy());
         }
         Check(byCategory + withoutCategory == all);
     }
