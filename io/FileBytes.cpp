@@ -217,6 +217,20 @@ bool FileInPieces::Open(const wxString& path)
     return false;
 }
 
+bool FileInPieces::OpenAfter(const wxString& path, std::uint64_t offset)
+{
+    if (!Open(path))
+        return false;
+    fsys::Failure failure;
+    if (m_file->SeekTo(offset, failure)) {
+        m_done = offset;
+        return true;
+    }
+    wxLogError(_("Cannot read \"%s\": %s"), path, failure.reason);
+    m_file.reset();
+    return false;
+}
+
 bool FileInPieces::Read(char* buffer, std::size_t size, std::size_t& got)
 {
     got = 0;

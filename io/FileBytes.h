@@ -50,6 +50,10 @@ public:
     // Opens `path`; false, with the reason logged, where ReadFileBytes would
     // refuse it.
     bool Open(const wxString& path);
+    // Opens `path` to read what lies after its first `offset` bytes (the
+    // rest of a file that grew since they were read): false, with the
+    // reason logged, where Open() would be, or going there fails.
+    bool OpenAfter(const wxString& path, std::uint64_t offset);
     // Reads the next bytes, at most `size`, into `buffer`: how many in
     // `got`, 0 at the end. False, with the reason logged, where reading
     // fails.

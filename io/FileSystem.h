@@ -120,6 +120,9 @@ public:
 
     // Reads up to `size` bytes; `got` is 0 at the end.
     bool Read(char* buffer, std::size_t size, std::size_t& got, Failure& failure);
+    // Goes on reading from `offset` bytes after the start (a regular file's:
+    // the rest of one that grew), without reading what lies before.
+    bool SeekTo(std::uint64_t offset, Failure& failure);
     // Makes sure that `size` bytes can be written from the start of this
     // (regular) file without the disk, a quota or the file-size limit
     // running out part way, changing nothing of its content or size. Where

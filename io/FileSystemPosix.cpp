@@ -218,6 +218,13 @@ bool File::Read(char* buffer, std::size_t size, std::size_t& got, Failure& failu
     return true;
 }
 
+bool File::SeekTo(std::uint64_t offset, Failure& failure)
+{
+    if (::lseek(Fd(m_handle), static_cast<off_t>(offset), SEEK_SET) < 0)
+        return Fail(failure);
+    return true;
+}
+
 bool File::WriteAll(std::string_view bytes, Failure& failure)
 {
     while (!bytes.empty()) {

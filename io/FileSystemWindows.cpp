@@ -268,6 +268,15 @@ bool File::Read(char* buffer, std::size_t size, std::size_t& got, Failure& failu
     return true;
 }
 
+bool File::SeekTo(std::uint64_t offset, Failure& failure)
+{
+    LARGE_INTEGER to{};
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(Handle(m_handle), to, nullptr, FILE_BEGIN))
+        return Fail(failure);
+    return true;
+}
+
 bool File::Reserve(std::uint64_t size, Failure& failure)
 {
     // Room on the disk for the whole new content, the end of the file where

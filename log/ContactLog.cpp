@@ -197,6 +197,14 @@ void LogReader::Detect(bool atEnd)
     m_log.format = format;
 }
 
+void LogReader::ReadAs(LogFormat format)
+{
+    if (format == LogFormat::Unknown)
+        return;
+    m_parser = FormatInfo(format).makeParser(m_log);
+    m_log.format = format;
+}
+
 LogFormat LogReader::Format() const
 {
     return m_log.format;

@@ -247,6 +247,9 @@ public:
     // contacts as it can hold, so that the log never moves them all to grow
     // while it is read (room not yet used takes no memory).
     void Expect(std::uint64_t bytes);
+    // That the bytes are of a log of `format` whatever they start with: the
+    // rest of a file of that format, its header read before.
+    void ReadAs(LogFormat format);
     // Where the next `bytes` bytes of the file go: valid until Read().
     char* Room(std::size_t bytes);
     // That `bytes` of them were put into Room(): they are read as far as
@@ -294,6 +297,11 @@ private:
 ContactLog MergedLogs(std::vector<ContactLog> logs, std::vector<std::string> names);
 // The same, the copies still to be joined.
 ContactLog AppendedLogs(std::vector<ContactLog> logs, std::vector<std::string> names);
+// `more`, the rest of the log of `shown` whose place among its logs is
+// `file` (what a logger wrote to it since it was read, after `linesBefore`
+// lines), appended to it as that log's, the copies still to be joined.
+ContactLog ContinuedLog(ContactLog shown, ContactLog more, std::uint16_t file,
+                        std::uint64_t linesBefore);
 
 // The whole log at once, handed over in pieces of `piece` bytes.
 ContactLog ReadContactLog(std::string_view bytes, std::size_t piece = std::size_t{1} << 20);

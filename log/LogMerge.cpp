@@ -93,6 +93,27 @@ ContactLog AppendedLogs(std::vector<ContactLog> logs, std::vector<std::string> n
     return merged;
 }
 
+ContactLog ContinuedLog(ContactLog shown, ContactLog more, std::uint16_t file,
+                        std::uint64_t linesBefore)
+{
+    if (file >= shown.files.size())
+        return shown;
+    more.files = {shown.files[file]};
+    more.fileFacts = {file < shown.fileFacts.size()
+                          ? shown.fileFacts[file]
+                          : ContactLog::FileFacts{more.format, more.station}};
+    for (Contact& contact : more.contacts)
+        contact.line += linesBefore;
+    const std::size_t before = shown.contacts.size();
+    Append(shown, std::move(more));
+    // The file's, as if it had been read whole.
+    for (std::size_t i = before; i < shown.contacts.size(); ++i)
+        shown.contacts[i].file = file;
+    shown.files.pop_back();
+    shown.fileFacts.pop_back();
+    return shown;
+}
+
 ContactLog MergedLogs(std::vector<ContactLog> logs, std::vector<std::string> names)
 {
     ContactJoining joining(AppendedLogs(std::move(logs), std::move(names)));

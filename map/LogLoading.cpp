@@ -12,11 +12,21 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 } // namespace
 
+bool TextLogSource::Read(char* into, std::size_t size, std::size_t& got)
+{
+    got = std::min(size, m_text.size() - m_done);
+    std::copy_n(m_text.data() + m_done, got, into);
+    m_done += got;
+    return true;
+}
+
 LogLoading::LogLoading(std::unique_ptr<LogSource> source, std::string name, LoadOptions options)
     : m_source(std::move(source)), m_name(std::move(name)), m_options(std::move(options)),
       m_reader(std::make_unique<LogReader>())
 {
     m_reader->Expect(m_source->Size());
+    if (m_options.continues >= 0)
+        m_reader->ReadAs(m_options.format);
 }
 
 LogLoading::~LogLoading() = default;
@@ -43,10 +53,12 @@ int LogLoading::PercentRead() const
 void LogLoading::ReadPiece()
 {
     std::size_t got = 0;
-    if (!m_source->Read(m_reader->Room(kPieceBytes), kPieceBytes, got)) {
+    char* const into = m_reader->Room(kPieceBytes);
+    if (!m_source->Read(into, kPieceBytes, got)) {
         m_stage = LoadStage::Failed;
         return;
     }
+    m_linesRead += static_cast<std::uint64_t>(std::count(into, into + got, '\n'));
     m_reader->Read(got);
     if (m_reader->IsNoLog())
         m_stage = LoadStage::NotALog;
@@ -62,7 +74,12 @@ void LogLoading::FinishReading()
     // as it was read, and said so.
     const std::uint64_t size = m_source->Size();
     const std::uint64_t read = m_source->Done();
+    m_bytesRead = read;
     m_source.reset();
+    if (m_options.continues >= 0 && m_options.joins) {
+        ContinueReading(std::move(log));
+        return;
+    }
     if (log.format == LogFormat::Unknown) {
         m_stage = LoadStage::NotALog;
         return;
@@ -82,6 +99,16 @@ void LogLoading::FinishReading()
     logs.push_back(std::move(log));
     m_joining = std::make_unique<ContactJoining>(
         AppendedLogs(std::move(logs), {m_options.joins ? std::string() : m_name, m_name}));
+    m_stage = LoadStage::Counting;
+}
+
+void LogLoading::ContinueReading(ContactLog more)
+{
+    m_problems = std::move(more.problems);
+    more.problems.clear();
+    m_joining = std::make_unique<ContactJoining>(
+        ContinuedLog(m_options.joins->Log(), std::move(more),
+                     static_cast<std::uint16_t>(m_options.continues), m_options.linesBefore));
     m_stage = LoadStage::Counting;
 }
 

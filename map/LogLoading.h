@@ -31,6 +31,22 @@ public:
     virtual std::uint64_t Done() const = 0;
 };
 
+// A log held in memory (a contact a program just logged), read as a file
+// is.
+class TextLogSource : public LogSource
+{
+public:
+    explicit TextLogSource(std::string text) : m_text(std::move(text)) {}
+
+    bool Read(char* into, std::size_t size, std::size_t& got) override;
+    std::uint64_t Size() const override { return m_text.size(); }
+    std::uint64_t Done() const override { return m_done; }
+
+private:
+    std::string m_text;
+    std::size_t m_done = 0;
+};
+
 // Where a loading stands.
 enum class LoadStage
 {
@@ -54,6 +70,13 @@ struct LoadOptions
     // own otherwise.
     std::string home;
     bool homeOnly = false;
+    // Where what is read is the rest of one of the logs shown (a file its
+    // logger wrote more to, or the contacts logged while listening): that
+    // log's place among them, its format, and the lines read of it before;
+    // -1 for a log of its own.
+    int continues = -1;
+    LogFormat format = LogFormat::Unknown;
+    std::uint64_t linesBefore = 0;
 };
 
 class LogLoading
@@ -70,8 +93,11 @@ public:
     // or counting, nothing is left to do.
     LoadStage Step(std::chrono::milliseconds budget);
     LoadStage Stage() const { return m_stage; }
-    // How much of the file is read, in percent.
+    // How much of the file is read, in percent; once it is read, how many
+    // bytes and lines (line ends) were.
     int PercentRead() const;
+    std::uint64_t BytesRead() const { return m_bytesRead; }
+    std::uint64_t LinesRead() const { return m_linesRead; }
 
     const std::string& Name() const { return m_name; }
     // Whether the log joins the logs shown.
@@ -87,6 +113,8 @@ private:
     // The parts of the work, each saying in m_stage where it leaves it.
     void ReadPiece();
     void FinishReading();
+    // The rest of a log shown, read: joined with it as its own.
+    void ContinueReading(ContactLog more);
     void CountPart();
 
     std::unique_ptr<LogSource> m_source;
@@ -100,6 +128,8 @@ private:
     std::shared_ptr<LogTally> m_logs;
     std::vector<std::string> m_problems;
     std::string m_home;
+    std::uint64_t m_bytesRead = 0;
+    std::uint64_t m_linesRead = 0;
 };
 
 } // namespace quorlan

@@ -303,9 +303,19 @@ void GridMapCanvas::ShowWhatIsAt(wxPoint at)
         quorlan::PointerText(square, Tally().CountIn(square), m_marks.countsContacts, subsquare)));
 }
 
+void GridMapCanvas::ShowHeard(std::vector<HeardMark> heard)
+{
+    if (heard.empty() && m_marks.heard.empty())
+        return;
+    m_marks.heard = std::move(heard);
+    Refresh();
+}
+
 void GridMapCanvas::ShowMarks(const MapMarks& marks)
 {
+    std::vector<HeardMark> heard = std::move(m_marks.heard);
     m_marks = marks;
+    m_marks.heard = std::move(heard);
     Refresh();
     // Shown with each new list (a band chosen): the square under the
     // pointer holds another count.

@@ -27,6 +27,8 @@ public:
     void ShowContent(std::shared_ptr<const quorlan::MapContent> content);
     // What it shows besides: the home, the legend's title.
     void ShowMarks(const MapMarks& marks);
+    // The squares heard on the air now, marked over what is shown.
+    void ShowHeard(std::vector<HeardMark> heard);
     const MapMarks& Marks() const { return m_marks; }
     // Shows the whole list, with a margin (at least a square's neighbours).
     void FrameWholeList();

@@ -545,6 +545,38 @@ void DrawHome(wxDC& dc, const MapView& view, const std::string& home)
     dc.DrawCircle(at, std::max(2, radius / 3));
 }
 
+// The squares heard, outlined over the shading: the new and needed ones
+// boldly, each thinner and fainter with the periods since it was heard.
+void DrawHeard(wxDC& dc, const MapView& view, const std::vector<HeardMark>& heard)
+{
+    const double scale = std::max(1.0, dc.GetPPI().y / 96.0);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    for (const HeardMark& mark : heard) {
+        const quorlan::GeoRect area = quorlan::SquareArea(mark.square);
+        const double fresh = 1.0 - static_cast<double>(std::min<std::uint64_t>(
+                                       mark.age, quorlan::HeardStations::kKeptPeriods)) /
+                                       (quorlan::HeardStations::kKeptPeriods + 1);
+        const bool bold =
+            mark.need == quorlan::HeardNeed::New || mark.need == quorlan::HeardNeed::Needed;
+        wxColour colour = GridMapColours::Of(mark.need);
+        colour.Set(colour.Red(), colour.Green(), colour.Blue(),
+                   static_cast<unsigned char>(std::lround(80 + 175 * fresh)));
+        const int width =
+            static_cast<int>(std::max(1L, std::lround((bold ? 4 : 2) * scale * fresh)));
+        const wxPoint topLeft(static_cast<int>(std::lround(view.X(area.west))),
+                              static_cast<int>(std::lround(view.Y(area.north))));
+        const wxPoint bottomRight(static_cast<int>(std::lround(view.X(area.east))),
+                                  static_cast<int>(std::lround(view.Y(area.south))));
+        const wxRect rect(topLeft, bottomRight);
+        // At least a few pixels, so that a square heard shows at any zoom.
+        const int least = static_cast<int>(std::lround(8 * scale));
+        const wxRect shown = rect.Inflate(std::max(0, (least - rect.width) / 2),
+                                          std::max(0, (least - rect.height) / 2));
+        dc.SetPen(wxPen(colour, width));
+        dc.DrawRectangle(shown);
+    }
+}
+
 // `text` with its lines broken between words where they would be wider
 // than `width`.
 wxString Wrapped(wxDC& dc, const wxString& text, int width)
@@ -582,6 +614,18 @@ void DrawCaption(wxDC& dc, const wxString& words, int pictureWidth)
 }
 
 } // namespace
+
+wxColour GridMapColours::Of(quorlan::HeardNeed need)
+{
+    switch (need) {
+    case quorlan::HeardNeed::Worked:
+        return HeardWorked();
+    case quorlan::HeardNeed::Confirmed:
+        return HeardConfirmed();
+    default:
+        return HeardNew();
+    }
+}
 
 wxColour GridMapColours::Of(quorlan::SquareNeed need)
 {
@@ -633,6 +677,20 @@ void DrawMapGround(wxDC& dc, const MapView& view, const quorlan::Coastline& land
     DrawLand(dc, view, land);
 }
 
+std::vector<HeardMark> HeardMarksOf(const quorlan::HeardStations& heard)
+{
+    std::vector<HeardMark> marks;
+    const auto& rows = heard.Rows();
+    // The oldest first, so that the newest are drawn over them.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (row->grid.empty())
+            continue;
+        marks.push_back({quorlan::SquareNumber(std::string_view(row->grid).substr(0, 4)), row->need,
+                         heard.Period() - row->period});
+    }
+    return marks;
+}
+
 void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& tally, bool vector,
                        const MapMarks& marks, NameSizes* names)
 {
@@ -657,6 +715,8 @@ void DrawMapOverGround(wxDC& dc, const MapView& view, const quorlan::GridTally& 
         DrawNames(dc, view, tally, 4, quorlan::kSquareWidth, quorlan::kSquareHeight, names);
     else if (scale * quorlan::kFieldWidth >= kFieldNamesFromPixels)
         DrawNames(dc, view, tally, 2, quorlan::kFieldWidth, quorlan::kFieldHeight, names);
+    if (!marks.heard.empty())
+        DrawHeard(dc, view, marks.heard);
     if (!marks.home.empty())
         DrawHome(dc, view, marks.home);
     // At the foot of the map, which a buffer drawn into may outreach.

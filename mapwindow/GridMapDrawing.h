@@ -12,6 +12,7 @@
 
 #include "map/Coastline.h"
 #include "map/GridTally.h"
+#include "map/HeardStations.h"
 #include "map/LogTally.h"
 #include "map/MapView.h"
 
@@ -35,6 +36,19 @@ struct GridMapColours
     static wxColour NoCredit() { return wxColour(0xA6, 0xA6, 0xA6); }
     static wxColour Needed() { return wxColour(0xF1, 0xA9, 0xA0); }
     static wxColour Of(quorlan::SquareNeed need);
+    // A square heard on the air: new or needed, worked, confirmed.
+    static wxColour HeardNew() { return wxColour(0xC2, 0x18, 0x5B); }
+    static wxColour HeardWorked() { return wxColour(0xE6, 0x7E, 0x22); }
+    static wxColour HeardConfirmed() { return wxColour(0x1E, 0x84, 0x49); }
+    static wxColour Of(quorlan::HeardNeed need);
+};
+
+// A square heard on the air, and how many periods ago.
+struct HeardMark
+{
+    std::uint32_t square = 0;
+    quorlan::HeardNeed need = quorlan::HeardNeed::Unknown;
+    std::uint64_t age = 0;
 };
 
 // What the map shows besides the land, the grid and the list.
@@ -53,7 +67,12 @@ struct MapMarks
     // Whether a square's count is of contacts (a log's) or of locators (a
     // list's).
     bool countsContacts = false;
+    // The squares heard on the air now, outlined over the shading.
+    std::vector<HeardMark> heard;
 };
+
+// The marks of the squares of `heard`'s rows, the newest last.
+std::vector<HeardMark> HeardMarksOf(const quorlan::HeardStations& heard);
 
 // From how near the squares' grid, the six-character locators and the
 // square names are drawn, in pixels per degree.

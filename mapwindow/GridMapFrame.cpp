@@ -15,6 +15,7 @@
 #include "mapwindow/GridMapBar.h"
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapSidePanel.h"
+#include "mapwindow/HeardPanel.h"
 #include "mapwindow/ListDialog.h"
 #include "mapwindow/MapPicture.h"
 #include "mapwindow/SaveTarget.h"
@@ -30,6 +31,7 @@
 #include "ui/WindowSize.h"
 
 const char* const GridMapFrame::kName = "gridmap";
+const char* const GridMapFrame::kLoggedName = "Logged in WSJT-X";
 
 namespace {
 
@@ -66,7 +68,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     : wxFrame(parent, wxID_ANY, _("Grid Map"), wxDefaultPosition,
               WindowSizeOnDisplay(wxSize(1180, 700), parent), wxDEFAULT_FRAME_STYLE, kName),
       m_model(std::string(RememberedHomeLocator().utf8_str())), m_result(result), m_reload(this),
-      m_work(this)
+      m_work(this), m_listenTimer(this), m_followTimer(this)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
@@ -81,6 +83,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_canvas = new GridMapCanvas(m_splitter);
     m_side = new GridMapSidePanel(m_splitter, m_model);
+    m_heardPanel = new HeardPanel(panel, m_heard);
     LayOutWindow(panel);
     CreateStatusBar(1);
     SetStatusText(MapHelpText());
@@ -95,6 +98,7 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     }
     m_model.ShowListCount(quorlan::ContentOfList(quorlan::TallyLocators(std::move(bytes))));
     ShowParts(quorlan::kAllParts);
+    BindListening();
     // The logs shown when the window was last closed, read again.
     ReadKeptLogs();
 }
@@ -118,6 +122,7 @@ void GridMapFrame::LayOutWindow(wxPanel* panel)
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_bar, 0, wxEXPAND);
     column->Add(m_splitter, 1, wxEXPAND);
+    column->Add(m_heardPanel, 0, wxEXPAND);
     panel->SetSizer(column);
     KeepControlsWhole(this, column);
     KeepSideWidth();
@@ -233,6 +238,8 @@ wxStatusBar* GridMapFrame::OnCreateStatusBar(int number, long style, wxWindowID 
 
 GridMapFrame::~GridMapFrame()
 {
+    // WSJT-X's list keeps no colour of ours once the window is gone.
+    ClearHighlights();
     if (m_result)
         m_result->Unbind(wxEVT_TEXT, &GridMapFrame::OnResultChanged, this);
 }
@@ -269,15 +276,24 @@ void GridMapFrame::ShowParts(unsigned parts)
             m_canvas->OutlineSquare(static_cast<std::uint32_t>(chosen));
     }
     if (parts & (quorlan::kHomePart | quorlan::kModePart | quorlan::kSquaresPart))
-        m_canvas->ShowMarks({m_model.Home(), Text(m_model.CountsWhat()), wxString(),
-                             m_model.Needs(), m_model.ShowsLogs()});
+        m_canvas->ShowMarks({m_model.Home(),
+                             Text(m_model.CountsWhat()),
+                             wxString(),
+                             m_model.Needs(),
+                             m_model.ShowsLogs(),
+                             {}});
+    // The stations heard, judged by the logs, the award and the home shown.
+    if (parts &
+        (quorlan::kHomePart | quorlan::kModePart | quorlan::kSquaresPart | quorlan::kProgressPart))
+        JudgeHeard();
 }
 
 std::vector<std::intptr_t> GridMapFrame::LayoutInputs() const
 {
     std::vector<std::intptr_t> inputs = LayoutInputsOf(*m_bar->GetParent());
     for (const wxWindow* panel :
-         {static_cast<const wxWindow*>(m_bar), static_cast<const wxWindow*>(m_side)}) {
+         {static_cast<const wxWindow*>(m_bar), static_cast<const wxWindow*>(m_side),
+          static_cast<const wxWindow*>(m_heardPanel)}) {
         const std::vector<std::intptr_t> more = LayoutInputsOf(*panel);
         inputs.insert(inputs.end(), more.begin(), more.end());
     }

@@ -17,8 +17,11 @@
 // (GridMapCanvas) and the lists beside it (GridMapSidePanel).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <wx/frame.h>
@@ -28,6 +31,8 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "io/UdpSocket.h"
+#include "map/HeardStations.h"
 #include "map/ListCounting.h"
 #include "map/LogLoading.h"
 #include "map/MapModel.h"
@@ -35,12 +40,16 @@
 class GridMapBar;
 class GridMapCanvas;
 class GridMapSidePanel;
+class HeardPanel;
 
 class GridMapFrame : public wxFrame
 {
 public:
     // The window's name, by which the main window finds it again.
     static const char* const kName;
+    // What the logs shown call the contacts logged in WSJT-X while it is
+    // listened to.
+    static const char* const kLoggedName;
     // The map window that `parent` opened, if there is one.
     static GridMapFrame* Of(wxWindow* parent);
 
@@ -71,6 +80,15 @@ public:
     // area waits to be counted, and no log is being read.
     bool IsUpToDate() const;
 
+    // Listens to WSJT-X or JTDX at the address its field holds, as a click
+    // on Listen to WSJT-X does; false, said in the status line, where it
+    // cannot. Stops listening.
+    bool StartListening();
+    void StopListening();
+    bool IsListening() const { return m_socket.IsOpen(); }
+    // How many datagrams came that were no message of theirs, or cut short.
+    std::uint64_t NotMessages() const { return m_notMessages; }
+
 protected:
     // The status bar keeps a screen reader told of its texts.
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
@@ -82,6 +100,8 @@ protected:
     wxSplitterWindow* m_splitter;
     GridMapCanvas* m_canvas;
     GridMapSidePanel* m_side;
+    HeardPanel* m_heardPanel;
+    quorlan::HeardStations m_heard;
 
 private:
     void LayOutWindow(wxPanel* panel);
@@ -132,6 +152,10 @@ private:
     // The loading is over, said how: the logs shown, or what was shown kept
     // and the reason said.
     void EndLoading(quorlan::LoadStage stage);
+    // The rest of log `log` read (what its logger added, or a contact
+    // logged in WSJT-X): shown as part of it.
+    void ShowRestRead(const quorlan::LogLoading& loading, std::shared_ptr<quorlan::LogTally> logs,
+                      std::size_t log);
     void SayNotALog(const wxString& path) const;
     // Whether the user lets another station's log join those shown: asked
     // where the log added says it is of a station none of them is of.
@@ -148,6 +172,30 @@ private:
     // The list of the logs shown, from which one may be removed.
     void OnLogsButton();
 
+    // Listening (GridMapListen.cpp): what came since the last look, the
+    // rows and marks of the stations heard, judged anew where the logs or
+    // the award changed; a row chosen framed, one answered with a Reply;
+    // the calls needed coloured in WSJT-X's list, or no longer.
+    void BindListening();
+    void OnListenClicked();
+    void OnListenTimer();
+    void Hear(const quorlan::WsjtxMessage& message, bool& changed);
+    void ShowHeard();
+    void JudgeHeard();
+    void FrameHeard(std::size_t row);
+    void AnswerHeard(std::size_t row);
+    void HighlightNeeded();
+    void ClearHighlights();
+    // A contact logged in WSJT-X (its ADIF), counted in the logs shown as a
+    // log of its own, "Logged in WSJT-X", that grows with each.
+    void CountLogged(const std::string& adif, const std::string& call);
+    void LogPendingQsos();
+    // The shown logs' files looked at again: the rest of one that grew
+    // read, one that shrank or was replaced read again whole.
+    void FollowLogs();
+    bool ReadRestOf(std::size_t log);
+    void StartNextLogged();
+
     quorlan::GridMapModel m_model;
     wxWeakRef<wxTextCtrl> m_result;
     // The list being counted, or the log being read, if any: never both.
@@ -157,6 +205,22 @@ private:
     // The files of the logs shown, in the order they came; those still to
     // be read again, and what to say of them once they are.
     std::vector<wxString> m_logPaths;
+    // Of each log shown, in the same order: how much of its file was read,
+    // and which file it was (what the system calls it), so that one that
+    // grows is read on from there, and one replaced read again.
+    struct ReadSoFar
+    {
+        std::uint64_t bytes = 0;
+        std::uint64_t lines = 0;
+        std::uint64_t device = 0;
+        std::uint64_t id = 0;
+    };
+    std::vector<ReadSoFar> m_logReads;
+    // Where the log being read is the rest of a log shown: its place.
+    int m_loadingContinues = -1;
+    // What the status line says once the log being read is shown, in place
+    // of the map's help.
+    wxString m_loadingNote;
     std::vector<wxString> m_toReadAgain;
     bool m_readingAgain = false;
     wxString m_readAgainNotes;
@@ -172,6 +236,32 @@ private:
     int m_sideLeast = 0;
     // What the controls were last laid out for.
     std::vector<std::intptr_t> m_laidOutFor;
+    // Listening: the socket, who sent the last message, when anything was
+    // last heard from it and whether its silence was said; the calls
+    // coloured in its list; the ADIF of the contacts logged in it while
+    // listening, those still to be counted, and the QSO Logged messages
+    // waiting for the Logged ADIF that says the same more fully.
+    quorlan::UdpSocket m_socket;
+    quorlan::UdpPeer m_sender;
+    bool m_heardSender = false;
+    std::chrono::steady_clock::time_point m_lastHeard;
+    bool m_quietSaid = false;
+    std::uint64_t m_notMessages = 0;
+    std::set<std::string> m_highlighted;
+    std::string m_logged;
+    std::vector<std::pair<std::string, std::string>> m_toCount;
+    struct PendingQso
+    {
+        std::chrono::steady_clock::time_point heard;
+        quorlan::WsjtxMessage message;
+    };
+    std::vector<PendingQso> m_pendingQsos;
+    // What the heard rows were judged against last.
+    const void* m_judgedLogs = nullptr;
+    const void* m_judgedAward = nullptr;
+    std::string m_judgedHome;
+    wxTimer m_listenTimer;
+    wxTimer m_followTimer;
     // A new list is shown whole: the next count after the area was emptied,
     // as a run empties it first, or a log opened.
     bool m_frameNext = true;

@@ -13,6 +13,7 @@
 
 #include "extract/Locator.h"
 #include "io/FileBytes.h"
+#include "io/FileSystem.h"
 #include "log/LogFormats.h"
 #include "mapwindow/GridMapFrame.h"
 #include "mapwindow/LogsDialog.h"
@@ -63,7 +64,7 @@ bool GridMapFrame::OpenLog(const wxString& path, bool add)
 {
     // A log shown already added again would say its contacts are in two
     // logs: it is shown as it is.
-    if (add && m_model.ShowsLogs()) {
+    if (add && m_model.ShowsLogs() && !path.empty()) {
         for (const wxString& shown : m_logPaths) {
             if (wxFileName(shown).SameAs(wxFileName(path))) {
                 SetStatusText(wxString::Format(_("\"%s\" is shown already"), path));
@@ -72,9 +73,16 @@ bool GridMapFrame::OpenLog(const wxString& path, bool add)
         }
     }
     const NamedAction reading(wxString::Format(_("reading the log \"%s\""), path));
-    auto file = std::make_unique<LogFile>();
-    if (!file->Open(path))
-        return false;
+    // No path: the contacts logged in WSJT-X while listening, read again.
+    std::unique_ptr<quorlan::LogSource> source;
+    if (path.empty()) {
+        source = std::make_unique<quorlan::TextLogSource>(m_logged);
+    } else {
+        auto file = std::make_unique<LogFile>();
+        if (!file->Open(path))
+            return false;
+        source = std::move(file);
+    }
     quorlan::LoadOptions options;
     if (add && m_model.ShowsLogs()) {
         options.joins = m_model.SharedLogs();
@@ -84,7 +92,9 @@ bool GridMapFrame::OpenLog(const wxString& path, bool add)
     }
     options.homeOnly = m_model.HomeOnly();
     auto loading = std::make_unique<quorlan::LogLoading>(
-        std::move(file), std::string(wxFileName(path).GetFullName().utf8_str()),
+        std::move(source),
+        path.empty() ? std::string(GridMapFrame::kLoggedName)
+                     : std::string(wxFileName(path).GetFullName().utf8_str()),
         std::move(options));
     // The first piece tells what the file is: one that is no log is said so
     // at once, and the map goes on showing what it showed.
@@ -101,6 +111,8 @@ bool GridMapFrame::OpenLog(const wxString& path, bool add)
     m_counting.reset();
     m_loading = std::move(loading);
     m_loadingPath = path;
+    m_loadingContinues = -1;
+    m_loadingNote.clear();
     m_work.StartOnce(1);
     return true;
 }
@@ -133,9 +145,12 @@ void GridMapFrame::LoadAPiece()
 void GridMapFrame::EndLoading(quorlan::LoadStage stage)
 {
     std::unique_ptr<quorlan::LogLoading> loading = std::move(m_loading);
-    SetStatusText(MapHelpText());
+    const int continues = m_loadingContinues;
+    m_loadingContinues = -1;
+    SetStatusText(m_loadingNote.empty() ? MapHelpText() : m_loadingNote);
+    m_loadingNote.clear();
     if (stage != quorlan::LoadStage::Ready) {
-        if (stage == quorlan::LoadStage::NotALog)
+        if (stage == quorlan::LoadStage::NotALog && continues < 0)
             SayNotALog(m_loadingPath);
         // The Result area's list again, as it was before the file was
         // opened.
@@ -146,8 +161,12 @@ void GridMapFrame::EndLoading(quorlan::LoadStage stage)
         return;
     }
     std::shared_ptr<quorlan::LogTally> logs = loading->TakeLogs();
+    if (continues >= 0) {
+        ShowRestRead(*loading, std::move(logs), static_cast<std::size_t>(continues));
+        return;
+    }
     const bool joined = loading->Joins() && m_model.ShowsLogs();
-    if (joined && !m_readingAgain && !MayJoinStation(logs->Log())) {
+    if (joined && !m_readingAgain && !m_loadingPath.empty() && !MayJoinStation(logs->Log())) {
         SetStatusText(wxString::Format(_("\"%s\" was not added: it is another station's log"),
                                        m_loadingPath));
         return;
@@ -161,13 +180,40 @@ void GridMapFrame::EndLoading(quorlan::LoadStage stage)
     if (!joined)
         m_frameNext = true;
     ShowParts(m_model.ShowLogs(std::move(logs), joined, loading->Home()));
-    if (joined)
-        m_logPaths.push_back(m_loadingPath);
-    else
-        m_logPaths = {m_loadingPath};
+    ReadSoFar read{loading->BytesRead(), loading->LinesRead()};
+    quorlan::fsys::Status status;
+    quorlan::fsys::Failure failure;
+    if (!m_loadingPath.empty() && quorlan::fsys::StatusOf(m_loadingPath, status, failure)) {
+        read.device = status.device;
+        read.id = status.id;
+    }
+    if (!joined) {
+        m_logPaths.clear();
+        m_logReads.clear();
+    }
+    m_logPaths.push_back(m_loadingPath);
+    m_logReads.push_back(read);
     KeepLogsShown();
     if (m_readingAgain)
         ReadNextLog();
+    else
+        StartNextLogged();
+}
+
+void GridMapFrame::ShowRestRead(const quorlan::LogLoading& loading,
+                                std::shared_ptr<quorlan::LogTally> logs, std::size_t log)
+{
+    // What a logger was writing as it was read is said, not shown in a box
+    // that would stop the user at every contact.
+    if (!loading.Problems().empty())
+        SetStatusText(wxString::FromUTF8(loading.Problems().front()));
+    ShowParts(m_model.ShowLogs(std::move(logs), true, loading.Home()));
+    if (log < m_logReads.size()) {
+        m_logReads[log].bytes = m_logPaths[log].empty() ? m_logged.size() : loading.BytesRead();
+        m_logReads[log].lines += loading.LinesRead();
+    }
+    KeepLogsShown();
+    StartNextLogged();
 }
 
 bool GridMapFrame::MayJoinStation(const quorlan::ContactLog& joined) const
@@ -194,8 +240,12 @@ bool GridMapFrame::MayJoinStation(const quorlan::ContactLog& joined) const
 void GridMapFrame::KeepLogsShown() const
 {
     wxString kept;
-    for (const wxString& path : m_logPaths)
-        kept += path + "\t" + FileStamp(path) + "\n";
+    // (Not the contacts logged while listening: WSJT-X's own log keeps
+    // them.)
+    for (const wxString& path : m_logPaths) {
+        if (!path.empty())
+            kept += path + "\t" + FileStamp(path) + "\n";
+    }
     KeepSetting(kLogsKey, kept);
 }
 
@@ -232,6 +282,7 @@ void GridMapFrame::ReadLogsAgain(std::vector<wxString> paths, wxString notes)
     m_readAgainNotes = std::move(notes);
     m_readingAgain = true;
     m_logPaths.clear();
+    m_logReads.clear();
     ReadNextLog();
 }
 
@@ -284,6 +335,7 @@ void GridMapFrame::ShowResultArea()
     m_toReadAgain.clear();
     m_readingAgain = false;
     m_logPaths.clear();
+    m_logReads.clear();
     KeepLogsShown();
     // The area's last count, where the map is now, until it is counted
     // again; that count is shown whole.

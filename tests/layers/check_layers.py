@@ -17,7 +17,7 @@ import sys
 
 top = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
 top = os.path.abspath(top)
-folders = ["text", "extract", "log", "map", "io", "ui", "mapwindow", "app"]
+folders = ["text", "extract", "log", "live", "map", "io", "ui", "mapwindow", "app"]
 outside = {"quorlan_toolkit": "toolkit"}
 problems = []
 

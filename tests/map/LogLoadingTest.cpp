@@ -12,6 +12,7 @@
 #include <string>
 
 #include "map/LogLoading.h"
+#include "map/MapLists.h"
 #include "support/ListsCsv.h"
 
 namespace {
@@ -175,6 +176,47 @@ TEST(LogLoadingTest, ALogJoinedToThoseShownIsCountedWithThem)
     EXPECT_EQ(logs->Log().files, (std::vector<std::string>{"first.adi", "second.adi"}));
     // W0AA to W2AA are in both, at the same time: counted once.
     EXPECT_EQ(logs->Contacts(), 5u);
+    EXPECT_EQ(shown->Contacts(), 5u) << "the logs shown were changed";
+}
+
+TEST(LogLoadingTest, TheRestOfALogShownIsJoinedAsThatLogsOwn)
+{
+    // What a logger appended to first.adi since it was read, its header
+    // long gone: a new contact, and one logged again a minute later.
+    const std::string log = LogOf(5);
+    auto shown = std::make_shared<quorlan::LogTally>(
+        quorlan::MergedLogs({quorlan::ReadContactLog(log), quorlan::ReadContactLog(LogOf(2))},
+                            {"first.adi", "second.adi"}));
+    const std::uint64_t lines =
+        static_cast<std::uint64_t>(std::count(log.begin(), log.end(), '\n'));
+    const std::string rest =
+        "<CALL:4>W7AA<QSO_DATE:8>20240602<TIME_ON:4>1200<BAND:2>6m<GRIDSQUARE:4>EM12<EOR>\n"
+        "<CALL:4>W4AA<QSO_DATE:8>20240601<TIME_ON:4>0001<BAND:2>6m<GRIDSQUARE:4>FN44<EOR>\n";
+    quorlan::LoadOptions options{shown, "EM10", false};
+    options.continues = 0;
+    options.format = quorlan::LogFormat::Adif;
+    options.linesBefore = lines;
+    quorlan::LogLoading rested(std::make_unique<BytesSource>(rest, 7), "first.adi", options);
+    StepToTheEnd(rested);
+    ASSERT_EQ(rested.Stage(), LoadStage::Ready);
+    EXPECT_EQ(rested.BytesRead(), rest.size());
+    EXPECT_EQ(rested.LinesRead(), 2u);
+    const std::shared_ptr<quorlan::LogTally> logs = rested.TakeLogs();
+    const quorlan::ContactLog& joined = logs->Log();
+    EXPECT_EQ(joined.files, (std::vector<std::string>{"first.adi", "second.adi"}));
+    EXPECT_EQ(logs->Contacts(), 6u);
+    // Logged twice in one file, not in two.
+    EXPECT_EQ(joined.relogged, 1u);
+    EXPECT_EQ(joined.repeated, 2u);
+    const auto added =
+        std::find_if(joined.contacts.begin(), joined.contacts.end(),
+                     [&](const quorlan::Contact& c) { return joined.CallOf(c) == "W7AA"; });
+    ASSERT_NE(added, joined.contacts.end());
+    EXPECT_EQ(added->file, 0);
+    EXPECT_EQ(added->line, lines + 1);
+    const quorlan::LogRows rows = quorlan::LogsOf(joined);
+    ASSERT_EQ(rows.rows.size(), 2u);
+    EXPECT_EQ(rows.rows[0].contacts, 7u) << "five read first, two after";
     EXPECT_EQ(shown->Contacts(), 5u) << "the logs shown were changed";
 }
 
