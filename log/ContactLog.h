@@ -213,11 +213,16 @@ struct ContactLog
 std::vector<std::string> StationsOf(const ContactLog::FileFacts* first,
                                     const ContactLog::FileFacts* last);
 
-// Contacts by where they are in the logs read together, file then line:
-// no two copies are in one place.
+// Contacts by where they are in the logs read together: file, line, and on
+// one line (ADIF may hold a whole log on one) in the order read, which
+// their calls keep in the pool. No two copies are in one place.
 inline bool ByPlaceInLogs(const Contact& a, const Contact& b)
 {
-    return a.file < b.file || (a.file == b.file && a.line < b.line);
+    if (a.file != b.file)
+        return a.file < b.file;
+    if (a.line != b.line)
+        return a.line < b.line;
+    return a.callAt < b.callAt;
 }
 
 // The station a call is of: its longest part between slashes ("GW0POA" of

@@ -50,7 +50,7 @@ HeardPanel::HeardPanel(wxWindow* parent, const quorlan::HeardStations& heard)
 
     m_table->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent& event) {
         const long row = m_table->RowOf(event.GetItem());
-        if (row < 0 || static_cast<std::size_t>(row) >= m_heard.Count())
+        if (m_showing || row < 0 || static_cast<std::size_t>(row) >= m_heard.Count())
             return;
         m_chosenCall = m_heard.Rows()[static_cast<std::size_t>(row)].call;
         if (m_chosen)
@@ -65,13 +65,19 @@ HeardPanel::HeardPanel(wxWindow* parent, const quorlan::HeardStations& heard)
 
 void HeardPanel::ShowRows()
 {
+    // A row the table makes current as its rows change is chosen by
+    // nobody: the map stays where it is.
+    m_showing = true;
     m_table->ShowList();
+    m_showing = false;
     if (m_chosenCall.empty())
         return;
     const auto& rows = m_heard.Rows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (rows[row].call == m_chosenCall) {
+            m_showing = true;
             m_table->SelectRow(row);
+            m_showing = false;
             return;
         }
     }

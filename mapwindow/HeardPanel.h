@@ -48,6 +48,7 @@ private:
     wxStaticText* m_tableLabel;
     // The call of the row chosen, kept chosen as the rows move.
     std::string m_chosenCall;
+    bool m_showing = false;
     std::function<void(std::size_t)> m_chosen;
     std::function<void(std::size_t)> m_answered;
 };

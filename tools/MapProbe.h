@@ -8,6 +8,7 @@
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/GridMapFrame.h"
 #include "mapwindow/GridMapSidePanel.h"
+#include "mapwindow/HeardPanel.h"
 
 class MapProbe : public GridMapFrame
 {
@@ -25,6 +26,7 @@ public:
     const quorlan::MapContent& Content() const { return *Model().Content(); }
     const quorlan::MapView& View() const { return m_canvas->View(); }
     const quorlan::LogTally* LogShown() const { return Model().Logs(); }
+    const quorlan::HeardStations& Heard() const { return m_heard; }
 
     using GridMapFrame::m_canvas;
     using GridMapFrame::m_splitter;
@@ -57,4 +59,8 @@ public:
     wxStaticText* const m_contactsLabel = m_side->m_contactsLabel;
     TextTable* const m_contactsTable = m_side->m_contactsTable;
     wxButton* const m_saveList = m_side->m_saveList;
+    wxCheckBox* const m_listen = m_heardPanel->m_listen;
+    wxTextCtrl* const m_address = m_heardPanel->m_address;
+    wxCheckBox* const m_highlight = m_heardPanel->m_highlight;
+    TextTable* const m_heardTable = m_heardPanel->m_table;
 };

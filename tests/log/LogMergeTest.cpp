@@ -3,6 +3,7 @@
 // the contacts of a log as CSV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,34 @@ TEST(LogMergeTest, TheSameContactInTwoLogsCountsOnceWithWhatEitherSays)
     EXPECT_EQ(one.contacts.size(), 3u);
     EXPECT_EQ(one.relogged, 3u);
     EXPECT_EQ(one.repeated, 0u);
+}
+
+TEST(LogMergeTest, ALogOnOneLineKeepsEveryContactWhenAnotherIsAddedToItsJoinedOnes)
+{
+    // A logger that writes no line breaks: every record on line 1, one of
+    // them (W1AW) joined with LoTW's copy.
+    std::string oneLine = kLogger;
+    oneLine.erase(std::remove(oneLine.begin(), oneLine.end(), '\n'), oneLine.end());
+    const ContactLog joined =
+        quorlan::MergedLogs({quorlan::ReadContactLog(oneLine), quorlan::ReadContactLog(kLotw)},
+                            {"one.adi", "lotw.adi"});
+    ASSERT_EQ(joined.contacts.size(), 6u);
+    // Another log added: K2XX and K3YY, on W1AW's line, are there still.
+    const ContactLog again = quorlan::MergedLogs(
+        {joined, quorlan::ReadContactLog("<EOH><CALL:4>K9QQ<QSO_DATE:8>20240603<BAND:2>2m<EOR>")},
+        {std::string(), "more.adi"});
+    EXPECT_EQ(again.contacts.size(), 7u);
+    std::vector<std::string> lines = Lines(again);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "K2XX 2m FT8 FN20 confirmed lotw.adi:4",
+                         "K2XX 2m FT8 FN20 one.adi:1",
+                         "K3YY 2m CW FM19 confirmed lotw.adi:5",
+                         "K3YY 6m CW FM19 one.adi:1",
+                         "K4ZZ 2m FT8 EM95 confirmed lotw.adi:6",
+                         "K9QQ 2m  - more.adi:1",
+                         "W1AW 2m FT8 FN31PR confirmed lotw.adi:3",
+                     }));
 }
 
 } // namespace
