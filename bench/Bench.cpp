@@ -86,6 +86,8 @@
 #include "io/ByteText.h"
 #include "io/FileBytes.h"
 #include "io/SafeSave.h"
+#include "io/UdpSocket.h"
+#include "live/WsjtxMessages.h"
 #include "log/ContactLog.h"
 #include "map/GridTally.h"
 #include "mapwindow/GridMapCanvas.h"
@@ -98,6 +100,7 @@
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 #include "ui/TextAreaTuning.h"
+#include "ui/TextTable.h"
 
 namespace {
 
@@ -797,6 +800,106 @@ int MapAdd(int count, char** paths)
     return 0;
 }
 
+// A Decode datagram as WSJT-X sends one: `text` heard at `timeMs`.
+std::string DecodeDatagram(const std::string& text, std::uint32_t timeMs, std::int32_t snr)
+{
+    return quorlan::WsjtxDatagram(quorlan::kWsjtxDecode, "WSJT-X")
+        .Bool(true)
+        .U32(timeMs)
+        .I32(snr)
+        .Double(0.1)
+        .U32(1200)
+        .Utf8("~")
+        .Utf8(text)
+        .Bool(false)
+        .Bool(false)
+        .Bytes();
+}
+
+// A CQ from one of 5,000 calls, each in a square of its own.
+std::string CqOf(std::size_t station)
+{
+    const char field[] = {static_cast<char>('A' + station % 18),
+                          static_cast<char>('A' + station / 18 % 18),
+                          static_cast<char>('0' + station / 324 % 10),
+                          static_cast<char>('0' + station / 3240 % 10), '\0'};
+    return "CQ K" + std::to_string(station) + "Q " + field;
+}
+
+// The map window showing the log at FILE, listening as WSJT-X sends to it:
+// from a Decode datagram sent until its row is in the heard table (the
+// middle and the slowest of 50); then a minute of 1,000 decodes a second,
+// the longest the window was held meanwhile (the longest gap between the
+// beats of a 5 ms timer) and the memory it took, beside the slowest change
+// of band.
+int MapListen(bool, const char* path)
+{
+    BenchFrame* frame = nullptr;
+    MapProbe* map = EmptyMapShown(frame);
+    ShowLog(map, path, false);
+    quorlan::UdpSocket wsjtx;
+    std::string error;
+    std::mt19937 random(11);
+    std::uint16_t port = 0;
+    for (int tries = 0; tries < 100 && !map->IsListening(); ++tries) {
+        port = static_cast<std::uint16_t>(20000 + random() % 30000);
+        map->m_address->SetValue("127.0.0.1:" + std::to_string(port));
+        map->StartListening();
+    }
+    if (!map->IsListening() ||
+        !wsjtx.Listen({0x7F000001, static_cast<std::uint16_t>(port + 1)}, error)) {
+        std::fprintf(stderr, "cannot listen: %s\n", error.c_str());
+        return 1;
+    }
+    const quorlan::UdpPeer to{0x7F000001, port};
+    TextTable* table = map->m_heardTable;
+    std::vector<double> latencies;
+    for (std::size_t n = 0; n < 50; ++n) {
+        const std::string call = "K" + std::to_string(n) + "Q";
+        const auto sent = Clock::now();
+        wsjtx.Send(to, DecodeDatagram(CqOf(n), static_cast<std::uint32_t>(n) * 15000, -10));
+        PumpUntil([&] { return table->RowCount() > 0 && table->CellShown(0, 0) == call; }, 5);
+        latencies.push_back(MillisecondsSince(sent));
+        PumpFor(20);
+    }
+    std::sort(latencies.begin(), latencies.end());
+
+    ChangeTimes band;
+    for (unsigned entry = 0; entry < map->m_band->GetCount(); ++entry)
+        band = Slower(band, ChooseAndShow(map, map->m_band, static_cast<int>(entry)));
+    ChooseAndShow(map, map->m_band, 0);
+
+    // A minute of 1,000 decodes a second: ten every 10 ms, a new period
+    // every 15 s.
+    PumpFor(200);
+    const bool reset = ResetPeak();
+    const long before = PeakSinceResetKilobytes();
+    HeldWatch held;
+    held.Restart();
+    const auto start = Clock::now();
+    std::uint64_t sent = 0;
+    while (MillisecondsSince(start) < 60000) {
+        const auto timeMs = static_cast<std::uint32_t>(MillisecondsSince(start) / 15000) * 15000;
+        for (int i = 0; i < 10; ++i, ++sent)
+            wsjtx.Send(to, DecodeDatagram(CqOf(random() % 5000), timeMs,
+                                          -20 + static_cast<int>(random() % 30)));
+        PumpFor(10);
+    }
+    PumpFor(300);
+    held.Stop();
+    std::printf("map_listen contacts=%llu decode_to_row_median_ms=%.1f decode_to_row_max_ms=%.1f "
+                "band_change_max_ms=%.1f burst_decodes=%llu burst_longest_block_ms=%.1f "
+                "rows=%zu before_kb=%ld burst_peak_kb=%ld peak_reset=%d not_messages=%llu\n",
+                static_cast<unsigned long long>(ContactsShown(map)),
+                latencies[latencies.size() / 2], latencies.back(), band.Total(),
+                static_cast<unsigned long long>(sent), held.Longest(), table->RowCount(), before,
+                PeakSinceResetKilobytes(), reset ? 1 : 0,
+                static_cast<unsigned long long>(map->NotMessages()));
+    std::fflush(stdout);
+    frame->Destroy();
+    return 0;
+}
+
 // File > Quit (Alt+F4) once an Adif run on FILE has shown its result, while
 // the toolkit still has the text to lay out: from the command until the
 // program's event loop has ended and the toolkit is cleaned up, after which
@@ -934,6 +1037,10 @@ int main(int argc, char** argv)
         static char** paths = argv + 2;
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};
         return RunGui(4, args, [](bool, const char*) { return MapAdd(logs, paths); });
+    }
+    if (command == "map-listen" && argc == 3) {
+        char* args[] = {argv[0], argv[1], argv[1], argv[2]};
+        return RunGui(4, args, MapListen);
     }
     if (command == "map-read" && argc == 3) {
         char* args[] = {argv[0], argv[1], argv[1], argv[2]};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include <mstcpip.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
+
+// (After Winsock's own headers, whose types it uses.)
+#include <mswsock.h>
 
 namespace quorlan {
 namespace {
@@ -98,7 +100,7 @@ bool UdpSocket::Listen(const UdpPeer& at, std::string& error)
         return false;
     };
     u_long nonBlocking = 1;
-    if (ioctlsocket(socket, FIONBIO, &nonBlocking) != 0)
+    if (ioctlsocket(socket, static_cast<long>(FIONBIO), &nonBlocking) != 0)
         return fail();
     // An answer that reaches no one is reported as a reset of the next
     // read: it is no failure of listening.

@@ -103,6 +103,10 @@ protected:
     HeardPanel* m_heardPanel;
     quorlan::HeardStations m_heard;
 
+    // Asks WSJT-X to answer the decode of heard row `row`, as Enter on it
+    // does.
+    void AnswerHeard(std::size_t row);
+
 private:
     void LayOutWindow(wxPanel* panel);
     void BindControls();
@@ -183,7 +187,6 @@ private:
     void ShowHeard();
     void JudgeHeard();
     void FrameHeard(std::size_t row);
-    void AnswerHeard(std::size_t row);
     void HighlightNeeded();
     void ClearHighlights();
     // A contact logged in WSJT-X (its ADIF), counted in the logs shown as a

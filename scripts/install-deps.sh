@@ -21,7 +21,7 @@ for set in "$@"; do
                    desktop-file-utils appstream lintian strace acl util-linux
                    python3-pyatspi at-spi2-core dbus-daemon libatk-adaptor
                    clang libclang-rt-dev openbox python3
-                   clang-format-14 clang-tidy-14)
+                   clang-format-14 clang-tidy-14 wsjtx)
         ;;
     windows)
         packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64

@@ -28,6 +28,7 @@ public:
     const quorlan::LogTally* LogShown() const { return Model().Logs(); }
     const quorlan::HeardStations& Heard() const { return m_heard; }
 
+    using GridMapFrame::AnswerHeard;
     using GridMapFrame::m_canvas;
     using GridMapFrame::m_splitter;
 
