@@ -4,7 +4,7 @@
 # (on a virtual display) beside floor runs that put the same final texts into
 # equally configured controls with one call each.
 #
-#   bench/run.sh [quick|full|map-log|hostile|joined]
+#   bench/run.sh [quick|full|map-log|hostile|joined|listen]
 #                               quick: a 10 MB ADIF log (a few minutes);
 #                               full: also 100 MB, a 5 MB log on one line,
 #                               20 MB of noise and 50 MB of short lines
@@ -12,7 +12,10 @@
 #                               100 MB log of contacts read into the map;
 #                               hostile: logs that once held the reader
 #                               far longer than their size; joined: five
-#                               logs added one after another
+#                               logs added one after another; listen: the
+#                               map listening to WSJT-X, a decode's way to
+#                               its row and a minute of 1,000 decodes a
+#                               second
 #
 # The Windows build runs under Wine beside the Linux one, with its own table
 # and its ratios to the Linux figures. Wine is not Windows: its edit control
@@ -220,7 +223,36 @@ joined_table() {
 }
 
 ROUNDS=${ROUNDS:-3}
+listen_table() {
+    echo
+    echo "Listening to WSJT-X beside a 100 MB log (598,008 contacts) in the map window: from a Decode"
+    echo "datagram sent until its row is in the heard table (50 decodes), and a minute of 1,000 decodes a"
+    echo "second, beside the slowest change of band."
+    echo
+    echo "| build | decode to row, middle ms | slowest ms | band change ms | decodes in the minute | held ms | held / band change | memory before MB | peak in the minute MB |"
+    echo "|---|---|---|---|---|---|---|---|---|"
+    "$bench" generate contact-log-1 100 "$work/listen.adi"
+    local build figures
+    for build in "${builds[@]}"; do
+        figures=$(run_bench "$build" map-listen "$work/listen.adi" | grep '^map_listen')
+        printf "| %s | %.0f | %.0f | %.0f | %s | %.0f | **%s** | %.0f | %.0f |\n" "$build" \
+            "$(field decode_to_row_median_ms "$figures")" "$(field decode_to_row_max_ms "$figures")" \
+            "$(field band_change_max_ms "$figures")" "$(field burst_decodes "$figures")" \
+            "$(field burst_longest_block_ms "$figures")" \
+            "$(ratio "$(field burst_longest_block_ms "$figures")" "$(field band_change_max_ms "$figures")")" \
+            "$(awk "BEGIN { print $(field before_kb "$figures") / 1024 }")" \
+            "$(awk "BEGIN { print $(field burst_peak_kb "$figures") / 1024 }")"
+    done
+    rm -f "$work/listen.adi"
+}
+
 case "${1:-quick}" in
+    listen)
+        builds=(linux)
+        [[ "$skip_windows" == 1 ]] || builds+=(windows)
+        listen_table
+        exit 0
+        ;;
     hostile)
         hostile_table
         exit 0
@@ -237,7 +269,7 @@ case "${1:-quick}" in
         ;;
     quick) cases=("adif 10") ;;
     full) cases=("adif 10" "adif 100" "adif-one-line 5" "random 20" "short-lines 50") ;;
-    *) echo "usage: bench/run.sh [quick|full|map-log|hostile|joined]"; exit 2 ;;
+    *) echo "usage: bench/run.sh [quick|full|map-log|hostile|joined|listen]"; exit 2 ;;
 esac
 
 for c in "${cases[@]}"; do

@@ -38,7 +38,7 @@ HeardStations::HeardStations() = default;
 HeardStations::~HeardStations() = default;
 
 void HeardStations::JudgeBy(std::shared_ptr<const LogTally> logs, const Award* award,
-                            std::string home)
+                            const std::string& home)
 {
     m_logs = std::move(logs);
     m_award = award;

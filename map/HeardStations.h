@@ -72,7 +72,7 @@ public:
     // What the rows' squares are judged against: the logs shown (none: each
     // square heard is new), the award chosen (none), the home the distances
     // are from. Every row is judged again.
-    void JudgeBy(std::shared_ptr<const LogTally> logs, const Award* award, std::string home);
+    void JudgeBy(std::shared_ptr<const LogTally> logs, const Award* award, const std::string& home);
 
     // Takes a message: a Status gives the band and mode of the decodes that
     // follow, a Decode a row, a Clear empties the table. True where the rows

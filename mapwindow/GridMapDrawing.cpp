@@ -572,6 +572,10 @@ void DrawHeard(wxDC& dc, const MapView& view, const std::vector<HeardMark>& hear
         const int least = static_cast<int>(std::lround(8 * scale));
         const wxRect shown = rect.Inflate(std::max(0, (least - rect.width) / 2),
                                           std::max(0, (least - rect.height) / 2));
+        // Over a halo, so that it shows over a shade of its own colour.
+        dc.SetPen(wxPen(wxColour(0xFF, 0xFF, 0xFF, colour.Alpha()),
+                        width + static_cast<int>(std::lround(2 * scale))));
+        dc.DrawRectangle(shown);
         dc.SetPen(wxPen(colour, width));
         dc.DrawRectangle(shown);
     }

@@ -183,6 +183,10 @@ private:
     void BindListening();
     void OnListenClicked();
     void OnListenTimer();
+    // The table of the stations heard takes room of its own: the window
+    // grows by it as it is shown, as far as its screen has room, and
+    // gives that back as it goes.
+    void MakeRoomForHeard(bool shown);
     void Hear(const quorlan::WsjtxMessage& message, bool& changed);
     void ShowHeard();
     void JudgeHeard();
@@ -263,6 +267,7 @@ private:
     const void* m_judgedLogs = nullptr;
     const void* m_judgedAward = nullptr;
     std::string m_judgedHome;
+    int m_grownForHeard = 0;
     wxTimer m_listenTimer;
     wxTimer m_followTimer;
     // A new list is shown whole: the next count after the area was emptied,

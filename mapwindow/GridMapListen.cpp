@@ -6,6 +6,7 @@
 // shown as their loggers write them.
 #include <algorithm>
 
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/translation.h>
 
@@ -131,6 +132,7 @@ bool GridMapFrame::StartListening()
     m_judgedAward = nullptr;
     JudgeHeard();
     m_heardPanel->ShowTable(true);
+    MakeRoomForHeard(true);
     ShowHeard();
     LayOutControls();
     m_listenTimer.Start(kListenEveryMs);
@@ -148,9 +150,30 @@ void GridMapFrame::StopListening()
     m_heard.Clear();
     m_heardPanel->m_listen->SetValue(false);
     m_heardPanel->ShowTable(false);
+    MakeRoomForHeard(false);
     ShowHeard();
     LayOutControls();
     SetStatusText(_("Not listening to WSJT-X"));
+}
+
+void GridMapFrame::MakeRoomForHeard(bool shown)
+{
+    if (IsMaximized() || IsFullScreen())
+        return;
+    wxSize size = GetSize();
+    if (shown) {
+        const int display = wxDisplay::GetFromWindow(this);
+        const wxRect area =
+            wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+        const int room = std::max(0, std::min(m_heardPanel->TableHeight(),
+                                              area.GetBottom() - GetScreenRect().GetBottom()));
+        m_grownForHeard = room;
+        size.y += room;
+    } else {
+        size.y -= m_grownForHeard;
+        m_grownForHeard = 0;
+    }
+    SetSize(size);
 }
 
 void GridMapFrame::OnListenTimer()

@@ -91,6 +91,11 @@ void HeardPanel::ShowTable(bool shown)
     m_table->Show(shown);
 }
 
+int HeardPanel::TableHeight() const
+{
+    return m_table->GetMinSize().y + m_tableLabel->GetBestSize().y + FromDIP(10);
+}
+
 void HeardPanel::OnRowChosen(std::function<void(std::size_t row)> chosen)
 {
     m_chosen = std::move(chosen);

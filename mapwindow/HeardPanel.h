@@ -27,6 +27,8 @@ public:
     void ShowRows();
     // Shows the table of stations heard, or hides it (while not listening).
     void ShowTable(bool shown);
+    // How much higher the panel is with the table shown.
+    int TableHeight() const;
 
     // A row chosen (a click, the arrow keys), and one answered (a double
     // click, Enter): its index in the model's rows.

@@ -35,9 +35,10 @@ cmake -DINPUT=data/awards/ffma-grids.txt -DOUTPUT=build-fuzz/generated/AwardSqua
 declare -A sources=(
     [extraction]="$plain tests/fuzz/ExtractionFuzzer.cpp"
     [text]="$plain tests/fuzz/TextFuzzer.cpp"
-    [log]="$plain log/*.cpp map/*.cpp build-fuzz/generated/*.cpp tests/fuzz/LogFuzzer.cpp"
+    [log]="$plain log/*.cpp live/*.cpp map/*.cpp build-fuzz/generated/*.cpp tests/fuzz/LogFuzzer.cpp"
+    [wsjtx]="$plain log/*.cpp live/*.cpp map/*.cpp build-fuzz/generated/*.cpp tests/fuzz/WsjtxFuzzer.cpp"
 )
-declare -A longest=([extraction]=2048 [text]=24000 [log]=4096)
+declare -A longest=([extraction]=2048 [text]=24000 [log]=4096 [wsjtx]=8192)
 # The words a target's formats are made of, where it has them.
 declare -A dictionary=([log]=tests/fuzz/log.dict)
 

@@ -20,6 +20,7 @@
 #include "mapwindow/GridMapCanvas.h"
 #include "mapwindow/MapWindowTesting.h"
 #include "support/TestFiles.h"
+#include "ui/Settings.h"
 #include "ui/TextTable.h"
 
 using namespace testing_support;
@@ -269,6 +270,75 @@ TEST_F(GridMapListenTest, APortTakenOrAnAddressMistypedIsSaidAndNothingListens)
     Settle();
     EXPECT_FALSE(map->IsListening());
     EXPECT_TRUE(Status(map).StartsWith("\"localhost\" is no address to listen at")) << Status(map);
+}
+
+// What a Highlight Callsign datagram asks: the call, and whether it colours
+// it (or clears it).
+std::string HighlightOf(const std::string& datagram)
+{
+    if (datagram.size() < 26 || datagram[11] != 13)
+        return "no highlight";
+    const std::size_t length = static_cast<unsigned char>(datagram[25]);
+    const std::string call = datagram.substr(26, length);
+    return call + (datagram[26 + length] == 1 ? " coloured" : " cleared");
+}
+
+TEST_F(GridMapListenTest, NeededCallsAreColouredInWsjtxAndTheListeningIsKept)
+{
+    OpenSettingsFile(dir.File("settings.conf"));
+    MapProbe* map = ListeningMap();
+    ASSERT_NE(map, nullptr);
+    ClickAt(map->m_highlight, wxPoint(8, map->m_highlight->GetSize().y / 2));
+    Settle();
+    ASSERT_TRUE(map->m_highlight->GetValue());
+    SendRecording();
+    ASSERT_TRUE(WaitFor([&] { return map->m_heardTable->RowCount() == 4; }, 2.0));
+    // W3GHI's FN20 is new; K1ABC's square is confirmed, K2DEF's worked.
+    std::vector<std::string> asked;
+    std::string datagram;
+    quorlan::UdpPeer from;
+    WaitFor(
+        [&] {
+            while (m_wsjtx.Receive(datagram, from))
+                asked.push_back(HighlightOf(datagram));
+            return !asked.empty();
+        },
+        2.0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"W3GHI coloured"}));
+    // Turned off, the colour is taken back.
+    ClickAt(map->m_highlight, wxPoint(8, map->m_highlight->GetSize().y / 2));
+    Settle();
+    asked.clear();
+    WaitFor(
+        [&] {
+            while (m_wsjtx.Receive(datagram, from))
+                asked.push_back(HighlightOf(datagram));
+            return !asked.empty();
+        },
+        2.0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"W3GHI cleared"}));
+
+    // The window closed and opened again listens where it listened.
+    const wxString address = map->m_address->GetValue();
+    map->Close(true);
+    Settle();
+    ASSERT_TRUE(WaitFor([&] { return MapProbe::Of(frame.Get()) == nullptr; }));
+    map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsListening());
+    EXPECT_TRUE(map->m_listen->GetValue());
+    EXPECT_EQ(map->m_address->GetValue(), address);
+    EXPECT_FALSE(map->m_highlight->GetValue());
+    ClickAt(map->m_listen, wxPoint(8, map->m_listen->GetSize().y / 2));
+    Settle();
+    EXPECT_FALSE(map->IsListening());
+    map->Close(true);
+    Settle();
+    ASSERT_TRUE(WaitFor([&] { return MapProbe::Of(frame.Get()) == nullptr; }));
+    map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->IsListening()) << "turned off, it stays off";
+    CloseSettingsStore();
 }
 
 } // namespace
