@@ -85,6 +85,9 @@ GridMapFrame::GridMapFrame(wxWindow* parent, wxTextCtrl* result)
     m_side = new GridMapSidePanel(m_splitter, m_model);
     m_heardPanel = new HeardPanel(panel, m_heard);
     LayOutWindow(panel);
+    // The listening's controls below the map take room of their own, not
+    // the map's or the lists'.
+    GrowBy(m_heardPanel->GetBestSize().y);
     CreateStatusBar(1);
     SetStatusText(MapHelpText());
     BindControls();

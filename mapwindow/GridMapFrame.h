@@ -187,6 +187,9 @@ private:
     // grows by it as it is shown, as far as its screen has room, and
     // gives that back as it goes.
     void MakeRoomForHeard(bool shown);
+    // Makes the window `height` higher (lower, for less than 0), as far as
+    // its screen has room: how much it grew.
+    int GrowBy(int height);
     void Hear(const quorlan::WsjtxMessage& message, bool& changed);
     void ShowHeard();
     void JudgeHeard();

@@ -158,22 +158,26 @@ void GridMapFrame::StopListening()
 
 void GridMapFrame::MakeRoomForHeard(bool shown)
 {
-    if (IsMaximized() || IsFullScreen())
-        return;
-    wxSize size = GetSize();
     if (shown) {
-        const int display = wxDisplay::GetFromWindow(this);
-        const wxRect area =
-            wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-        const int room = std::max(0, std::min(m_heardPanel->TableHeight(),
-                                              area.GetBottom() - GetScreenRect().GetBottom()));
-        m_grownForHeard = room;
-        size.y += room;
+        m_grownForHeard = GrowBy(m_heardPanel->TableHeight());
     } else {
-        size.y -= m_grownForHeard;
+        GrowBy(-m_grownForHeard);
         m_grownForHeard = 0;
     }
-    SetSize(size);
+}
+
+int GridMapFrame::GrowBy(int height)
+{
+    if (IsMaximized() || IsFullScreen() || height == 0)
+        return 0;
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const int room = std::min(height, area.GetBottom() - GetScreenRect().GetBottom());
+    if (room == 0 || (height > 0 && room < 0))
+        return 0;
+    SetSize(GetSize() + wxSize(0, room));
+    return room;
 }
 
 void GridMapFrame::OnListenTimer()

@@ -7,6 +7,7 @@
 // messages changing nothing; a port taken said so.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
@@ -339,6 +340,29 @@ TEST_F(GridMapListenTest, NeededCallsAreColouredInWsjtxAndTheListeningIsKept)
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(map->IsListening()) << "turned off, it stays off";
     CloseSettingsStore();
+}
+
+TEST_F(GridMapListenTest, ALogShownThatGetsShorterOrIsReplacedIsReadAgainWhole)
+{
+    WriteBytes(dir.File("shown.adi"), kShownLog);
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    OpenLog(map, dir.File("shown.adi"));
+    ASSERT_EQ(map->LogShown()->Contacts(), 2u);
+    // Its logger writes it anew, shorter: K5YY's contact is gone.
+    const std::string log = kShownLog;
+    WriteBytes(dir.File("shown.adi"), log.substr(0, log.find("<CALL:4>K5YY")));
+    ASSERT_TRUE(WaitFor([&] { return map->LogShown()->Contacts() == 1; }, 3.0)) << Status(map);
+    EXPECT_EQ(Status(map), "\"shown.adi\" got shorter, and is read again");
+    // Another file put in its place, as long as the first or longer.
+    const std::string other = log + log.substr(log.find("<CALL:4>K5YY"));
+    WriteBytes(dir.File("other.adi"), other);
+    ASSERT_EQ(std::rename(dir.File("other.adi").c_str(), dir.File("shown.adi").c_str()), 0);
+    ASSERT_TRUE(WaitFor([&] { return Status(map).StartsWith("\"shown.adi\" was replaced"); }, 3.0))
+        << Status(map);
+    ASSERT_TRUE(WaitFor([&] { return map->IsUpToDate(); }, 3.0));
+    EXPECT_EQ(map->LogShown()->Contacts(), 2u) << "K5YY logged twice a moment apart counts once";
+    EXPECT_EQ(map->LogShown()->Log().relogged, 1u);
 }
 
 } // namespace
