@@ -869,8 +869,8 @@ int MapListen(bool, const char* path)
         band = Slower(band, ChooseAndShow(map, map->m_band, static_cast<int>(entry)));
     ChooseAndShow(map, map->m_band, 0);
 
-    // A minute of 1,000 decodes a second: ten every 10 ms, a new period
-    // every 15 s.
+    // A minute of 1,000 decodes a second, as many sent as milliseconds have
+    // passed, between rounds of the loop; a new period every 15 s.
     PumpFor(200);
     const bool reset = ResetPeak();
     const long before = PeakSinceResetKilobytes();
@@ -879,11 +879,12 @@ int MapListen(bool, const char* path)
     const auto start = Clock::now();
     std::uint64_t sent = 0;
     while (MillisecondsSince(start) < 60000) {
-        const auto timeMs = static_cast<std::uint32_t>(MillisecondsSince(start) / 15000) * 15000;
-        for (int i = 0; i < 10; ++i, ++sent)
+        const double now = MillisecondsSince(start);
+        const auto timeMs = static_cast<std::uint32_t>(now / 15000) * 15000;
+        for (; static_cast<double>(sent) < now; ++sent)
             wsjtx.Send(to, DecodeDatagram(CqOf(random() % 5000), timeMs,
                                           -20 + static_cast<int>(random() % 30)));
-        PumpFor(10);
+        PumpFor(5);
     }
     PumpFor(300);
     held.Stop();

@@ -365,4 +365,30 @@ TEST_F(GridMapListenTest, ALogShownThatGetsShorterOrIsReplacedIsReadAgainWhole)
     EXPECT_EQ(map->LogShown()->Log().relogged, 1u);
 }
 
+TEST_F(GridMapListenTest, AMulticastGroupIsSharedWithAnotherListener)
+{
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    const std::uint16_t port = FreePort();
+    const quorlan::UdpPeer group{0xEFFF0001, port}; // 239.255.0.1
+    map->m_address->SetValue("239.255.0.1:" + std::to_string(port));
+    ClickAt(map->m_listen, wxPoint(8, map->m_listen->GetSize().y / 2));
+    Settle();
+    ASSERT_TRUE(map->IsListening()) << Status(map);
+    // Another program listens to the same group and port beside it.
+    quorlan::UdpSocket other;
+    std::string error;
+    ASSERT_TRUE(other.Listen(group, error)) << error;
+    quorlan::UdpSocket wsjtx;
+    ASSERT_TRUE(wsjtx.Listen({kLoopback, FreePort()}, error));
+    if (!wsjtx.Send(group, Caught("decode-1.bin")))
+        GTEST_SKIP() << "this machine sends nothing to a multicast group";
+    ASSERT_TRUE(WaitFor([&] { return map->m_heardTable->RowCount() == 1; }, 2.0));
+    EXPECT_EQ(map->m_heardTable->CellShown(0, 0), "K1ABC");
+    std::string datagram;
+    quorlan::UdpPeer from;
+    EXPECT_TRUE(WaitFor([&] { return other.Receive(datagram, from); }, 2.0));
+    EXPECT_EQ(datagram, Caught("decode-1.bin"));
+}
+
 } // namespace
