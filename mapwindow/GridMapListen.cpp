@@ -17,6 +17,7 @@
 #include "mapwindow/GridMapDrawing.h"
 #include "mapwindow/GridMapFrame.h"
 #include "mapwindow/HeardPanel.h"
+#include "mapwindow/LogFileSource.h"
 #include "ui/Settings.h"
 
 namespace {
@@ -46,23 +47,6 @@ wxString Text(const std::string& utf8)
 {
     return wxString::FromUTF8(utf8);
 }
-
-// The rest of a log's file, from where it was read to.
-class FileRest : public quorlan::LogSource
-{
-public:
-    bool Open(const wxString& path, std::uint64_t from) { return m_file.OpenAfter(path, from); }
-
-    bool Read(char* into, std::size_t size, std::size_t& got) override
-    {
-        return m_file.Read(into, size, got);
-    }
-    std::uint64_t Size() const override { return m_file.SizeHint(); }
-    std::uint64_t Done() const override { return m_file.Done(); }
-
-private:
-    quorlan::FileInPieces m_file;
-};
 
 } // namespace
 
@@ -406,7 +390,7 @@ void GridMapFrame::FollowLogs()
 
 bool GridMapFrame::ReadRestOf(std::size_t log)
 {
-    auto rest = std::make_unique<FileRest>();
+    auto rest = std::make_unique<LogFileSource>();
     if (!rest->Open(m_logPaths[log], m_logReads[log].bytes))
         return false;
     const quorlan::LogTally* shown = m_model.Logs();

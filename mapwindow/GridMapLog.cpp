@@ -16,6 +16,7 @@
 #include "io/FileSystem.h"
 #include "log/LogFormats.h"
 #include "mapwindow/GridMapFrame.h"
+#include "mapwindow/LogFileSource.h"
 #include "mapwindow/LogsDialog.h"
 #include "text/Counts.h"
 #include "ui/ActionGuard.h"
@@ -41,23 +42,6 @@ wxString FileStamp(const wxString& path)
                               : wxString());
 }
 
-// A log's file, read a piece at a time.
-class LogFile : public quorlan::LogSource
-{
-public:
-    bool Open(const wxString& path) { return m_file.Open(path); }
-
-    bool Read(char* into, std::size_t size, std::size_t& got) override
-    {
-        return m_file.Read(into, size, got);
-    }
-    std::uint64_t Size() const override { return m_file.SizeHint(); }
-    std::uint64_t Done() const override { return m_file.Done(); }
-
-private:
-    quorlan::FileInPieces m_file;
-};
-
 } // namespace
 
 bool GridMapFrame::OpenLog(const wxString& path, bool add)
@@ -78,7 +62,7 @@ bool GridMapFrame::OpenLog(const wxString& path, bool add)
     if (path.empty()) {
         source = std::make_unique<quorlan::TextLogSource>(m_logged);
     } else {
-        auto file = std::make_unique<LogFile>();
+        auto file = std::make_unique<LogFileSource>();
         if (!file->Open(path))
             return false;
         source = std::move(file);

@@ -31,6 +31,19 @@ wait_until_shown() {
     done
 }
 elapsed_ms() { echo $((($(date +%s%N) - $1) / 1000000)); }
+# Whether what the map shows says WHAT within 2 s from now: THING is what
+# was just done, for the messages.
+counts_within_2s() {
+    local what=$1 thing=$2 since took
+    since=$(date +%s%N)
+    if wait_until_shown "$what" 5; then
+        took=$(elapsed_ms "$since")
+        echo "$thing counted $took ms after"
+        ((took <= 2000)) || fail "$thing counted only after $took ms"
+    else
+        fail "$thing is not counted: $(grep contacts "$dump")"
+    fi
+}
 
 port=$(python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 home=$work/home
@@ -113,28 +126,14 @@ logging=$(wait_for_window 20 'Log QSO') || fail "WSJT-X did not offer to log a Q
 sleep 0.5
 xdotool windowactivate --sync "$logging" 2>/dev/null
 xdotool key Return
-logged=$(date +%s%N)
-if wait_until_shown '^contacts 3$' 5; then
-    took=$(elapsed_ms "$logged")
-    echo "the contact logged in WSJT-X counted $took ms after it was logged"
-    ((took <= 2000)) || fail "the contact logged counted only after $took ms"
-else
-    fail "the contact logged in WSJT-X is not counted: $(grep contacts "$dump")"
-fi
+counts_within_2s '^contacts 3$' "the contact logged in WSJT-X"
 grep -q '<call:5>K1ABC' "$home/.local/share/WSJT-X/wsjtx_log.adi" || fail "WSJT-X logged no K1ABC"
 sleep 2
 shows '^contacts 3$' || fail "QSO Logged and Logged ADIF counted twice: $(grep contacts "$dump")"
 
 # Another program appends a record to the log shown.
 printf '%s\n' '<CALL:5>W3GHI<QSO_DATE:8>20270103<TIME_ON:4>0420<BAND:3>20m<MODE:3>FT8<GRIDSQUARE:4>FN20<EOR>' >>"$work/shown.adi"
-appended=$(date +%s%N)
-if wait_until_shown '^contacts 4$' 5; then
-    took=$(elapsed_ms "$appended")
-    echo "the record appended counted $took ms after it was written"
-    ((took <= 2000)) || fail "the record appended counted only after $took ms"
-else
-    fail "the record appended is not counted: $(grep contacts "$dump")"
-fi
+counts_within_2s '^contacts 4$' "the record appended"
 
 # A flood of random datagrams on the port: nothing changes, and the window
 # goes on writing what it shows.

@@ -43,6 +43,17 @@ std::string Caught(const std::string& name)
     return ReadBytes(DataFile("wsjtx-udp/" + name));
 }
 
+// What a Highlight Callsign datagram asks: the call, and whether it colours
+// it (or clears it).
+std::string HighlightOf(const std::string& datagram)
+{
+    if (datagram.size() < 26 || datagram[11] != 13)
+        return "no highlight";
+    const std::size_t length = static_cast<unsigned char>(datagram[25]);
+    const std::string call = datagram.substr(26, length);
+    return call + (datagram[26 + length] == 1 ? " coloured" : " cleared");
+}
+
 class GridMapListenTest : public MapWindowTest
 {
 protected:
@@ -105,6 +116,23 @@ protected:
     }
 
     static wxString Status(MapProbe* map) { return map->GetStatusBar()->GetStatusText(); }
+
+    // The Highlight Callsign datagrams WSJT-X was sent, once some came:
+    // each call, and whether it is coloured or cleared.
+    std::vector<std::string> HighlightsAsked()
+    {
+        std::vector<std::string> asked;
+        std::string datagram;
+        quorlan::UdpPeer from;
+        WaitFor(
+            [&] {
+                while (m_wsjtx.Receive(datagram, from))
+                    asked.push_back(HighlightOf(datagram));
+                return !asked.empty();
+            },
+            2.0);
+        return asked;
+    }
 
     std::uint16_t m_port = 0;
     quorlan::UdpSocket m_wsjtx;
@@ -273,17 +301,6 @@ TEST_F(GridMapListenTest, APortTakenOrAnAddressMistypedIsSaidAndNothingListens)
     EXPECT_TRUE(Status(map).StartsWith("\"localhost\" is no address to listen at")) << Status(map);
 }
 
-// What a Highlight Callsign datagram asks: the call, and whether it colours
-// it (or clears it).
-std::string HighlightOf(const std::string& datagram)
-{
-    if (datagram.size() < 26 || datagram[11] != 13)
-        return "no highlight";
-    const std::size_t length = static_cast<unsigned char>(datagram[25]);
-    const std::string call = datagram.substr(26, length);
-    return call + (datagram[26 + length] == 1 ? " coloured" : " cleared");
-}
-
 TEST_F(GridMapListenTest, NeededCallsAreColouredInWsjtxAndTheListeningIsKept)
 {
     OpenSettingsFile(dir.File("settings.conf"));
@@ -295,29 +312,11 @@ TEST_F(GridMapListenTest, NeededCallsAreColouredInWsjtxAndTheListeningIsKept)
     SendRecording();
     ASSERT_TRUE(WaitFor([&] { return map->m_heardTable->RowCount() == 4; }, 2.0));
     // W3GHI's FN20 is new; K1ABC's square is confirmed, K2DEF's worked.
-    std::vector<std::string> asked;
-    std::string datagram;
-    quorlan::UdpPeer from;
-    WaitFor(
-        [&] {
-            while (m_wsjtx.Receive(datagram, from))
-                asked.push_back(HighlightOf(datagram));
-            return !asked.empty();
-        },
-        2.0);
-    EXPECT_EQ(asked, (std::vector<std::string>{"W3GHI coloured"}));
+    EXPECT_EQ(HighlightsAsked(), (std::vector<std::string>{"W3GHI coloured"}));
     // Turned off, the colour is taken back.
     ClickAt(map->m_highlight, wxPoint(8, map->m_highlight->GetSize().y / 2));
     Settle();
-    asked.clear();
-    WaitFor(
-        [&] {
-            while (m_wsjtx.Receive(datagram, from))
-                asked.push_back(HighlightOf(datagram));
-            return !asked.empty();
-        },
-        2.0);
-    EXPECT_EQ(asked, (std::vector<std::string>{"W3GHI cleared"}));
+    EXPECT_EQ(HighlightsAsked(), (std::vector<std::string>{"W3GHI cleared"}));
 
     // The window closed and opened again listens where it listened.
     const wxString address = map->m_address->GetValue();
