@@ -91,12 +91,18 @@ sleep 3
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 5)) $((Y + 120)) click 1
 sleep 1
+# Presses KEYS in WSJT-X's main window, and gives the keyboard to the dialog
+# titled TITLE that they open.
+open_dialog() {
+    local keys=$1 title=$2 dialog
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers "$keys"
+    dialog=$(wait_for_window 20 "$title") || return 1
+    sleep 0.5
+    xdotool windowactivate --sync "$dialog" 2>/dev/null
+}
 # File > Open (Ctrl+O), the recording's path typed, Enter: it decodes it.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers ctrl+o
-opened=$(wait_for_window 20 '^Open File') || fail "WSJT-X's Open File dialog did not open"
-sleep 1
-xdotool windowactivate --sync "$opened" 2>/dev/null
+open_dialog ctrl+o '^Open File' || fail "WSJT-X's Open File dialog did not open"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 "$recording"
 xdotool key Return
@@ -111,20 +117,14 @@ for row in 'row K1ABC FN42 20m FT8 .* confirmed$' 'row K2DEF EM12 20m FT8 .* wor
            'row W3GHI FN20 20m FT8 .* new$' 'row W4JKL  20m FT8 '; do
     shows "$row" || fail "no heard row like: $row"
 done
-shows '^status New on 20m: FN20, W3GHI' || shows 'New on 20m: FN20, W3GHI' ||
-    grep -q 'FN20' "$dump" || fail "the new square was not said"
-cp "$dump" "$work/heard"
+shows '^status New on 20m: FN20, W3GHI$' || fail "the new square was not said: $(grep status "$dump")"
 
-# The map asks WSJT-X to answer K1ABC: its DX Call is K1ABC then, which
-# its Status says.
+# The map asks WSJT-X to answer K1ABC: its DX Call is K1ABC then (nothing
+# else puts it there).
 echo "answer K1ABC" >>"$dump.do"
 sleep 2
 # Log QSO (Alt+Q), and OK in its dialog.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers alt+q
-logging=$(wait_for_window 20 'Log QSO') || fail "WSJT-X did not offer to log a QSO (its DX call was not set)"
-sleep 0.5
-xdotool windowactivate --sync "$logging" 2>/dev/null
+open_dialog alt+q 'Log QSO' || fail "WSJT-X did not offer to log a QSO (its DX call was not set)"
 xdotool key Return
 counts_within_2s '^contacts 3$' "the contact logged in WSJT-X"
 grep -q '<call:5>K1ABC' "$home/.local/share/WSJT-X/wsjtx_log.adi" || fail "WSJT-X logged no K1ABC"
