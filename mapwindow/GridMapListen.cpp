@@ -132,6 +132,10 @@ void GridMapFrame::StopListening()
     m_listenTimer.Stop();
     m_socket.Close();
     m_heard.Clear();
+    // Nor is a log shown before kept alive for the judging.
+    m_heard.JudgeBy(nullptr, nullptr, std::string());
+    m_judgedLogs = nullptr;
+    m_judgedAward = nullptr;
     m_heardPanel->m_listen->SetValue(false);
     m_heardPanel->ShowTable(false);
     MakeRoomForHeard(false);
