@@ -110,6 +110,10 @@ public:
     // Whether this is the file that `status` describes: of its kind and,
     // where the status tells it, the very same file.
     bool IsSameFileAs(const Status& status) const;
+    // Which file it is, as the system knows it once it is open (on Windows
+    // too, where StatusOf cannot tell): another file put in its place since
+    // is another.
+    Status Identity() const { return {m_kind, m_device, m_id}; }
     // How many names the file has (hard links); 1 for everything else.
     unsigned LinkCount() const { return m_links; }
     // The size when it was opened: only a hint, files under /proc say 0 and

@@ -10,7 +10,6 @@
 #include <wx/filename.h>
 #include <wx/translation.h>
 
-#include "io/FileBytes.h"
 #include "io/FileSystem.h"
 #include "map/GridTally.h"
 #include "mapwindow/GridMapCanvas.h"

@@ -12,7 +12,6 @@
 #include <wx/translation.h>
 
 #include "extract/Locator.h"
-#include "io/FileBytes.h"
 #include "io/FileSystem.h"
 #include "log/LogFormats.h"
 #include "mapwindow/GridMapFrame.h"
@@ -165,9 +164,8 @@ void GridMapFrame::EndLoading(quorlan::LoadStage stage)
         m_frameNext = true;
     ShowParts(m_model.ShowLogs(std::move(logs), joined, loading->Home()));
     ReadSoFar read{loading->BytesRead(), loading->LinesRead()};
-    quorlan::fsys::Status status;
-    quorlan::fsys::Failure failure;
-    if (!m_loadingPath.empty() && quorlan::fsys::StatusOf(m_loadingPath, status, failure)) {
+    if (!m_loadingPath.empty()) {
+        const quorlan::fsys::Status status = IdentityOfFile(m_loadingPath);
         read.device = status.device;
         read.id = status.id;
     }

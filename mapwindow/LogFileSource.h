@@ -1,6 +1,7 @@
 // A log's file as the map's loading reads it, a piece at a time: from its
 // start, or from where an earlier reading stopped (the rest of a file its
-// logger wrote more to).
+// logger wrote more to); and which file a path names, so that one put in
+// its place is told.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,20 @@
 #include <wx/string.h>
 
 #include "io/FileBytes.h"
+#include "io/FileSystem.h"
 #include "map/LogLoading.h"
+
+// Which file `path` names now, as the system knows it once it is open: its
+// kind Missing where it cannot be opened.
+inline quorlan::fsys::Status IdentityOfFile(const wxString& path)
+{
+    quorlan::fsys::File file;
+    quorlan::fsys::Failure failure;
+    if (quorlan::fsys::KindOf(path) != quorlan::fsys::Kind::Regular ||
+        !file.OpenForReading(path, failure))
+        return quorlan::fsys::Status();
+    return file.Identity();
+}
 
 class LogFileSource : public quorlan::LogSource
 {
