@@ -31,7 +31,18 @@ done
     fail "the installer's manifest is not DPI-aware"
 
 rm -rf "$prefix"
-wine_run cmd /c exit 0 || { echo "FAIL the Wine prefix could not be made"; exit 1; }
+# Made afresh; under the load of the other tests Wine's first program in a
+# new prefix is now and then cut off as its server starts: tried again.
+made=
+for try in 1 2 3; do
+    if wine_run cmd /c exit 0; then
+        made=1
+        break
+    fi
+    echo "Wine's first program in the new prefix failed (try $try)"
+    WINEPREFIX="$prefix" wineserver --wait 2>/dev/null
+done
+[[ $made ]] || { echo "FAIL the Wine prefix could not be made"; exit 1; }
 
 program_dir="$prefix/drive_c/Program Files/Quorlan"
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorlan.lnk"
