@@ -198,7 +198,7 @@ private:
     void ClearHighlights();
     // A contact logged in WSJT-X (its ADIF), counted in the logs shown as a
     // log of its own, "Logged in WSJT-X", that grows with each.
-    void CountLogged(const std::string& adif, const std::string& call);
+    void CountLogged(const std::string& adif);
     void LogPendingQsos();
     // The shown logs' files looked at again: the rest of one that grew
     // read, one that shrank or was replaced read again whole.
@@ -259,7 +259,8 @@ private:
     std::uint64_t m_notMessages = 0;
     std::set<std::string> m_highlighted;
     std::string m_logged;
-    std::vector<std::pair<std::string, std::string>> m_toCount;
+    std::string m_toCount;
+    std::uint64_t m_notCounted = 0;
     struct PendingQso
     {
         std::chrono::steady_clock::time_point heard;

@@ -17,6 +17,7 @@
 #include "mapwindow/GridMapFrame.h"
 #include "mapwindow/HeardPanel.h"
 #include "mapwindow/LogFileSource.h"
+#include "text/Counts.h"
 #include "ui/Settings.h"
 
 namespace {
@@ -37,6 +38,8 @@ constexpr int kMostDatagrams = 2000;
 constexpr std::chrono::seconds kQuietAfter{45};
 // How long a QSO Logged waits for the Logged ADIF that follows it.
 constexpr std::chrono::milliseconds kAdifWaited{1500};
+// The most ADIF of contacts logged in WSJT-X kept while the map is open.
+constexpr std::size_t kMostLoggedBytes = std::size_t{4} << 20;
 
 // The colours the calls of needed stations are given in WSJT-X's list.
 constexpr std::uint32_t kNewBackground = 0xC2185B;
@@ -214,7 +217,7 @@ void GridMapFrame::Hear(const quorlan::WsjtxMessage& message, bool& changed)
                                                return pending.message.id == message.id;
                                            }),
                             m_pendingQsos.end());
-        CountLogged(message.adif, std::string());
+        CountLogged(message.adif);
         break;
     }
     case Kind::QsoLogged:
@@ -232,7 +235,7 @@ void GridMapFrame::LogPendingQsos()
     while (!m_pendingQsos.empty() && now - m_pendingQsos.front().heard >= kAdifWaited) {
         const quorlan::WsjtxMessage message = m_pendingQsos.front().message;
         m_pendingQsos.erase(m_pendingQsos.begin());
-        CountLogged(quorlan::AdifOfQsoLogged(message), message.dxCall);
+        CountLogged(quorlan::AdifOfQsoLogged(message));
     }
 }
 
@@ -313,13 +316,24 @@ void GridMapFrame::ClearHighlights()
     m_highlighted.clear();
 }
 
-void GridMapFrame::CountLogged(const std::string& adif, const std::string& call)
+void GridMapFrame::CountLogged(const std::string& adif)
 {
     if (!m_model.ShowsLogs()) {
         SetStatusText(_("A contact was logged in WSJT-X: open a log to count it in"));
         return;
     }
-    m_toCount.emplace_back(adif, call);
+    // What a station logs in a session is a few hundred kilobytes of ADIF
+    // at the most; a sender that sends without end is not kept without end.
+    const bool shown =
+        std::find(m_logPaths.begin(), m_logPaths.end(), wxString()) != m_logPaths.end();
+    if ((shown ? m_logged.size() : 0) + m_toCount.size() + adif.size() > kMostLoggedBytes) {
+        ++m_notCounted;
+        SetStatusText(wxString::Format(
+            _("%s logged in WSJT-X not counted: more than the map keeps of one session"),
+            wxString::FromUTF8(quorlan::CountOf(m_notCounted, "contact", "contacts"))));
+        return;
+    }
+    m_toCount += adif;
     StartNextLogged();
 }
 
@@ -328,9 +342,7 @@ void GridMapFrame::StartNextLogged()
     if (m_loading || m_readingAgain || m_toCount.empty() || !m_model.ShowsLogs())
         return;
     std::string adif;
-    for (const auto& logged : m_toCount)
-        adif += logged.first;
-    m_toCount.clear();
+    adif.swap(m_toCount);
     const auto place = std::find(m_logPaths.begin(), m_logPaths.end(), wxString());
     quorlan::LoadOptions options;
     options.joins = m_model.SharedLogs();

@@ -410,4 +410,45 @@ TEST_F(GridMapListenTest, AMulticastGroupIsSharedWithAnotherListener)
     EXPECT_EQ(datagram, Caught("decode-1.bin"));
 }
 
+TEST_F(GridMapListenTest, ASenderThatLogsWithoutEndIsNotKeptWithoutEnd)
+{
+    MapProbe* map = ListeningMap();
+    ASSERT_NE(map, nullptr);
+    // Contacts logged one after another, each with 60 KB of comment: far
+    // more than any session logs.
+    const std::string comment(60000, 'x');
+    for (int n = 0; n < 100; ++n) {
+        const std::string call = "K" + std::to_string(n) + "ZZ";
+        const std::string record = "<CALL:" + std::to_string(call.size()) + ">" + call +
+                                   "<QSO_DATE:8>20270103<TIME_ON:4>0500<BAND:3>20m<MODE:3>FT8"
+                                   "<GRIDSQUARE:4>EM12<COMMENT:60000>" +
+                                   comment + "<EOR>\n";
+        Send(quorlan::WsjtxDatagram(quorlan::kWsjtxLoggedAdif, "WSJT-X").Utf8(record).Bytes());
+        // Ten at a time, which the system's buffer holds, each ten taken.
+        if (n % 10 == 9) {
+            WaitFor(
+                [&] {
+                    return map->IsUpToDate() &&
+                           (map->LogShown()->Contacts() == 2u + static_cast<unsigned>(n) + 1 ||
+                            map->GetStatusBar()->GetStatusText().Contains("not counted"));
+                },
+                5.0);
+        }
+    }
+    ASSERT_TRUE(WaitFor([&] { return Status(map).Contains("not counted"); }, 10.0)) << Status(map);
+    ASSERT_TRUE(WaitFor([&] { return map->IsUpToDate(); }, 10.0));
+    const std::uint64_t counted = map->LogShown()->Contacts() - 2;
+    // As many as 4 MiB of their ADIF hold, the rest said.
+    EXPECT_GE(counted, 60u);
+    EXPECT_LE(counted, 70u);
+    // The rest said (the system may have dropped some of so many on the way).
+    unsigned long notCounted = 0;
+    EXPECT_TRUE(Status(map).BeforeFirst(' ').ToULong(&notCounted)) << Status(map);
+    EXPECT_GE(notCounted, 1u);
+    EXPECT_LE(counted + notCounted, 100u);
+    EXPECT_TRUE(Status(map).EndsWith(" contacts logged in WSJT-X not counted: more than the map "
+                                     "keeps of one session"))
+        << Status(map);
+}
+
 } // namespace
