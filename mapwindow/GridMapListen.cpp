@@ -183,7 +183,7 @@ void GridMapFrame::OnListenTimer()
             ++m_notMessages;
         } else {
             m_sender = from;
-            if (m_heardSender && m_quietSaid)
+            if (m_quietSaid)
                 SetStatusText(wxString::Format(_("%s is heard again"), Text(message.id)));
             m_heardSender = true;
             m_quietSaid = false;
@@ -209,6 +209,8 @@ void GridMapFrame::Hear(const quorlan::WsjtxMessage& message, bool& changed)
     case Kind::Close:
         SetStatusText(wxString::Format(_("%s has closed"), Text(message.id)));
         m_heardSender = false;
+        // (Its coming back is said, as after a silence.)
+        m_quietSaid = true;
         break;
     case Kind::LoggedAdif: {
         // The QSO Logged it follows says the same.

@@ -451,4 +451,33 @@ TEST_F(GridMapListenTest, ASenderThatLogsWithoutEndIsNotKeptWithoutEnd)
         << Status(map);
 }
 
+TEST_F(GridMapListenTest, WsjtxClosingIsSaidAndNothingIsSentToItAfter)
+{
+    MapProbe* map = ListeningMap();
+    ASSERT_NE(map, nullptr);
+    SendRecording();
+    ASSERT_TRUE(WaitFor([&] { return map->m_heardTable->RowCount() == 4; }, 2.0));
+    Send(quorlan::WsjtxDatagram(quorlan::kWsjtxClose, "WSJT-X").Bytes());
+    ASSERT_TRUE(WaitFor([&] { return Status(map) == "WSJT-X has closed"; }, 2.0)) << Status(map);
+    // Answering a row asks no one.
+    AimAt(map->m_heardTable);
+    wxUIActionSimulator user;
+    for (int down = 0; down < 3 && map->m_heardTable->SelectedRow() != 0; ++down) {
+        user.Char(WXK_DOWN);
+        Settle();
+    }
+    user.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return Status(map).StartsWith("WSJT-X could not be asked"); }, 2.0))
+        << Status(map);
+    std::string datagram;
+    quorlan::UdpPeer from;
+    EXPECT_FALSE(WaitFor([&] { return m_wsjtx.Receive(datagram, from); }, 0.5));
+    // Heard again, it is answered again.
+    Send(Caught("heartbeat.bin"));
+    ASSERT_TRUE(WaitFor([&] { return Status(map) == "WSJT-X is heard again"; }, 2.0))
+        << Status(map);
+    user.Char(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return m_wsjtx.Receive(datagram, from); }, 2.0)) << Status(map);
+}
+
 } // namespace
