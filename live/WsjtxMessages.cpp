@@ -61,8 +61,9 @@ public:
         WsjtxMoment moment;
         moment.julianDay = I64();
         moment.milliseconds = U32();
-        // An offset from UTC is given in seconds after the spec; a time
-        // zone by its name, which these senders do not use.
+        // A time kept as an offset from UTC carries that offset's seconds
+        // after the kind byte; one kept in a named zone, which these
+        // senders never send, would carry the zone's name.
         if (U8() == 2)
             I32();
         return moment;
