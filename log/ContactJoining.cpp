@@ -191,6 +191,10 @@ void ContactJoining::RestorePart()
     contacts.resize(m_kept);
     contacts.insert(contacts.end(), m_log.copies.begin(), m_log.copies.end());
     m_log.copies = std::vector<Contact>();
+    // The marked duplicates after them, joined only with each other, and
+    // left out again once counted.
+    m_duplicatesFrom = contacts.size();
+    contacts.insert(contacts.end(), m_log.markedDuplicates.begin(), m_log.markedDuplicates.end());
     m_gone.assign(contacts.size(), false);
     m_keys.reserve(contacts.size());
     m_pass = Pass::Keys;
@@ -201,8 +205,10 @@ void ContactJoining::RestorePart()
 void ContactJoining::KeyPart()
 {
     const std::size_t end = std::min(m_log.contacts.size(), m_at + kContactsAPart);
-    for (; m_at < end; ++m_at)
-        m_keys.push_back((KeyOf(m_log, m_log.contacts[m_at]) & ~std::uint64_t{0xFFFFFFFF}) | m_at);
+    for (; m_at < end; ++m_at) {
+        const std::uint64_t key = KeyOf(m_log, m_log.contacts[m_at]) ^ (IsMarked(m_at) ? ~0ull : 0);
+        m_keys.push_back((key & ~std::uint64_t{0xFFFFFFFF}) | m_at);
+    }
     if (m_at == m_log.contacts.size()) {
         m_pass = Pass::SortRuns;
         m_at = 0;
@@ -264,6 +270,7 @@ void ContactJoining::JoinPart()
         m_at = 0;
         m_log.placeholders = 0;
         m_log.aa00Placeholders = 0;
+        m_log.duplicates = 0;
     }
 }
 
@@ -276,7 +283,8 @@ void ContactJoining::JoinGroup(const Keyed* first, std::size_t count)
         group[i] = static_cast<std::uint32_t>(first[i]);
     const auto kindOf = [this](std::uint32_t index) {
         const Contact& contact = m_log.contacts[index];
-        return std::make_tuple(m_log.CallOf(contact), contact.Category(), contact.mode);
+        return std::make_tuple(IsMarked(index), m_log.CallOf(contact), contact.Category(),
+                               contact.mode);
     };
     std::stable_sort(group.begin(), group.end(),
                      [&kindOf](std::uint32_t a, std::uint32_t b) { return kindOf(a) < kindOf(b); });
@@ -324,9 +332,18 @@ void ContactJoining::JoinKind(std::vector<std::uint32_t>& kind)
         return;
     std::sort(kind.begin(), kind.end(),
               [this](std::uint32_t a, std::uint32_t b) { return Earlier(a, b); });
+    const bool marked = IsMarked(kind.front());
     for (const std::vector<std::uint32_t>& contact : JoinAcrossFiles(CopiesInEachFile(kind))) {
-        if (contact.size() > 1)
+        if (contact.size() < 2)
+            continue;
+        // A marked duplicate in several copies of a log is one, counted
+        // once: nothing of it is shown.
+        if (marked) {
+            for (std::size_t i = 1; i < contact.size(); ++i)
+                m_gone[contact[i]] = true;
+        } else {
             Speak(contact);
+        }
     }
 }
 
@@ -343,6 +360,12 @@ ContactJoining::CopiesInEachFile(const std::vector<std::uint32_t>& kind)
         const Contact& contact = contacts[index];
         if (contact.date == 0)
             continue; // undated: nothing to tell a copy by
+        // Each the log marks is one: two a minute apart are the contest's
+        // third and fourth contact of a station.
+        if (IsMarked(index)) {
+            copies.push_back({index});
+            continue;
+        }
         auto head = std::find_if(headOfFile.begin(), headOfFile.end(),
                                  [&contact](const auto& h) { return h.first == contact.file; });
         std::int64_t apart = 0;
@@ -401,7 +424,8 @@ ContactJoining::JoinAcrossFiles(const std::vector<std::vector<std::uint32_t>>& c
             members[a].push_back(y);
         }
         members[b].clear();
-        ++m_log.repeated;
+        if (!IsMarked(copies[pair.a].front()))
+            ++m_log.repeated;
     }
     std::vector<std::vector<std::uint32_t>> joined;
     for (const std::vector<std::size_t>& contact : members) {
@@ -472,6 +496,10 @@ void ContactJoining::CompactPart()
     for (; m_at < end; ++m_at) {
         if (m_gone[m_at])
             continue;
+        if (IsMarked(m_at)) {
+            ++m_log.duplicates;
+            continue;
+        }
         const Contact& contact = contacts[m_at];
         m_log.placeholders += contact.placeholder == Contact::kJj00 ? 1 : 0;
         m_log.aa00Placeholders += contact.placeholder == Contact::kAa00 ? 1 : 0;

@@ -88,6 +88,9 @@ private:
     std::size_t m_run = 0;
     // Contacts joined into another, left out.
     std::vector<bool> m_gone;
+    // Where the marked duplicates begin among the contacts joined.
+    std::size_t m_duplicatesFrom = 0;
+    bool IsMarked(std::size_t index) const { return index >= m_duplicatesFrom; }
 };
 
 } // namespace quorlan

@@ -150,9 +150,9 @@ struct ContactLog
     };
     std::vector<FileFacts> fileFacts;
     // Contacts left out, each counted: those a contest log marks as
-    // duplicates; those in more than one of several logs, counted once.
-    // Those logged twice in one file (a program's re-log a minute later),
-    // counted once.
+    // duplicates (a copy of the log joined with it counting each once);
+    // those in more than one of several logs, counted once. Those logged
+    // twice in one file (a program's re-log a minute later), counted once.
     std::uint64_t duplicates = 0;
     std::uint64_t repeated = 0;
     std::uint64_t relogged = 0;
@@ -187,6 +187,10 @@ struct ContactLog
     // log added joins with them as if all had been read together: in the
     // order of their files and lines.
     std::vector<Contact> copies;
+    // The records a contest log marks as duplicates, every file's as read,
+    // in no contact: kept so that the copies of one in several logs are
+    // told apart from those of another.
+    std::vector<Contact> markedDuplicates;
 
     // The locators a contact worked.
     const Grid* GridsOf(const Contact& contact) const { return grids.data() + contact.firstGrid; }

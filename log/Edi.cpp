@@ -74,11 +74,9 @@ private:
             return;
         const std::vector<std::string_view> fields = SplitAt(line, ';');
         // A contact the contest counted twice: the log keeps it marked, and
-        // it is left out here, counted.
-        if (fields.size() > 14 && EqualsIgnoringCase(Trimmed(fields[14]), "D")) {
-            ++m_log.duplicates;
-            return;
-        }
+        // it is left out of the contacts, counted, and kept apart so that
+        // a copy of the log joined with it counts it once.
+        const bool duplicate = fields.size() > 14 && EqualsIgnoringCase(Trimmed(fields[14]), "D");
         Contact contact;
         contact.line = m_line;
         contact.band = m_band;
@@ -99,6 +97,11 @@ private:
         if (m_log.own.length > 0)
             contact.ownGrid = OwnGrid(m_log.own);
         AddContact(contact, fields.size() > 2 ? fields[2] : std::string_view(), &grid, count);
+        if (duplicate) {
+            m_log.markedDuplicates.push_back(m_log.contacts.back());
+            m_log.contacts.pop_back();
+            ++m_log.duplicates;
+        }
     }
 
     bool m_headerSeen = false;

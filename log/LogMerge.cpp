@@ -44,6 +44,8 @@ void Append(ContactLog& merged, ContactLog&& log)
         merged.contacts.push_back(moved(contact));
     for (const Contact& copy : log.copies)
         merged.copies.push_back(moved(copy));
+    for (const Contact& duplicate : log.markedDuplicates)
+        merged.markedDuplicates.push_back(moved(duplicate));
     for (const std::string& problem : log.problems) {
         merged.problems.push_back(log.files.size() == 1 ? log.files[0] + ": " + problem : problem);
     }
@@ -104,11 +106,16 @@ ContactLog ContinuedLog(ContactLog shown, ContactLog more, std::uint16_t file,
                           : ContactLog::FileFacts{more.format, more.station}};
     for (Contact& contact : more.contacts)
         contact.line += linesBefore;
+    for (Contact& duplicate : more.markedDuplicates)
+        duplicate.line += linesBefore;
     const std::size_t before = shown.contacts.size();
+    const std::size_t duplicatesBefore = shown.markedDuplicates.size();
     Append(shown, std::move(more));
     // The file's, as if it had been read whole.
     for (std::size_t i = before; i < shown.contacts.size(); ++i)
         shown.contacts[i].file = file;
+    for (std::size_t i = duplicatesBefore; i < shown.markedDuplicates.size(); ++i)
+        shown.markedDuplicates[i].file = file;
     shown.files.pop_back();
     shown.fileFacts.pop_back();
     return shown;

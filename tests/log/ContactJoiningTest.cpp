@@ -195,6 +195,48 @@ TEST(ContactJoiningTest, ALogJoinedWithItselfCountsEachThingOnce)
     EXPECT_EQ(twice.Disagreeing(), 0u);
 }
 
+// The duplicates a contest log marks are left out and counted once
+// however often the log is joined: with a copy of itself under another
+// name, added to it afterwards, in any order; another contest's are its
+// own.
+TEST(ContactJoiningTest, TheDuplicatesAContestLogMarksCountOnceInCopiesOfIt)
+{
+    const std::string contest = "[REG1TEST;1]\nPCall=DL0ABC\nPWWLo=JO62QM\nPBand=144 MHz\n"
+                                "[QSORecords;5]\n"
+                                "240601;1400;DL1ABC;1;59;001;59;001;;JO62QM;10;;N;;\n"
+                                "240601;1410;OE3XYZ;1;59;002;59;014;;JN88DG;211;;N;;\n"
+                                "240601;1420;DL1ABC;1;59;003;59;002;;JO62QM;10;;;;D\n"
+                                "240601;1500;OE3XYZ;1;59;004;59;020;;JN88DG;211;;;;D\n"
+                                "240601;1501;OE3XYZ;1;59;005;59;021;;JN88DG;211;;;;D\n";
+    const std::string other = "[REG1TEST;1]\nPCall=DL0ABC\nPWWLo=JO62QM\nPBand=144 MHz\n"
+                              "[QSORecords;2]\n"
+                              "240602;0900;SP1AAA;1;59;001;59;001;;JO73AA;300;;N;;\n"
+                              "240602;0930;SP1AAA;1;59;002;59;002;;JO73AA;300;;;;D\n";
+    const std::vector<std::string> alone = Lines(Joined({{"contest.edi", contest}}));
+    const ContactLog once = Joined({{"contest.edi", contest}});
+    EXPECT_EQ(once.duplicates, 3u);
+    for (const auto& files : std::vector<std::vector<std::pair<std::string, std::string>>>{
+             {{"contest.edi", contest}, {"contest copy.edi", contest}},
+             {{"contest copy.edi", contest}, {"contest.edi", contest}, {"again.edi", contest}}}) {
+        const ContactLog joined = Joined(files);
+        EXPECT_EQ(joined.duplicates, 3u) << files.size() << " copies";
+        EXPECT_EQ(joined.contacts.size(), once.contacts.size());
+        EXPECT_EQ(joined.repeated, once.contacts.size() * (files.size() - 1));
+    }
+    // Added one after the other, as Add Log adds them, and then another
+    // contest's log.
+    ContactLog shown = Joined({{"contest.edi", contest}});
+    shown = quorlan::MergedLogs({std::move(shown), quorlan::ReadContactLog(contest)},
+                                {std::string(), "contest copy.edi"});
+    EXPECT_EQ(shown.duplicates, 3u);
+    shown = quorlan::MergedLogs({std::move(shown), quorlan::ReadContactLog(other)},
+                                {std::string(), "other.edi"});
+    EXPECT_EQ(shown.duplicates, 4u);
+    EXPECT_EQ(shown.contacts.size(), once.contacts.size() + 1);
+    EXPECT_EQ(Lines(Joined({{"other.edi", other}, {"contest.edi", contest}})).size(),
+              alone.size() + 1);
+}
+
 // Any number of logs in any order, added all at once or one after the
 // other, join to the same contacts: logs made at random of a few calls
 // on a few bands, near in time, some confirmed, some by a decoder.
