@@ -1,11 +1,13 @@
 #include "app/QuorlanApp.h"
 
 #include "app/QuorlanFrame.h"
+#include "io/ProcessMemory.h"
 #include "ui/ActionGuard.h"
 #include "ui/Settings.h"
 
 bool QuorlanApp::OnInit()
 {
+    quorlan::fsys::GiveBackLargeFreedBlocks();
     // What is kept between runs: where each file dialog was last, and the
     // map's home locator.
     const wxString unkept = OpenSettingsStore();

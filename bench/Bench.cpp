@@ -85,6 +85,7 @@
 #include "extract/Scan.h"
 #include "io/ByteText.h"
 #include "io/FileBytes.h"
+#include "io/ProcessMemory.h"
 #include "io/SafeSave.h"
 #include "io/UdpSocket.h"
 #include "live/WsjtxMessages.h"
@@ -991,6 +992,8 @@ public:
 int RunGui(int argc, char** argv, int (*body)(bool, const char*))
 {
     const bool fixed = std::strcmp(argv[2], "fixed") == 0;
+    // As the program does at its start, so that its memory is measured.
+    quorlan::fsys::GiveBackLargeFreedBlocks();
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;

@@ -46,7 +46,6 @@ LogTallyBuilder::LogTallyBuilder(ContactLog log, std::string_view home, bool hom
     m_tally.m_starts.emplace_back();
     m_tally.SetHome(home, homeOnly);
     m_tally.m_kinds.reserve(m_tally.m_log.contacts.size());
-    m_tally.m_named.reserve(m_tally.m_log.grids.size());
 }
 
 LogTallyBuilder::~LogTallyBuilder() = default;
@@ -67,6 +66,29 @@ std::uint32_t LogTallyBuilder::StartOf(std::uint32_t own)
     m_lastOwn = key;
     m_lastStart = known->second;
     return m_lastStart;
+}
+
+void LogTallyBuilder::CountSquares()
+{
+    // Counted first, so that each named locator goes straight to its place
+    // among those of its square: the locators are never sorted by square
+    // afterwards, which takes a second list of them all.
+    const ContactLog& log = m_tally.m_log;
+    if (m_squareAt.empty())
+        m_squareAt.assign(std::size_t{kSquareCount} + 1, 0);
+    const std::size_t last = std::min(log.contacts.size(), m_contact + kContactsAPart);
+    for (; m_contact < last; ++m_contact) {
+        const Contact& contact = log.contacts[m_contact];
+        for (std::uint8_t g = 0; g < contact.grids; ++g)
+            ++m_squareAt[SquareNameOrder(SquareOfGrid(log.GridsOf(contact)[g])) + 1];
+    }
+    if (m_contact < log.contacts.size())
+        return;
+    for (std::size_t key = 1; key < m_squareAt.size(); ++key)
+        m_squareAt[key] += m_squareAt[key - 1];
+    m_tally.m_named.resize(m_squareAt.back());
+    m_contact = 0;
+    m_part = Part::NameLocators;
 }
 
 void LogTallyBuilder::NameLocators()
@@ -92,8 +114,9 @@ void LogTallyBuilder::NameLocators()
             const std::uint16_t subsquare = grid.length == 6
                                                 ? SubsquareIndex(grid.text[4], grid.text[5])
                                                 : LogTally::kNoSubsquare;
-            m_tally.m_named.push_back(
-                {SquareOfGrid(grid), subsquare, i, category, contact.confirmedBy, g, start, 0});
+            const std::uint16_t square = SquareOfGrid(grid);
+            m_tally.m_named[m_squareAt[SquareNameOrder(square)]++] = {
+                square, subsquare, i, category, contact.confirmedBy, g, start, 0};
         }
     }
     if (m_contact < log.contacts.size())
@@ -113,13 +136,11 @@ bool LogTallyBuilder::Step()
     case Part::NameLocators:
         NameLocators();
         break;
-    case Part::SortBySubsquare:
-        m_tally.SortNamedBySubsquare();
-        m_part = Part::SortBySquare;
+    case Part::CountSquares:
+        CountSquares();
         break;
-    case Part::SortBySquare:
-        m_tally.SortNamedBySquare();
-        m_part = Part::IndexCategories;
+    case Part::SortBySubsquare:
+        SortBySubsquare();
         break;
     case Part::IndexCategories:
         m_tally.IndexCategories();
@@ -154,16 +175,11 @@ LogTally LogTallyBuilder::Finish()
 
 // By the squares' names, then subsquare (four-character locators last),
 // then contact, so that one pass gives the list of worked squares in order.
-// A big log is sorted by two counting sorts, subsquare first, each keeping
-// the order it is given, as the locators come in the contacts' order:
-// linear in the contacts, where comparing them would hold the window for
-// long. A small one is sorted by comparing, which costs less than counting
-// into a slot for every square of the globe, at once.
-bool LogTally::IsSmall() const
-{
-    return m_named.size() < kSquareCount / 8;
-}
-
+// Each locator is put in its square's place as it is named, in the
+// contacts' order; then each square's are put in the order of their
+// subsquares by counting, which keeps that order: linear in the contacts,
+// where comparing them would hold the window for long, and with room for
+// no more than the locators of one square besides.
 std::size_t LogTally::SubsquareKey(const Named& named)
 {
     return named.subsquare == kNoSubsquare ? kSubsquareKeys : named.subsquare;
@@ -174,36 +190,49 @@ std::size_t LogTally::SquareKey(const Named& named)
     return SquareNameOrder(named.square);
 }
 
-template <typename KeyOf> void LogTally::SortNamedBy(std::size_t keys, KeyOf keyOf)
+void LogTally::SortBySubsquare(Named* first, Named* last, std::vector<Named>& room,
+                               std::vector<std::uint32_t>& counts)
 {
-    std::vector<std::uint32_t> starts(keys + 1, 0);
-    for (const Named& named : m_named)
-        ++starts[keyOf(named) + 1];
-    for (std::size_t key = 1; key <= keys; ++key)
-        starts[key] += starts[key - 1];
-    std::vector<Named> sorted(m_named.size());
-    for (const Named& named : m_named)
-        sorted[starts[keyOf(named)]++] = named;
-    m_named.swap(sorted);
-}
-
-void LogTally::SortNamedBySubsquare()
-{
-    if (IsSmall()) {
-        std::stable_sort(m_named.begin(), m_named.end(), [](const Named& a, const Named& b) {
-            const std::size_t squareA = SquareKey(a);
-            const std::size_t squareB = SquareKey(b);
-            return squareA != squareB ? squareA < squareB : SubsquareKey(a) < SubsquareKey(b);
-        });
+    const auto bySubsquare = [](const Named& a, const Named& b) {
+        return SubsquareKey(a) < SubsquareKey(b);
+    };
+    if (std::is_sorted(first, last, bySubsquare))
+        return;
+    const auto size = static_cast<std::size_t>(last - first);
+    if (size < 64) {
+        std::stable_sort(first, last, bySubsquare);
         return;
     }
-    SortNamedBy(kSubsquareKeys + 1, SubsquareKey);
+    counts.assign(kSubsquareKeys + 2, 0);
+    for (const Named* named = first; named != last; ++named)
+        ++counts[SubsquareKey(*named) + 1];
+    for (std::size_t key = 1; key < counts.size(); ++key)
+        counts[key] += counts[key - 1];
+    room.resize(size);
+    for (const Named* named = first; named != last; ++named)
+        room[counts[SubsquareKey(*named)]++] = *named;
+    std::copy(room.begin(), room.end(), first);
 }
 
-void LogTally::SortNamedBySquare()
+void LogTallyBuilder::SortBySubsquare()
 {
-    if (!IsSmall())
-        SortNamedBy(kSquareCount, SquareKey);
+    // A part at a time, some squares' worth; after naming, each square's
+    // place ends where its count says.
+    std::vector<LogTally::Named>& named = m_tally.m_named;
+    std::vector<LogTally::Named> room;
+    std::vector<std::uint32_t> counts;
+    std::size_t sorted = 0;
+    for (; m_sortedSquares < kSquareCount && sorted < kContactsAPart; ++m_sortedSquares) {
+        const std::uint32_t begin = m_sortedSquares == 0 ? 0 : m_squareAt[m_sortedSquares - 1];
+        const std::uint32_t end = m_squareAt[m_sortedSquares];
+        if (end - begin > 1)
+            m_tally.SortBySubsquare(named.data() + begin, named.data() + end, room, counts);
+        sorted += end - begin + 1;
+    }
+    if (m_sortedSquares < kSquareCount)
+        return;
+    m_squareAt = std::vector<std::uint32_t>();
+    m_part = Part::IndexCategories;
 }
 
 void LogTally::IndexCategories()

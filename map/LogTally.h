@@ -216,14 +216,13 @@ private:
     static std::size_t IndexOf(Band category);
 
     bool IsChosen(Band category, std::uint8_t confirmedBy) const;
-    // The named locators in their order, in two parts: by subsquare, and
-    // then by square keeping that order (a small log at once in the first).
-    bool IsSmall() const;
+    // The named locators in their order: each put in its square's place
+    // as it is named, and then each square's put in the order of their
+    // subsquares.
     static std::size_t SubsquareKey(const Named& named);
     static std::size_t SquareKey(const Named& named);
-    template <typename KeyOf> void SortNamedBy(std::size_t keys, KeyOf keyOf);
-    void SortNamedBySubsquare();
-    void SortNamedBySquare();
+    void SortBySubsquare(Named* first, Named* last, std::vector<Named>& room,
+                         std::vector<std::uint32_t>& counts);
     // Where the named locators of each category are, for the choice of one.
     void IndexCategories();
     // The areas of the starts (LogTallyAwards.cpp), and the progress
@@ -314,9 +313,9 @@ private:
     // The part Step() does next.
     enum class Part
     {
+        CountSquares,
         NameLocators,
         SortBySubsquare,
-        SortBySquare,
         IndexCategories,
         FindAreas,
         CountProgress,
@@ -324,15 +323,22 @@ private:
         Choose,
         Done
     };
+    void CountSquares();
     void NameLocators();
+    void SortBySubsquare();
     // The start of a contact made from its own locator `own` (an index
     // into the log's grids): each own locator once, by its text, as it
     // first comes.
     std::uint32_t StartOf(std::uint32_t own);
 
     LogTally m_tally;
-    Part m_part = Part::NameLocators;
+    Part m_part = Part::CountSquares;
     std::size_t m_contact = 0;
+    // For each square by its name's order, how many locators name it, and
+    // then where the next of them goes in the named (the end of its place,
+    // once all are named); the square whose subsquares are sorted next.
+    std::vector<std::uint32_t> m_squareAt;
+    std::size_t m_sortedSquares = 0;
     std::vector<bool> m_banded;
     bool m_satellite = false;
     std::unordered_map<std::uint64_t, std::uint32_t> m_startOfText;

@@ -271,8 +271,13 @@ quorlan::ContactLog RoverLog(std::size_t contacts)
         contact.firstGrid = static_cast<std::uint32_t>(log.grids.size());
         const std::uint32_t named = random() % 11 == 0 ? 0 : random() % 13 == 0 ? 2 : 1;
         for (std::uint32_t g = 0; g < named; ++g) {
-            const double longitude = static_cast<double>(random() % 36000) / 100 - 180;
-            const double latitude = static_cast<double>(random() % 18000) / 100 - 90;
+            // Most anywhere; a quarter in the few squares around FN42, so
+            // that each of those holds thousands, in subsquares at random.
+            const bool near = random() % 4 == 0;
+            const double longitude = near ? static_cast<double>(random() % 400) / 100 - 73
+                                          : static_cast<double>(random() % 36000) / 100 - 180;
+            const double latitude = near ? static_cast<double>(random() % 200) / 100 + 41
+                                         : static_cast<double>(random() % 18000) / 100 - 90;
             log.grids.push_back(
                 gridOf(quorlan::LocatorAt(longitude, latitude, random() % 2 ? 6 : 4)));
         }
