@@ -4,6 +4,12 @@
 #include "io/ProcessMemory.h"
 #include "ui/ActionGuard.h"
 #include "ui/Settings.h"
+#include "ui/ToolkitStart.h"
+
+QuorlanApp::QuorlanApp()
+{
+    PrepareToolkit();
+}
 
 bool QuorlanApp::OnInit()
 {

@@ -7,6 +7,7 @@
 class QuorlanApp : public wxApp
 {
 public:
+    QuorlanApp();
     // Deliberately does not call wxApp::OnInit: the program takes no
     // command-line options, so the toolkit's own parsing must not run.
     bool OnInit() override;

@@ -102,6 +102,7 @@
 #include "tools/PickerDialog.h"
 #include "ui/TextAreaTuning.h"
 #include "ui/TextTable.h"
+#include "ui/ToolkitStart.h"
 
 namespace {
 
@@ -994,6 +995,7 @@ int RunGui(int argc, char** argv, int (*body)(bool, const char*))
     const bool fixed = std::strcmp(argv[2], "fixed") == 0;
     // As the program does at its start, so that its memory is measured.
     quorlan::fsys::GiveBackLargeFreedBlocks();
+    PrepareToolkit();
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;

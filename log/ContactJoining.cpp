@@ -176,7 +176,7 @@ void ContactJoining::RestorePart()
 {
     // A contact joined before is where one of its copies was: it is left
     // out, and all its copies come back.
-    std::vector<Contact>& contacts = m_log.contacts;
+    ContactArray& contacts = m_log.contacts;
     const std::size_t end = std::min(contacts.size(), m_at + kContactsAPart);
     if (m_log.copies.empty()) {
         m_at = contacts.size();
@@ -190,7 +190,7 @@ void ContactJoining::RestorePart()
         return;
     contacts.resize(m_kept);
     contacts.insert(contacts.end(), m_log.copies.begin(), m_log.copies.end());
-    m_log.copies = std::vector<Contact>();
+    m_log.copies = ContactArray();
     // The marked duplicates after them, joined only with each other, and
     // left out again once counted.
     m_duplicatesFrom = contacts.size();
@@ -353,7 +353,7 @@ ContactJoining::CopiesInEachFile(const std::vector<std::uint32_t>& kind)
     // Each joins the earliest of its file within two minutes before it,
     // unless the two name other squares, or are made from other places: a
     // rover worked again across a grid line is two contacts.
-    const std::vector<Contact>& contacts = m_log.contacts;
+    const ContactArray& contacts = m_log.contacts;
     std::vector<std::vector<std::uint32_t>> copies;
     std::vector<std::pair<std::uint16_t, std::size_t>> headOfFile;
     for (const std::uint32_t index : kind) {
@@ -393,7 +393,7 @@ ContactJoining::JoinAcrossFiles(const std::vector<std::vector<std::uint32_t>>& c
     // Each file's copy of a contact with those of other files, the nearest
     // in time first, never two of one file in a contact, and every two
     // within two minutes and made from the same place.
-    const std::vector<Contact>& contacts = m_log.contacts;
+    const ContactArray& contacts = m_log.contacts;
     const auto firstOf = [&](std::size_t i) -> const Contact& {
         return contacts[copies[i].front()];
     };
@@ -440,7 +440,7 @@ ContactJoining::JoinAcrossFiles(const std::vector<std::vector<std::uint32_t>>& c
 
 void ContactJoining::Speak(const std::vector<std::uint32_t>& copies)
 {
-    std::vector<Contact>& contacts = m_log.contacts;
+    ContactArray& contacts = m_log.contacts;
     const auto believedMore = [&](std::uint32_t a, std::uint32_t b) {
         const Contact& x = contacts[a];
         const Contact& y = contacts[b];
@@ -491,7 +491,7 @@ void ContactJoining::Speak(const std::vector<std::uint32_t>& copies)
 
 void ContactJoining::CompactPart()
 {
-    std::vector<Contact>& contacts = m_log.contacts;
+    ContactArray& contacts = m_log.contacts;
     const std::size_t end = std::min(contacts.size(), m_at + kContactsAPart);
     for (; m_at < end; ++m_at) {
         if (m_gone[m_at])

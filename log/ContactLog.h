@@ -15,6 +15,7 @@
 
 #include "log/Bands.h"
 #include "log/GridField.h"
+#include "log/GrowingArray.h"
 
 namespace quorlan {
 
@@ -123,10 +124,13 @@ struct Contact
     }
 };
 
+// A log's contacts, one after another.
+using ContactArray = GrowingArray<Contact>;
+
 struct ContactLog
 {
     LogFormat format = LogFormat::Unknown;
-    std::vector<Contact> contacts;
+    ContactArray contacts;
     std::vector<Grid> grids;
     std::vector<std::string> modes = {std::string()};
     // Every contact's call, one after another.
@@ -186,11 +190,11 @@ struct ContactLog
     // Every copy of the contacts joined, as its log gave it, so that another
     // log added joins with them as if all had been read together: in the
     // order of their files and lines.
-    std::vector<Contact> copies;
+    ContactArray copies;
     // The records a contest log marks as duplicates, every file's as read,
     // in no contact: kept so that the copies of one in several logs are
     // told apart from those of another.
-    std::vector<Contact> markedDuplicates;
+    ContactArray markedDuplicates;
 
     // The locators a contact worked.
     const Grid* GridsOf(const Contact& contact) const { return grids.data() + contact.firstGrid; }

@@ -1,6 +1,7 @@
 #include "map/LogLoading.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "text/Counts.h"
 
@@ -91,14 +92,29 @@ void LogLoading::FinishReading()
                              " to " + GroupedCount(read) +
                              " bytes: it is shown as far as it was read.");
     }
-    // Beside the logs shown, as one with them: theirs is copied, and stays
-    // shown until the new one is counted.
+    if (m_options.joins) {
+        // Beside the logs shown, as one with them, once they are handed
+        // over: never a copy of them.
+        m_read = std::move(log);
+        m_stage = LoadStage::ReadToJoin;
+        return;
+    }
+    // (Moved in, never copied through a list of its own.)
     std::vector<ContactLog> logs;
-    if (m_options.joins)
-        logs.push_back(m_options.joins->Log());
     logs.push_back(std::move(log));
-    m_joining = std::make_unique<ContactJoining>(
-        AppendedLogs(std::move(logs), {m_options.joins ? std::string() : m_name, m_name}));
+    m_joining = std::make_unique<ContactJoining>(AppendedLogs(std::move(logs), {m_name}));
+    m_stage = LoadStage::Counting;
+}
+
+void LogLoading::JoinWith(ContactLog shown)
+{
+    if (m_stage != LoadStage::ReadToJoin)
+        return;
+    std::vector<ContactLog> logs;
+    logs.push_back(std::move(shown));
+    logs.push_back(std::exchange(m_read, {}));
+    m_joining =
+        std::make_unique<ContactJoining>(AppendedLogs(std::move(logs), {std::string(), m_name}));
     m_stage = LoadStage::Counting;
 }
 

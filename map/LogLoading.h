@@ -51,6 +51,9 @@ private:
 enum class LoadStage
 {
     Reading,
+    // Read, to be joined with the logs shown once they are handed over
+    // (JoinWith()): whoever shows them may ask the user first.
+    ReadToJoin,
     Counting,
     // Counted: the logs are there to be shown.
     Ready,
@@ -62,8 +65,9 @@ enum class LoadStage
 
 struct LoadOptions
 {
-    // The logs shown, which the log read joins as one with them; none for
-    // a log shown on its own.
+    // The logs shown, which the log read joins as one with them (handed
+    // over once it is read, or, for the rest of one of them, copied); none
+    // for a log shown on its own.
     std::shared_ptr<const LogTally> joins;
     // Where the distances are measured from (LogTally::MeasureFrom): this
     // home where the log joins others or names no locator of its own, its
@@ -90,8 +94,14 @@ public:
 
     // Does the next pieces of the work, for about `budget` (at least one
     // piece), and says where it stands then. Once it is no longer reading
-    // or counting, nothing is left to do.
+    // or counting, nothing is left to do but, where it is read to join,
+    // to hand it the logs shown.
     LoadStage Step(std::chrono::milliseconds budget);
+    // Once read to join: the station whose log it is (empty where it does
+    // not say), and the logs shown, handed over (GridMapModel::
+    // HandOverLogs), to be counted with it.
+    const std::string& Station() const { return m_read.station; }
+    void JoinWith(ContactLog shown);
     LoadStage Stage() const { return m_stage; }
     // How much of the file is read, in percent; once it is read, how many
     // bytes and lines (line ends) were.
@@ -122,6 +132,8 @@ private:
     LoadOptions m_options;
     LoadStage m_stage = LoadStage::Reading;
     std::unique_ptr<LogReader> m_reader;
+    // Read, waiting for the logs shown to be handed over.
+    ContactLog m_read;
     // Counting: the copies of each contact joined, then the count.
     std::unique_ptr<ContactJoining> m_joining;
     std::unique_ptr<LogTallyBuilder> m_builder;

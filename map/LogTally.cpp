@@ -1,12 +1,15 @@
 #include "map/LogTally.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "map/GridGeometry.h"
 
 namespace quorlan {
+
 namespace {
 
 std::uint16_t SquareOfGrid(const Grid& grid)
@@ -45,7 +48,6 @@ LogTallyBuilder::LogTallyBuilder(ContactLog log, std::string_view home, bool hom
     // Home first, then each own locator once.
     m_tally.m_starts.emplace_back();
     m_tally.SetHome(home, homeOnly);
-    m_tally.m_kinds.reserve(m_tally.m_log.contacts.size());
 }
 
 LogTallyBuilder::~LogTallyBuilder() = default;
@@ -103,7 +105,6 @@ void LogTallyBuilder::NameLocators()
             m_satellite = true;
         else if (category != kNoBand)
             m_banded[category] = true;
-        m_tally.m_kinds.push_back({category, contact.confirmedBy, contact.grids > 0});
         LogTally::KindCount& kind =
             m_tally.m_contactsOfKind[LogTally::IndexOf(category)][contact.confirmedBy & kByAny];
         ++(contact.grids > 0 ? kind.located : kind.unlocated);
@@ -114,9 +115,16 @@ void LogTallyBuilder::NameLocators()
             const std::uint16_t subsquare = grid.length == 6
                                                 ? SubsquareIndex(grid.text[4], grid.text[5])
                                                 : LogTally::kNoSubsquare;
-            const std::uint16_t square = SquareOfGrid(grid);
-            m_tally.m_named[m_squareAt[SquareNameOrder(square)]++] = {
-                square, subsquare, i, category, contact.confirmedBy, g, start, 0};
+            LogTally::Named& named =
+                m_tally.m_named[m_squareAt[SquareNameOrder(SquareOfGrid(grid))]++];
+            named.contact = i;
+            named.start = start;
+            named.square = SquareOfGrid(grid);
+            named.subsquare = subsquare;
+            named.squareKm = LogTally::kNoKm;
+            named.category = category;
+            named.confirmedBy = contact.confirmedBy & kByAny & 0x7u;
+            named.grid = g & 0x1Fu;
         }
     }
     if (m_contact < log.contacts.size())
@@ -262,7 +270,7 @@ void LogTally::MeasureSquares()
         const std::uint16_t square = m_named[at].square;
         const std::string middle = SquareLocator(square);
         std::uint32_t lastStart = kNoGrid;
-        float lastKm = -1;
+        std::uint16_t lastKm = kNoKm;
         for (; at < m_named.size() && m_named[at].square == square; ++at) {
             Named& named = m_named[at];
             const std::uint32_t start = StartIndex(named);
@@ -270,7 +278,9 @@ void LogTally::MeasureSquares()
                 const Grid& from = m_starts[start];
                 lastStart = start;
                 lastKm =
-                    from.length == 0 ? -1.0F : static_cast<float>(DistanceKm(from.View(), middle));
+                    from.length == 0
+                        ? kNoKm
+                        : static_cast<std::uint16_t>(std::lround(DistanceKm(from.View(), middle)));
             }
             named.squareKm = lastKm;
         }
@@ -291,6 +301,8 @@ bool LogTally::SetHome(std::string_view home, bool homeOnly)
 
 void LogTally::MeasureFrom(std::string_view home, bool homeOnly)
 {
+    if (m_handedOver)
+        return;
     const Grid before = m_starts[kHomeStart];
     if (!SetHome(home, homeOnly))
         return;
@@ -310,9 +322,32 @@ bool LogTally::IsChosen(Band category, std::uint8_t confirmedBy) const
            (m_choice.confirmedBy == 0 || (confirmedBy & m_choice.confirmedBy) != 0);
 }
 
+ContactLog LogTally::HandOverLog()
+{
+    // The contacts, their locators and calls go; the rest of the log is
+    // small, and what was counted is told from it.
+    ContactArray contacts = std::exchange(m_log.contacts, {});
+    std::vector<Grid> grids = std::exchange(m_log.grids, {});
+    std::string calls = std::exchange(m_log.calls, {});
+    ContactArray copies = std::exchange(m_log.copies, {});
+    ContactArray duplicates = std::exchange(m_log.markedDuplicates, {});
+    ContactLog log = m_log;
+    log.contacts = std::move(contacts);
+    log.grids = std::move(grids);
+    log.calls = std::move(calls);
+    log.copies = std::move(copies);
+    log.markedDuplicates = std::move(duplicates);
+    // (Each list given up, not emptied: emptied, it would keep its room.)
+    m_named = std::vector<Named>();
+    m_namedOf = std::vector<std::vector<std::uint32_t>>();
+    m_spare.reset();
+    m_handedOver = true;
+    return log;
+}
+
 void LogTally::Choose(LogChoice choice)
 {
-    if (m_content && choice == m_choice)
+    if (m_handedOver || (m_content && choice == m_choice))
         return;
     Count(choice);
 }
@@ -324,13 +359,13 @@ struct LogTally::Pass
 {
     explicit Pass(std::size_t starts) : startUsed(starts, false) {}
 
-    static bool NearlyAsFar(float km, float farthest)
+    static bool NearlyAsFar(std::uint16_t km, double farthest)
     {
-        return static_cast<double>(km) >= static_cast<double>(farthest) - 2 * kSquareReachKm;
+        return km >= farthest - 2 * kSquareReachKm;
     }
 
     std::vector<bool> startUsed;
-    float farthestSquare = -1;
+    double farthestSquare = -1;
     std::vector<std::uint32_t> far;
     // Whose confirmations a row counts: the sources chosen, or else those
     // the awards accept.
@@ -419,11 +454,11 @@ void LogTally::CountOneNamed(std::uint32_t at, SquareRow& row, GridTally& tally,
         row.bands |= std::uint64_t{1} << named.category;
     if (named.subsquare != kNoSubsquare)
         tally.AddToSubsquare(named.square, named.subsquare);
-    if (named.squareKm < 0)
+    if (named.squareKm == kNoKm)
         return;
     pass.startUsed[StartIndex(named)] = true;
     if (Pass::NearlyAsFar(named.squareKm, pass.farthestSquare)) {
-        pass.farthestSquare = std::max(pass.farthestSquare, named.squareKm);
+        pass.farthestSquare = std::max<double>(pass.farthestSquare, named.squareKm);
         pass.far.push_back(at);
     }
 }
@@ -473,9 +508,9 @@ std::vector<std::uint32_t> LogTally::ChosenWithoutLocator() const
 {
     std::vector<std::uint32_t> contacts;
     contacts.reserve(m_withoutLocator);
-    for (std::uint32_t i = 0; i < m_kinds.size(); ++i) {
-        const Kind& kind = m_kinds[i];
-        if (!kind.located && IsChosen(kind.category, kind.confirmedBy))
+    for (std::uint32_t i = 0; i < m_log.contacts.size(); ++i) {
+        const Contact& contact = m_log.contacts[i];
+        if (contact.grids == 0 && IsChosen(contact.Category(), contact.confirmedBy))
             contacts.push_back(i);
     }
     return contacts;

@@ -110,6 +110,15 @@ public:
     explicit LogTally(ContactLog log);
 
     const ContactLog& Log() const { return m_log; }
+    // The log handed over to be joined with one added to it, so that its
+    // contacts are never held twice: what the tally has counted stays
+    // (its content, its counts, its awards' progress, the log's names and
+    // what it left out), but it holds no contact any more and counts
+    // nothing more; its log keeps all but the contacts and their locators
+    // and calls. Whoever shows it shows what was counted until the logs
+    // joined replace it.
+    ContactLog HandOverLog();
+    bool HandedOver() const { return m_handedOver; }
     // The categories the log's contacts were made on: the bands in
     // frequency order, then Satellite, where there are any.
     const std::vector<Band>& Categories() const { return m_categories; }
@@ -180,30 +189,26 @@ private:
     // One locator a contact names: its square, its subsquare (kNoSubsquare
     // for a four-character one), the contact and which of its locators it
     // is, what a choice asks of the contact, where it was made from, and
-    // how far that is from the square's middle, so that choosing reads
-    // these alone, one after another.
+    // how far that is from the square's middle in whole kilometres
+    // (kNoKm where that is nowhere), so that choosing reads these alone,
+    // one after another: sixteen bytes, a few million of them.
     struct Named
     {
+        std::uint32_t contact;
+        std::uint32_t start;
         std::uint16_t square;
         std::uint16_t subsquare;
-        std::uint32_t contact;
+        std::uint16_t squareKm;
         Band category;
-        std::uint8_t confirmedBy;
-        std::uint8_t grid;
-        std::uint32_t start;
-        float squareKm;
+        // (A contact's locators are eight at most.)
+        std::uint8_t confirmedBy : 3;
+        std::uint8_t grid : 5;
     };
+    static_assert(sizeof(Named) == 16);
     static constexpr std::uint16_t kNoSubsquare = 0xFFFF;
+    static constexpr std::uint16_t kNoKm = 0xFFFF;
     // The start that is home.
     static constexpr std::uint32_t kHomeStart = 0;
-    // What a choice asks of each contact, kept beside the contacts for the
-    // same reason.
-    struct Kind
-    {
-        Band category;
-        std::uint8_t confirmedBy;
-        bool located;
-    };
     // How many contacts of a category, worked or confirmed, give a locator
     // and how many none: what a choice counts without going through them.
     struct KindCount
@@ -265,7 +270,6 @@ private:
 
     ContactLog m_log;
     std::vector<Band> m_categories;
-    std::vector<Kind> m_kinds;
     // By IndexOf(category), then by the sources that confirm them.
     std::vector<std::array<KindCount, kByAny + 1>> m_contactsOfKind;
     std::vector<Named> m_named;
@@ -289,6 +293,7 @@ private:
     // The area of each start; kNoArea for home where it is no locator.
     std::vector<std::uint32_t> m_areaOfStart;
     std::size_t m_countedArea = 0;
+    bool m_handedOver = false;
     static constexpr std::uint32_t kNoArea = 0xFFFFFFFF;
 };
 

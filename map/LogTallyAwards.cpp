@@ -87,7 +87,7 @@ void LogTally::FindAreas()
 
 void LogTally::CountFromArea(std::size_t area)
 {
-    if (area >= m_areas.size() || area == m_countedArea)
+    if (m_handedOver || area >= m_areas.size() || area == m_countedArea)
         return;
     m_countedArea = area;
     CountProgress();

@@ -70,6 +70,16 @@ unsigned GridMapModel::ShowLogs(std::shared_ptr<LogTally> logs, bool joined,
     return ShowLogChoice() | parts;
 }
 
+ContactLog GridMapModel::HandOverLogs()
+{
+    if (!m_logs || m_logs->HandedOver())
+        return {};
+    m_summaryJoining = Summary();
+    ContactLog log = m_logs->HandOverLog();
+    ShowSquareContacts();
+    return log;
+}
+
 unsigned GridMapModel::ShowResultArea()
 {
     m_logs.reset();
@@ -188,6 +198,8 @@ void GridMapModel::ShowColumns()
 
 void GridMapModel::ShowNeeds()
 {
+    if (Joining())
+        return;
     if (!m_logs || m_shading != Shading::ByNeed) {
         m_needs.reset();
         return;
@@ -307,7 +319,7 @@ void GridMapModel::ShowSquareContacts()
     m_squareContactRows.tally = m_logs.get();
     m_squareContactRows.square = m_chosenSquare;
     m_squareContactRows.contacts.clear();
-    if (m_logs && m_chosenSquare >= 0)
+    if (m_logs && !Joining() && m_chosenSquare >= 0)
         m_squareContactRows.contacts =
             m_logs->ContactsIn(static_cast<std::uint32_t>(m_chosenSquare));
     m_squareContacts.ShowOtherCopies(m_logs && m_logs->Log().Disagreeing() > 0);
@@ -355,7 +367,7 @@ void GridMapModel::SetHome(const std::string& home)
 
 unsigned GridMapModel::ShowHomeChanged()
 {
-    if (m_logs) {
+    if (m_logs && !Joining()) {
         // The distances anew, and with them the farthest contact and the
         // areas home is one of.
         m_logs->MeasureFrom(m_home, m_homeOnly);
@@ -369,6 +381,8 @@ unsigned GridMapModel::ShowHomeChanged()
 
 std::string GridMapModel::Summary() const
 {
+    if (Joining())
+        return m_summaryJoining;
     return m_logs ? LogSummary(*m_logs, m_home, m_award) : ListSummary(m_content->tally);
 }
 
@@ -397,6 +411,8 @@ std::string GridMapModel::ContactsLabel() const
     if (m_chosenSquare < 0)
         return "Con&tacts in the square chosen: choose one";
     const std::string name = SquareLocator(static_cast<std::uint32_t>(m_chosenSquare));
+    if (Joining())
+        return "Con&tacts in " + name + ": listed once the log added is joined";
     if (m_squareContactRows.contacts.empty())
         return "Con&tacts in " + name + ": none of those chosen";
     return "Con&tacts in " + name;
@@ -416,7 +432,7 @@ NeededRows GridMapModel::Needed() const
 {
     NeededRows needed;
     needed.tally = m_logs.get();
-    if (m_logs) {
+    if (m_logs && !Joining()) {
         const std::uint8_t sources = SourcesChosen();
         needed.rows = m_logs->Needed(m_award, CategoryChosen(),
                                      sources != 0 ? sources : std::uint8_t{kByLotwOrCard});
@@ -429,7 +445,7 @@ NotCountedRows GridMapModel::NotCounted() const
     NotCountedRows rows;
     rows.tally = m_logs.get();
     rows.award = m_award;
-    if (m_logs && m_award)
+    if (m_logs && !Joining() && m_award)
         rows.contacts = m_logs->NotCountedFor(*m_award);
     return rows;
 }
@@ -439,7 +455,7 @@ ConfirmedRows GridMapModel::AwardConfirmations() const
     ConfirmedRows rows;
     rows.tally = m_logs.get();
     rows.award = m_award;
-    if (m_logs && m_award)
+    if (m_logs && !Joining() && m_award)
         rows.squares = m_logs->ConfirmingContacts(*m_award);
     return rows;
 }

@@ -76,6 +76,13 @@ public:
     // Logs read and counted, measured from `home`: shown in place of what
     // was (`joined`: the logs shown with one more, the choices kept).
     unsigned ShowLogs(std::shared_ptr<LogTally> logs, bool joined, const std::string& home);
+    // The logs shown handed over to be joined with one added
+    // (LogTally::HandOverLog), so that their contacts are never held
+    // twice: what was counted stays shown, the summary as it was, and
+    // nothing is counted again, nor any contact listed, until the logs
+    // joined are shown (the choices made meanwhile are kept for them).
+    ContactLog HandOverLogs();
+    bool Joining() const { return m_logs && m_logs->HandedOver(); }
     // The Result area's list again, as it was last counted.
     unsigned ShowResultArea();
     // Entry `entry` of CategoryEntries(), of ContactsEntries(), of
@@ -185,6 +192,8 @@ private:
     std::string m_rememberedHome;
     std::shared_ptr<const MapContent> m_listContent;
     std::shared_ptr<LogTally> m_logs;
+    // The summary of the logs handed over, as it was.
+    std::string m_summaryJoining;
     std::shared_ptr<const MapContent> m_content;
     std::vector<std::string> m_entries;
     std::size_t m_entry = 0;

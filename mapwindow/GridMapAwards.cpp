@@ -10,6 +10,7 @@
 
 void GridMapFrame::ShowNeeded()
 {
+    FinishJoining();
     const quorlan::NeededRows rows = m_model.Needed();
     const quorlan::NeededList list(rows);
     const quorlan::Award* award = m_model.AwardChosen();
@@ -25,6 +26,7 @@ void GridMapFrame::ShowNeeded()
 
 void GridMapFrame::ShowNotCounted()
 {
+    FinishJoining();
     const quorlan::Award* award = m_model.AwardChosen();
     if (!award)
         return;
@@ -48,6 +50,7 @@ bool GridMapFrame::SaveAwardList(const wxString& path)
 
 void GridMapFrame::OnSaveAwardListButton()
 {
+    FinishJoining();
     const quorlan::Award* award = m_model.AwardChosen();
     if (!award)
         return;

@@ -413,6 +413,7 @@ void GridMapFrame::OnCharHook(wxKeyEvent& event)
 
 void GridMapFrame::OnSkippedButton(wxCommandEvent&)
 {
+    FinishJoining();
     if (m_model.ShowsLogs()) {
         const quorlan::ContactRows rows{m_model.Logs(), m_model.ContactsLeftOut(), -1};
         const quorlan::ContactsList list(rows);

@@ -163,7 +163,12 @@ private:
     void SayNotALog(const wxString& path) const;
     // Whether the user lets another station's log join those shown: asked
     // where the log added says it is of a station none of them is of.
-    bool MayJoinStation(const quorlan::ContactLog& joined) const;
+    // Whether a log of `station` may join those shown: asked of the user
+    // where it is another station's.
+    bool MayJoinStation(const std::string& station) const;
+    // Where the logs shown are handed over to be joined with one added,
+    // joins them at once: what the user asks for next is of them all.
+    void FinishJoining();
 
     // The logs shown, kept for the next time the window opens: read again
     // then, each said so where it is gone or has changed since.

@@ -172,6 +172,10 @@ int GridMapFrame::GrowBy(int height)
 
 void GridMapFrame::OnListenTimer()
 {
+    // What is heard while the logs are being joined waits for them, to be
+    // judged by them all.
+    if (m_model.Joining())
+        return;
     const auto now = std::chrono::steady_clock::now();
     const auto until = now + kLookBudget;
     bool changed = false;

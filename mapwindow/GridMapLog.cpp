@@ -45,6 +45,7 @@ wxString FileStamp(const wxString& path)
 
 bool GridMapFrame::OpenLog(const wxString& path, bool add)
 {
+    FinishJoining();
     // A log shown already added again would say its contacts are in two
     // logs: it is shown as it is.
     if (add && m_model.ShowsLogs() && !path.empty()) {
@@ -104,7 +105,18 @@ void GridMapFrame::LoadAPiece()
 {
     const NamedAction reading(wxString::Format(_("reading the log \"%s\""), m_loadingPath));
     try {
-        const quorlan::LoadStage stage = m_loading->Step(kPiece);
+        quorlan::LoadStage stage = m_loading->Step(kPiece);
+        if (stage == quorlan::LoadStage::ReadToJoin) {
+            if (!MayJoinStation(m_loading->Station())) {
+                m_loading.reset();
+                SetStatusText(wxString::Format(
+                    _("\"%s\" was not added: it is another station's log"), m_loadingPath));
+                return;
+            }
+            m_loading->JoinWith(m_model.HandOverLogs());
+            ShowParts(quorlan::kContactsPart);
+            stage = quorlan::LoadStage::Counting;
+        }
         if (stage == quorlan::LoadStage::Reading || stage == quorlan::LoadStage::Counting) {
             if (stage == quorlan::LoadStage::Reading) {
                 SetStatusText(
@@ -117,12 +129,25 @@ void GridMapFrame::LoadAPiece()
         EndLoading(stage);
     } catch (...) {
         // Memory ran short: the log is not shown, and the map goes on
-        // showing what it showed.
+        // showing what it showed; where the logs shown were handed over to
+        // be joined with it, they are gone, and the Result area's list is
+        // shown (they are read again at the next start).
         m_loading.reset();
+        if (m_model.Joining()) {
+            m_logPaths.clear();
+            m_logReads.clear();
+            ShowParts(m_model.ShowResultArea());
+        }
         if (!m_model.ShowsLogs())
             StartCounting();
         throw;
     }
+}
+
+void GridMapFrame::FinishJoining()
+{
+    while (m_loading && m_model.Joining())
+        LoadAPiece();
 }
 
 void GridMapFrame::EndLoading(quorlan::LoadStage stage)
@@ -149,11 +174,6 @@ void GridMapFrame::EndLoading(quorlan::LoadStage stage)
         return;
     }
     const bool joined = loading->Joins() && m_model.ShowsLogs();
-    if (joined && !m_readingAgain && !m_loadingPath.empty() && !MayJoinStation(logs->Log())) {
-        SetStatusText(wxString::Format(_("\"%s\" was not added: it is another station's log"),
-                                       m_loadingPath));
-        return;
-    }
     if (!loading->Problems().empty()) {
         wxString problems;
         for (const std::string& problem : loading->Problems())
@@ -198,14 +218,16 @@ void GridMapFrame::ShowRestRead(const quorlan::LogLoading& loading,
     StartNextLogged();
 }
 
-bool GridMapFrame::MayJoinStation(const quorlan::ContactLog& joined) const
+bool GridMapFrame::MayJoinStation(const std::string& station) const
 {
-    const auto& facts = joined.fileFacts;
-    if (facts.size() < 2)
+    // Asked of a log the user adds, not of those read again, nor of the
+    // contacts logged while listening.
+    if (m_readingAgain || m_loadingPath.empty() || !m_model.Logs())
         return true;
-    const std::string added(quorlan::StationOfCall(facts.back().station));
+    const auto& facts = m_model.Logs()->Log().fileFacts;
+    const std::string added(quorlan::StationOfCall(station));
     const std::vector<std::string> stations =
-        quorlan::StationsOf(facts.data(), facts.data() + facts.size() - 1);
+        quorlan::StationsOf(facts.data(), facts.data() + facts.size());
     if (added.empty() || stations.empty() ||
         std::find(stations.begin(), stations.end(), added) != stations.end())
         return true;
@@ -286,6 +308,7 @@ void GridMapFrame::ReadNextLog()
 
 void GridMapFrame::OnLogsButton()
 {
+    FinishJoining();
     if (!m_model.Logs())
         return;
     const quorlan::LogRows rows = quorlan::LogsOf(m_model.Logs()->Log());

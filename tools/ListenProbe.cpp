@@ -22,6 +22,7 @@
 #include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
 #include "ui/TextTable.h"
+#include "ui/ToolkitStart.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ private:
 class ListenApp : public wxApp
 {
 public:
+    // As the program's own application object does.
+    ListenApp() { PrepareToolkit(); }
     bool OnInit() override
     {
         if (argc != 4) {

@@ -18,6 +18,7 @@
 
 #include "app/QuorlanFrame.h"
 #include "tools/PickerDialog.h"
+#include "ui/ToolkitStart.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ public:
 class DumpApp : public wxApp
 {
 public:
+    // As the program's own application object does.
+    DumpApp() { PrepareToolkit(); }
     bool OnInit() override
     {
         // Reports go to the terminal: a message box would wait for a click.

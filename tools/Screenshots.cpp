@@ -21,6 +21,7 @@
 #include "tools/MenuCommand.h"
 #include "tools/PickerDialog.h"
 #include "ui/TextTable.h"
+#include "ui/ToolkitStart.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ private:
 class ScreenshotApp : public wxApp
 {
 public:
+    // As the program's own application object does.
+    ScreenshotApp() { PrepareToolkit(); }
     bool OnInit() override
     {
         const wxString row = argc == 4 ? argv[1] : wxString();

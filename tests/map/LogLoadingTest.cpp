@@ -161,14 +161,34 @@ TEST(LogLoadingTest, AFileThatChangesSizeWhileItIsReadIsSaidSo)
     }
 }
 
-// Joined to the logs shown: one log of both, the home kept as it is.
+// Joined to the logs shown: read, it waits for them to be handed over,
+// which leaves what they counted shown but none of their contacts held
+// twice; then one log of both, the home kept as it is.
 TEST(LogLoadingTest, ALogJoinedToThoseShownIsCountedWithThem)
 {
     auto shown = std::make_shared<quorlan::LogTally>(
         quorlan::MergedLogs({quorlan::ReadContactLog(LogOf(5))}, {"first.adi"}));
-    quorlan::LogLoading joining(std::make_unique<BytesSource>(LogOf(3), 64), "second.adi",
+    std::string log = LogOf(3);
+    log.insert(log.find('\n') + 1, "<STATION_CALLSIGN:4>K1ZZ");
+    quorlan::LogLoading joining(std::make_unique<BytesSource>(log, 64), "second.adi",
                                 {shown, "EM10", false});
     EXPECT_TRUE(joining.Joins());
+    StepToTheEnd(joining);
+    ASSERT_EQ(joining.Stage(), LoadStage::ReadToJoin);
+    EXPECT_EQ(joining.Station(), "K1ZZ");
+    EXPECT_FALSE(shown->HandedOver());
+    EXPECT_EQ(shown->ContactsIn(quorlan::SquareNumber("FN41")).size(), 1u);
+    const std::shared_ptr<const quorlan::MapContent> content = shown->Content();
+    joining.JoinWith(shown->HandOverLog());
+    EXPECT_TRUE(shown->HandedOver());
+    EXPECT_TRUE(shown->Log().contacts.empty());
+    EXPECT_EQ(shown->Log().files, (std::vector<std::string>{"first.adi"}));
+    // What was counted stays, and nothing is counted again.
+    shown->Choose({quorlan::BandNamed("2m"), 0});
+    EXPECT_EQ(shown->Content(), content);
+    EXPECT_EQ(shown->Contacts(), 5u);
+    EXPECT_TRUE(shown->ContactsIn(quorlan::SquareNumber("FN41")).empty());
+
     StepToTheEnd(joining);
     ASSERT_EQ(joining.Stage(), LoadStage::Ready);
     EXPECT_EQ(joining.Home(), "EM10");
@@ -176,7 +196,7 @@ TEST(LogLoadingTest, ALogJoinedToThoseShownIsCountedWithThem)
     EXPECT_EQ(logs->Log().files, (std::vector<std::string>{"first.adi", "second.adi"}));
     // W0AA to W2AA are in both, at the same time: counted once.
     EXPECT_EQ(logs->Contacts(), 5u);
-    EXPECT_EQ(shown->Contacts(), 5u) << "the logs shown were changed";
+    EXPECT_EQ(logs->Log().repeated, 3u);
 }
 
 TEST(LogLoadingTest, TheRestOfALogShownIsJoinedAsThatLogsOwn)

@@ -28,14 +28,6 @@ protected:
         return calls;
     }
 
-    // Where the middle of `locator` is on the map, in its own coordinates.
-    static wxPoint OnMap(MapProbe* map, const char* locator)
-    {
-        const quorlan::GeoRect area = quorlan::LocatorArea(locator);
-        return wxPoint(static_cast<int>(map->View().X(area.CentreLongitude())),
-                       static_cast<int>(map->View().Y(area.CentreLatitude())));
-    }
-
     static bool Centred(MapProbe* map, const char* locator)
     {
         const quorlan::GeoRect area = quorlan::LocatorArea(locator);

@@ -417,6 +417,63 @@ TEST_F(GridMapLogTest, AddLogJoinsLogsAndCountsAContactOnce)
         << map->m_summary->GetLabel();
 }
 
+// A log of `contacts` contacts of calls from `first` on, a few minutes
+// apart, on 6m and 2m, in the squares of field FN.
+std::string BigLog(int first, int contacts)
+{
+    std::string log = "<EOH>\n";
+    for (int n = first; n < first + contacts; ++n) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d%02d", n / 60 % 24, n % 60);
+        log += Record("K" + std::to_string(n), n % 3 ? "6m" : "2m", SquareOfFn(n % 100) + "ab",
+                      std::string("<TIME_ON:4>") + time);
+    }
+    return log;
+}
+
+// Add Log hands the logs shown over to be joined with the one added, so
+// that their contacts are never held twice: meanwhile the map shows what
+// it showed, and a band chosen then is the band the logs joined show.
+TEST_F(GridMapLogTest, WhileALogAddedIsJoinedTheMapStaysAndWhatIsChosenIsOfThemAll)
+{
+    // Large enough to be joined in several parts, and overlapping.
+    WriteBytes(dir.File("a.adi"), BigLog(0, 150000));
+    WriteBytes(dir.File("b.adi"), BigLog(100000, 150000));
+    MapProbe* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    // The other way round first, for what the logs joined show on 2m.
+    OpenLog(map, dir.File("b.adi"));
+    AddLog(map, dir.File("a.adi"));
+    Choose(map->m_band, "2m");
+    const wxString summary = map->m_summary->GetLabel();
+    const std::string expected = SavedList(map);
+    ASSERT_TRUE(summary.StartsWith("2 logs: 83,334 contacts")) << summary;
+
+    OpenLog(map, dir.File("a.adi"));
+    ClickAt(map->m_canvas, OnMap(map, "FN42"));
+    ASSERT_EQ(map->m_contactsLabel->GetLabelText(), "Contacts in FN42");
+    const wxString before = map->m_summary->GetLabel();
+    const std::shared_ptr<const quorlan::MapContent> shown = map->Model().Content();
+    ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_addLog); }, dir.File("b.adi")));
+    ASSERT_TRUE(WaitFor([map] { return map->Model().Joining() || map->IsUpToDate(); }, 30));
+    ASSERT_TRUE(map->Model().Joining()) << "joined before it was seen";
+    EXPECT_TRUE(map->LogShown()->Log().contacts.empty()) << "the logs shown are held twice";
+    EXPECT_EQ(map->Model().Content(), shown);
+    EXPECT_EQ(map->m_summary->GetLabel(), before);
+    EXPECT_EQ(map->m_contactsLabel->GetLabelText(),
+              "Contacts in FN42: listed once the log added is joined");
+    EXPECT_EQ(map->m_contactsTable->RowCount(), 0u);
+    Choose(map->m_band, "2m");
+    ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }, 30));
+    EXPECT_FALSE(map->Model().Joining());
+    EXPECT_EQ(map->m_band->GetStringSelection(), "2m");
+    EXPECT_EQ(map->m_summary->GetLabel(), summary);
+    EXPECT_EQ(SavedList(map), expected);
+    // The square chosen before lists its contacts of both logs on 2m.
+    EXPECT_EQ(map->m_contactsLabel->GetLabelText(), "Contacts in FN42");
+    EXPECT_EQ(map->m_contactsTable->RowCount(), 834u);
+}
+
 // Satellite contacts count under Satellite, after the bands, and under no
 // band of their own; All bands counts them.
 TEST_F(GridMapLogTest, SatelliteContactsStandUnderSatelliteAndUnderNoBand)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "map/GridGeometry.h"
 #include "mapwindow/GridMapFrame.h"
 #include "tools/MapProbe.h"
 #include "tools/MenuCommand.h"
@@ -66,6 +67,14 @@ protected:
         ASSERT_TRUE(WaitFor([map] { return map->IsUpToDate(); }, 30));
         Settle();
     }
+    // Where the middle of `locator` is on the map, in its own coordinates.
+    static wxPoint OnMap(MapProbe* map, const char* locator)
+    {
+        const quorlan::GeoRect area = quorlan::LocatorArea(locator);
+        return wxPoint(static_cast<int>(map->View().X(area.CentreLongitude())),
+                       static_cast<int>(map->View().Y(area.CentreLatitude())));
+    }
+
     static void AddLog(MapProbe* map, const std::string& path)
     {
         ASSERT_TRUE(AnswerFileDialog([map] { Click(map->m_addLog); }, path));

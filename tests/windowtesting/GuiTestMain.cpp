@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "app/QuorlanApp.h"
+#include "ui/ToolkitStart.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     // GTK's file chooser keeps its settings in memory, not in the user's
     // settings store (which a virtual display has no session bus for).
     wxSetEnv("GSETTINGS_BACKEND", "memory");
+    // As the program's own application object does.
+    PrepareToolkit();
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "The window toolkit could not start: is there a display?\n");
