@@ -78,7 +78,12 @@ void LogLoading::FinishReading()
     m_bytesRead = read;
     m_source.reset();
     if (m_options.continues >= 0 && m_options.joins) {
-        ContinueReading(std::move(log));
+        // The rest of a log shown, joined with it once the logs shown are
+        // handed over.
+        m_problems = std::move(log.problems);
+        log.problems.clear();
+        m_read = std::move(log);
+        m_stage = LoadStage::ReadToJoin;
         return;
     }
     if (log.format == LogFormat::Unknown) {
@@ -110,21 +115,18 @@ void LogLoading::JoinWith(ContactLog shown)
 {
     if (m_stage != LoadStage::ReadToJoin)
         return;
+    m_stage = LoadStage::Counting;
+    if (m_options.continues >= 0) {
+        m_joining = std::make_unique<ContactJoining>(
+            ContinuedLog(std::move(shown), std::exchange(m_read, {}),
+                         static_cast<std::uint16_t>(m_options.continues), m_options.linesBefore));
+        return;
+    }
     std::vector<ContactLog> logs;
     logs.push_back(std::move(shown));
     logs.push_back(std::exchange(m_read, {}));
     m_joining =
         std::make_unique<ContactJoining>(AppendedLogs(std::move(logs), {std::string(), m_name}));
-    m_stage = LoadStage::Counting;
-}
-
-void LogLoading::ContinueReading(ContactLog more)
-{
-    m_problems = std::move(more.problems);
-    more.problems.clear();
-    m_joining = std::make_unique<ContactJoining>(
-        ContinuedLog(m_options.joins->Log(), std::move(more),
-                     static_cast<std::uint16_t>(m_options.continues), m_options.linesBefore));
     m_stage = LoadStage::Counting;
 }
 

@@ -66,8 +66,7 @@ enum class LoadStage
 struct LoadOptions
 {
     // The logs shown, which the log read joins as one with them (handed
-    // over once it is read, or, for the rest of one of them, copied); none
-    // for a log shown on its own.
+    // over once it is read); none for a log shown on its own.
     std::shared_ptr<const LogTally> joins;
     // Where the distances are measured from (LogTally::MeasureFrom): this
     // home where the log joins others or names no locator of its own, its
@@ -123,8 +122,6 @@ private:
     // The parts of the work, each saying in m_stage where it leaves it.
     void ReadPiece();
     void FinishReading();
-    // The rest of a log shown, read: joined with it as its own.
-    void ContinueReading(ContactLog more);
     void CountPart();
 
     std::unique_ptr<LogSource> m_source;

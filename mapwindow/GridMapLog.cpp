@@ -221,8 +221,8 @@ void GridMapFrame::ShowRestRead(const quorlan::LogLoading& loading,
 bool GridMapFrame::MayJoinStation(const std::string& station) const
 {
     // Asked of a log the user adds, not of those read again, nor of the
-    // contacts logged while listening.
-    if (m_readingAgain || m_loadingPath.empty() || !m_model.Logs())
+    // contacts logged while listening, nor of what a log shown grew by.
+    if (m_readingAgain || m_loadingPath.empty() || m_loadingContinues >= 0 || !m_model.Logs())
         return true;
     const auto& facts = m_model.Logs()->Log().fileFacts;
     const std::string added(quorlan::StationOfCall(station));

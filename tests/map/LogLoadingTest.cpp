@@ -218,6 +218,9 @@ TEST(LogLoadingTest, TheRestOfALogShownIsJoinedAsThatLogsOwn)
     options.linesBefore = lines;
     quorlan::LogLoading rested(std::make_unique<BytesSource>(rest, 7), "first.adi", options);
     StepToTheEnd(rested);
+    ASSERT_EQ(rested.Stage(), LoadStage::ReadToJoin);
+    rested.JoinWith(shown->HandOverLog());
+    StepToTheEnd(rested);
     ASSERT_EQ(rested.Stage(), LoadStage::Ready);
     EXPECT_EQ(rested.BytesRead(), rest.size());
     EXPECT_EQ(rested.LinesRead(), 2u);
