@@ -13,6 +13,12 @@ namespace {
 // How far apart, in seconds, the starts of two copies of one contact may
 // lie.
 constexpr std::int64_t kSameContactSeconds = 120;
+// How many copies after one, within those two minutes, are looked at for
+// a copy of it in another file: no station is worked a thousand times in
+// two minutes on one band and mode, and a log that says so (a hostile
+// one, or a generator's) is joined in time linear in its contacts, not
+// quadratic.
+constexpr std::size_t kMostLookedAt = 1024;
 
 // Days since 1970-01-01 of a date YYYYMMDD (the civil calendar's count).
 std::int64_t DaysOf(std::uint32_t date)
@@ -110,8 +116,17 @@ std::vector<Pair> PairsNear(const ContactLog& log,
                             const std::vector<std::vector<std::uint32_t>>& copies)
 {
     std::vector<Pair> pairs;
+    // Copies of one file alone have nothing to pair with.
+    if (copies.empty())
+        return pairs;
+    const std::uint16_t file = log.contacts[copies.front().front()].file;
+    if (std::all_of(copies.begin(), copies.end(), [&](const std::vector<std::uint32_t>& copy) {
+            return log.contacts[copy.front()].file == file;
+        }))
+        return pairs;
     for (std::size_t a = 0; a < copies.size(); ++a) {
-        for (std::size_t b = a + 1; b < copies.size(); ++b) {
+        const std::size_t last = std::min(copies.size(), a + 1 + kMostLookedAt);
+        for (std::size_t b = a + 1; b < last; ++b) {
             const Contact& x = log.contacts[copies[a].front()];
             const Contact& y = log.contacts[copies[b].front()];
             // (Those after lie later still: none is near.)
