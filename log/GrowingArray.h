@@ -105,8 +105,12 @@ public:
     {
         const auto offset = static_cast<std::size_t>(at - m_data);
         const auto count = static_cast<std::size_t>(std::distance(first, last));
+        // (Nothing added to nothing: an empty array has no room at all.)
+        if (count == 0)
+            return m_data + offset;
         Grow(m_size + count);
-        std::memmove(m_data + offset + count, m_data + offset, (m_size - offset) * sizeof(T));
+        if (offset < m_size)
+            std::memmove(m_data + offset + count, m_data + offset, (m_size - offset) * sizeof(T));
         std::copy(first, last, m_data + offset);
         m_size += count;
         return m_data + offset;

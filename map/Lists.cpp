@@ -1,6 +1,8 @@
 #include "map/Lists.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "map/SquareList.h"
 #include "text/Counts.h"
@@ -132,6 +134,15 @@ bool CellBefore(const Cell& a, const Cell& b)
     if (a.kind == Cell::Kind::Words || b.kind == Cell::Kind::Words)
         return a.kind == b.kind ? a.words < b.words : a.kind == Cell::Kind::Words;
     return a.number < b.number;
+}
+
+std::size_t ListOfRows::RowKey(std::size_t row) const
+{
+    std::string cells;
+    const std::size_t columns = Columns().size();
+    for (std::size_t column = 0; column < columns; ++column)
+        cells.append(CellAt(row, column).Shown()).push_back('\t');
+    return std::hash<std::string>()(cells);
 }
 
 std::vector<std::string> WidestTexts(const ListOfRows& list)

@@ -102,6 +102,11 @@ public:
     // The cell of a row and a column shown; empty words for a row or a
     // column the list has not (a table may ask for what it showed before).
     virtual Cell CellAt(std::size_t row, std::size_t column) const = 0;
+    // A number that changes whenever what row `row` shows in the columns
+    // shown changes (so that a table tells a screen reader which rows
+    // changed): the hash of its cells' texts, unless a list knows a cheaper
+    // one.
+    virtual std::size_t RowKey(std::size_t row) const;
 };
 
 // For each column, the widest text it must have room for: its own widest,

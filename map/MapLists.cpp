@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "log/LogFormats.h"
 #include "map/GridGeometry.h"
@@ -398,6 +400,22 @@ const std::vector<ColumnOf<LogRows>> kLogColumns = {
 };
 
 SquaresList::SquaresList(const SquareRows& rows) : TableList(kWorkedSquareColumns, rows) {}
+
+std::size_t SquaresList::RowKey(std::size_t row) const
+{
+    if (row >= RowCount())
+        return 0;
+    // What the cells are made of: the row, and the home its distance and
+    // bearing are from.
+    const SquareRow& shown = Rows().rows[DataRow(row)];
+    std::size_t key = std::hash<std::string>()(Rows().home);
+    for (const std::uint64_t part :
+         {std::uint64_t{shown.square}, std::uint64_t{shown.count}, std::uint64_t{shown.confirmed},
+          shown.bands, std::uint64_t{shown.subsquares}}) {
+        key ^= std::hash<std::uint64_t>()(part) + 0x9E3779B97F4A7C15ULL + (key << 6) + (key >> 2);
+    }
+    return key;
+}
 
 void SquaresList::ShowKind(bool ofLog, bool fromHome)
 {

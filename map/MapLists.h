@@ -102,6 +102,10 @@ public:
     void ShowKind(bool ofLog, bool fromHome);
     // The square a row shows.
     std::uint32_t SquareOfRow(std::size_t row) const { return Rows().rows[DataRow(row)].square; }
+    // From the row's numbers and the home, not its texts: a log's
+    // thousands of squares are told apart at every change of band without
+    // writing every cell of every row.
+    std::size_t RowKey(std::size_t row) const override;
 };
 
 // The worked fields: field, squares, locators or contacts.

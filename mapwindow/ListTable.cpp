@@ -34,12 +34,8 @@ void ListTable::ShowList()
     }
     std::vector<std::size_t> rowTexts(m_list.RowCount());
     std::vector<std::size_t> changed;
-    std::string cells;
     for (std::size_t row = 0; row < rowTexts.size(); ++row) {
-        cells.clear();
-        for (std::size_t column = 0; column < m_columns.size(); ++column)
-            cells.append(m_list.CellAt(row, column).Shown()).push_back('\t');
-        rowTexts[row] = std::hash<std::string>()(cells);
+        rowTexts[row] = m_list.RowKey(row);
         if (row < m_rowTexts.size() && rowTexts[row] != m_rowTexts[row])
             changed.push_back(row);
     }

@@ -3,9 +3,11 @@
 // it, the widest texts the columns are made for.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "map/GridTally.h"
 #include "map/MapLists.h"
 
 namespace {
@@ -87,6 +89,66 @@ TEST(MapListsTest, TheWorkedSquaresShowTheColumnsOfWhatIsShown)
 
 // Contacts with everything that finds them in their log; a CSV cell that
 // holds a comma or a quote is quoted, its quotes doubled.
+// A row of the worked squares tells a table it changed whenever any of its
+// texts does: whatever changes of a row's numbers, of the home and of the
+// order, its key changes where the texts it shows do, and stays where they
+// stay.
+TEST(MapListsTest, AWorkedSquaresKeyChangesWhereItsTextsDo)
+{
+    std::mt19937 random(20270103);
+    quorlan::SquareRows rows;
+    rows.home = "FN31pr";
+    for (std::uint32_t n = 0; n < 40; ++n)
+        rows.rows.push_back(
+            {quorlan::SquareNumber("FN42") + n * 7, 1 + n % 5, n % 3, 1U << (n % 4), n % 2});
+    quorlan::SquaresList list(rows);
+    list.ShowKind(true, true);
+    const auto texts = [&list](std::size_t row) { return list.ListOfRows::RowKey(row); };
+    std::vector<std::size_t> keys(rows.rows.size()), textKeys(rows.rows.size());
+    const auto take = [&] {
+        for (std::size_t row = 0; row < rows.rows.size(); ++row) {
+            keys[row] = list.RowKey(row);
+            textKeys[row] = texts(row);
+        }
+    };
+    take();
+    int changedTexts = 0;
+    for (int change = 0; change < 400; ++change) {
+        quorlan::SquareRow& row = rows.rows[random() % rows.rows.size()];
+        switch (random() % 7) {
+        case 0:
+            row.count += static_cast<std::uint32_t>(1 + random() % 3);
+            break;
+        case 1:
+            row.confirmed = static_cast<std::uint32_t>(random() % 4);
+            break;
+        case 2:
+            row.bands ^= std::uint64_t{1} << (random() % 12);
+            break;
+        case 3:
+            row.subsquares = static_cast<std::uint32_t>(random() % 3);
+            break;
+        case 4:
+            rows.home = random() % 2 ? "FN31pr" : "JO62QM";
+            break;
+        case 5:
+            list.Order({random() % 3, random() % 2 == 0});
+            break;
+        default:
+            break; // nothing
+        }
+        for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+            const bool textChanged = texts(r) != textKeys[r];
+            changedTexts += textChanged ? 1 : 0;
+            if (textChanged) {
+                EXPECT_NE(list.RowKey(r), keys[r]) << "change " << change << ", row " << r;
+            }
+        }
+        take();
+    }
+    EXPECT_GT(changedTexts, 100);
+}
+
 TEST(MapListsTest, ContactsAsCsvWithTheLogAndLineOfEach)
 {
     quorlan::ContactLog log = quorlan::MergedLogs(
