@@ -115,11 +115,11 @@ void LogTallyBuilder::NameLocators()
             const std::uint16_t subsquare = grid.length == 6
                                                 ? SubsquareIndex(grid.text[4], grid.text[5])
                                                 : LogTally::kNoSubsquare;
-            LogTally::Named& named =
-                m_tally.m_named[m_squareAt[SquareNameOrder(SquareOfGrid(grid))]++];
+            const std::uint16_t square = SquareOfGrid(grid);
+            LogTally::Named& named = m_tally.m_named[m_squareAt[SquareNameOrder(square)]++];
             named.contact = i;
             named.start = start;
-            named.square = SquareOfGrid(grid);
+            named.square = square;
             named.subsquare = subsquare;
             named.squareKm = LogTally::kNoKm;
             named.category = category;
@@ -191,11 +191,6 @@ LogTally LogTallyBuilder::Finish()
 std::size_t LogTally::SubsquareKey(const Named& named)
 {
     return named.subsquare == kNoSubsquare ? kSubsquareKeys : named.subsquare;
-}
-
-std::size_t LogTally::SquareKey(const Named& named)
-{
-    return SquareNameOrder(named.square);
 }
 
 void LogTally::SortBySubsquare(Named* first, Named* last, std::vector<Named>& room,

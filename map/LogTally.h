@@ -225,7 +225,6 @@ private:
     // as it is named, and then each square's put in the order of their
     // subsquares.
     static std::size_t SubsquareKey(const Named& named);
-    static std::size_t SquareKey(const Named& named);
     void SortBySubsquare(Named* first, Named* last, std::vector<Named>& room,
                          std::vector<std::uint32_t>& counts);
     // Where the named locators of each category are, for the choice of one.

@@ -30,17 +30,17 @@ void ListTable::ShowList()
             shown.push_back({Text(column.heading), column.numbers, Text(column.widest)});
         SetColumns(shown);
         m_columns = std::move(columns);
-        m_rowTexts.clear();
+        m_rowKeys.clear();
     }
-    std::vector<std::size_t> rowTexts(m_list.RowCount());
+    std::vector<std::size_t> rowKeys(m_list.RowCount());
     std::vector<std::size_t> changed;
-    for (std::size_t row = 0; row < rowTexts.size(); ++row) {
-        rowTexts[row] = m_list.RowKey(row);
-        if (row < m_rowTexts.size() && rowTexts[row] != m_rowTexts[row])
+    for (std::size_t row = 0; row < rowKeys.size(); ++row) {
+        rowKeys[row] = m_list.RowKey(row);
+        if (row < m_rowKeys.size() && rowKeys[row] != m_rowKeys[row])
             changed.push_back(row);
     }
-    SetRowCount(rowTexts.size(), changed);
-    m_rowTexts = std::move(rowTexts);
+    SetRowCount(rowKeys.size(), changed);
+    m_rowKeys = std::move(rowKeys);
     std::vector<wxString> widest;
     for (const std::string& text : quorlan::WidestTexts(m_list))
         widest.push_back(Text(text));

@@ -20,7 +20,7 @@ public:
 private:
     const quorlan::ListOfRows& m_list;
     std::vector<quorlan::ListColumn> m_columns;
-    // What each row shown says, as a hash of its cells' texts: the rows
-    // that changed are told of.
-    std::vector<std::size_t> m_rowTexts;
+    // Each row shown's key (ListOfRows::RowKey), which changes with what it
+    // says: the rows that changed are told of.
+    std::vector<std::size_t> m_rowKeys;
 };
