@@ -286,7 +286,8 @@ void ExtractionRun::Progress::Show(const wxString& format, std::uint64_t done, s
 }
 
 ExtractionRun::Area::Area(wxTextCtrl* control, const char* name)
-    : m_control(control), m_name(name), m_pieceChars(AppendPieceChars())
+    : m_control(control), m_name(name), m_pieceChars(AppendPieceChars()),
+      m_pieceLines(AppendPieceLines())
 {
     // Frozen first: an earlier run's text may still wait to be laid out,
     // which clearing it in view would have to wait for.
@@ -303,7 +304,8 @@ ExtractionRun::Area::~Area()
 bool ExtractionRun::Area::AppendLine(std::string_view line)
 {
     AppendShownLine(m_pending, line);
-    return m_pending.size() >= m_pieceChars;
+    ++m_pendingLines;
+    return m_pending.size() >= m_pieceChars || m_pendingLines >= m_pieceLines;
 }
 
 bool ExtractionRun::Area::Flush()
@@ -318,9 +320,7 @@ bool ExtractionRun::Area::Flush()
     } else {
         // Each piece is a few microseconds' work for the area per line; one
         // look at the free memory costs less than that.
-        const auto lines =
-            static_cast<std::uint64_t>(std::count(m_pending.begin(), m_pending.end(), L'\n'));
-        const std::uint64_t needed = MemoryToShow(m_pending.size(), lines);
+        const std::uint64_t needed = MemoryToShow(m_pending.size(), m_pendingLines);
         const std::uint64_t left = AvailableMemory();
         if (left < needed) {
             wxLogError(_("The run was stopped: memory ran short (%s free)."), Megabytes(left));
@@ -332,6 +332,7 @@ bool ExtractionRun::Area::Flush()
     // Kept for the next piece: giving it back and taking it again for every
     // piece costs more than the piece.
     m_pending.clear();
+    m_pendingLines = 0;
     return !m_stopped;
 }
 
@@ -341,6 +342,7 @@ void ExtractionRun::Area::Abandon(bool closing)
     m_closing = closing;
     m_pending.clear();
     m_pending.shrink_to_fit();
+    m_pendingLines = 0;
     if (!closing)
         m_control->Clear();
 }

@@ -174,7 +174,9 @@ private:
         wxTextCtrl* m_control;
         const char* m_name;
         std::size_t m_pieceChars;
+        std::size_t m_pieceLines;
         std::wstring m_pending;
+        std::size_t m_pendingLines = 0;
         std::uint64_t m_chars = 0;
         bool m_stopped = false;
         bool m_closing = false;

@@ -28,6 +28,12 @@ void KeepTextUntilTheEnd(wxTextCtrl* area);
 // pieces of this size make negligible.
 std::size_t AppendPieceChars();
 
+// How many lines at most to hand to an area in one call: the window is
+// repainted, and Escape looked for, only between calls, and a control that
+// lays out each line as it takes it would be held by a piece of many short
+// lines far longer than by one of as many characters in long lines.
+std::size_t AppendPieceLines();
+
 // Appends `piece` to `area`, which nothing but the caller writes to and whose
 // insertion point nothing else moves, in the way that costs least.
 void AppendPiece(wxTextCtrl* area, const wxString& piece);

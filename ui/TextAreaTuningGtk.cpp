@@ -38,6 +38,13 @@ std::size_t AppendPieceChars()
     return std::size_t{1} << 18;
 }
 
+std::size_t AppendPieceLines()
+{
+    // The text buffer lays its lines out later, in the background: a piece
+    // of short lines costs no more than its characters.
+    return std::numeric_limits<std::size_t>::max();
+}
+
 void AppendPiece(wxTextCtrl* area, const wxString& piece)
 {
     // Writing at the insertion point appends, and it is the cheapest call.

@@ -19,10 +19,19 @@ void KeepTextUntilTheEnd(wxTextCtrl*)
 
 std::size_t AppendPieceChars()
 {
-    // The edit control lays out what each insertion adds and more: measured
-    // under Wine, 16M characters took 46 s in pieces of 64K, 37 s in pieces
-    // of 256K, 21 s in pieces of 1M and 16 s in pieces of 4M.
-    return std::size_t{1} << 22;
+    // Each insertion costs the edit control about 20 ms of its own besides
+    // its lines. Measured under Wine, a 10 MB log's run took 6.7 s in pieces
+    // of 4M characters, each holding the window 2 s; 6.85 s in pieces of 1M
+    // (half a second each), 7.3 s in pieces of 512K and 8.0 s in 256K.
+    return std::size_t{1} << 20;
+}
+
+std::size_t AppendPieceLines()
+{
+    // The control measures each line it takes (under Wine about 30
+    // microseconds a line): a list of short locators would otherwise go in
+    // as one piece of seconds.
+    return std::size_t{1} << 14;
 }
 
 void AppendPiece(wxTextCtrl* area, const wxString& piece)

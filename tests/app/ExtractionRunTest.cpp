@@ -2,11 +2,16 @@
 // it holds the window, and the areas once it is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include "app/ExtractionRun.h"
+#include "ui/CountText.h"
+#include "ui/TextAreaTuning.h"
 #include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
@@ -63,6 +68,32 @@ TEST_F(LongRunTest, TheStatusBarShowsHowFarTheRunIsAndThenWhatItFound)
     EXPECT_GE(shown, 1) << "the status bar was not repainted with the progress during the run";
     EXPECT_EQ(frame->statusBar->GetStatusText(0), "100,000 locators in 100,000 lines");
     EXPECT_EQ(frame->resultText->GetNumberOfLines(), 100001);
+}
+
+// A long list of short locators reaches the Result area in pieces, with the
+// window repainted between them: where the area measures every line it
+// takes (the Windows edit control), one piece of the whole list held the
+// window for seconds, its progress stale and Escape unseen.
+TEST_F(LongRunTest, TheWindowIsRepaintedWhileTheAreasTakeALongListOfShortLines)
+{
+    if (AppendPieceLines() == std::numeric_limits<std::size_t>::max())
+        GTEST_SKIP() << "this toolkit's area takes lines without measuring them";
+    const std::size_t lines = 4 * AppendPieceLines();
+    std::vector<bool> progressWithResult;
+    WatchStatusPaints([&](const wxString& text) {
+        if (IsProgress(text))
+            progressWithResult.push_back(!frame->resultText->IsEmpty());
+    });
+    WriteBytes(
+        dir.File("rover.txt"),
+        Repeated("JO62QM heard on the way, and some more text to read\n", static_cast<int>(lines)));
+    ChooseInDialog(frame->adifFilePicker, dir.File("rover.txt"));
+
+    EXPECT_EQ(frame->statusBar->GetStatusText(0),
+              wxString::Format("%s locators in %s lines", CountText(lines), CountText(lines)));
+    EXPECT_NE(std::find(progressWithResult.begin(), progressWithResult.end(), true),
+              progressWithResult.end())
+        << "the progress was never painted once the Result area had taken part of the list";
 }
 
 TEST_F(LongRunTest, KeysTypedDuringARunWaitForItsEndAndAreNotLost)
