@@ -1,10 +1,13 @@
 #include "ui/SpokenStatusBar.h"
 
 #include "ui/Accessibility.h"
+#include "ui/SystemColours.h"
 
 SpokenStatusBar::SpokenStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
     : wxStatusBar(parent, id, style, name)
-{}
+{
+    FollowSystemColours(this);
+}
 
 wxStatusBar* SpokenStatusBar::Create(wxWindow* parent, int fields, long style, wxWindowID id,
                                      const wxString& name)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/SystemColours.h"
 #include "ui/TableFocus.h"
 
 class TextTable::Rows : public wxDataViewVirtualListModel
@@ -43,6 +44,7 @@ TextTable::TextTable(wxWindow* parent, const std::vector<Column>& columns, CellT
     SetMinSize(wxSize(FromDIP(120), 3 * GetCharHeight() + FromDIP(16)));
     // The keyboard arriving chooses nothing (see TryBefore).
     WatchKeyboardArriving(this, [this](bool arriving) { m_focusArriving = arriving; });
+    FollowSystemColours(this);
 }
 
 TextTable::~TextTable() = default;
