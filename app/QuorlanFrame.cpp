@@ -54,11 +54,15 @@ void QuorlanFrame::OnMenuQuit(wxCommandEvent&)
 
 void QuorlanFrame::EndAtOnce()
 {
-    // Gone from the screen now; deleted once the toolkit gets to it, which
-    // it does only when it has nothing else left to do: the areas' text is
-    // kept out of the window, so that nothing of it is laid out or taken
-    // apart first (the process's end gives its memory back at once).
-    Hide();
+    // Gone from the screen now, the map with it; deleted once the toolkit
+    // gets to it, which it does only when it has nothing else left to do:
+    // the areas' text is kept out of the window, so that nothing of it is
+    // laid out or taken apart first (the process's end gives its memory
+    // back at once). A window left on the screen until then would take the
+    // keyboard: on Windows the release of Alt after Alt+F4 opened the map's
+    // system menu, and the program waited in it.
+    for (wxWindow* window : wxTopLevelWindows)
+        window->Hide();
     for (wxTextCtrl* area : {sourceText, resultText})
         KeepTextUntilTheEnd(area);
     Destroy();

@@ -3,8 +3,9 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include <uxtheme.h>
 #include <windows.h>
+// After the types it uses.
+#include <uxtheme.h>
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/stopwatch.h>
 #include <wx/testing.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/version.h>
 
@@ -16,8 +18,10 @@
 #include "windowtesting/GuiTesting.h"
 
 using testing_support::AimAt;
+using testing_support::ClickAt;
 using testing_support::FrameFixture;
 using testing_support::ProbeFrame;
+using testing_support::RunLoopUntil;
 using testing_support::Settle;
 using testing_support::WaitFor;
 
@@ -440,6 +444,60 @@ TEST(MainWindowTest, QuitAltF4AndCloseRequestEachDestroyTheFrame)
         EXPECT_TRUE(WaitFor([&] { return !frame; })) << "the frame is still there";
         if (frame)
             frame->Destroy();
+    }
+}
+
+// With the map open, quitting takes both windows off the screen at once and
+// ends them. Under Windows the map, left on the screen until the main
+// window was deleted, took the keyboard, and the release of Alt after
+// Alt+F4 opened its system menu: the program waited there until the next
+// key (tests/windows/quit_with_map_open.sh types it on the real program).
+TEST(MainWindowTest, QuittingWithTheMapOpenEndsBothWindowsAtOnce)
+{
+    const std::function<void(ProbeFrame*)> ways[] = {
+        [](ProbeFrame* f) {
+            // The main window chosen with the pointer, as the user does.
+            AimAt(f->resultText);
+            ClickAt(f->resultText);
+            // Alt let go of a moment after F4, as a hand does: once the
+            // main window has gone.
+            wxUIActionSimulator user;
+            user.KeyDown(WXK_F4, wxMOD_ALT);
+            user.KeyUp(WXK_F4);
+            const wxWeakRef<ProbeFrame> main(f);
+            RunLoopUntil([&main] { return !main || !main->IsShown(); }, 1000);
+            user.KeyUp(WXK_ALT);
+        },
+        [](ProbeFrame* f) { ChooseMenuItem(f, ID_MENU_QUIT); },
+        [](ProbeFrame* f) { f->Close(); },
+    };
+    int way = 0;
+    for (const auto& quit : ways) {
+        SCOPED_TRACE("way " + std::to_string(++way));
+        wxWeakRef<ProbeFrame> frame(new ProbeFrame);
+        frame->Show();
+        Settle();
+        ChooseMenuItem(frame.get(), ID_MENU_GRID_MAP);
+        Settle();
+        wxWeakRef<GridMapFrame> map(GridMapFrame::Of(frame.get()));
+        ASSERT_TRUE(map);
+        // A menu that holds the program is closed after a while, so that
+        // the test fails instead of waiting for ever.
+        wxTimer unblock;
+        unblock.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        unblock.StartOnce(5000);
+        wxStopWatch sinceQuit;
+        quit(frame);
+        EXPECT_FALSE(map && map->IsShown()) << "the map stayed on the screen";
+        EXPECT_TRUE(RunLoopUntil([&] { return !frame && !map; }, 8000))
+            << "a window is still there";
+        EXPECT_LT(sinceQuit.Time(), 2000) << "the program waited before it ended";
+        unblock.Stop();
+        if (map)
+            map->Destroy();
+        if (frame)
+            frame->Destroy();
+        WaitFor([&] { return !frame && !map; });
     }
 }
 
