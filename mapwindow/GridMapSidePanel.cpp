@@ -54,6 +54,14 @@ GridMapSidePanel::GridMapSidePanel(wxWindow* parent, const quorlan::GridMapModel
         {m_contactsTable, _("Contacts in the square"), {m_contactsLabel}},
     });
     BindControls();
+    // Painted whole once its parts have moved: the Windows port leaves
+    // pieces of a moved choice where it stood (seen under Wine at 144 DPI,
+    // the window made smaller), as the ground they uncover is not painted
+    // again.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { Refresh(); });
+    });
 }
 
 void GridMapSidePanel::MakeAwardControls()

@@ -17,7 +17,7 @@ for dpi in 96 144 192; do
         </dev/null >/dev/null 2>&1
     # The DPI is read as a program starts, after the server has it.
     WINEPREFIX=$prefix wineserver --wait
-    output=$(QUORLAN_EXPECT_DPI=$dpi wine_run "$tests" --gtest_filter='DpiTest.*' </dev/null 2>&1)
+    output=$(QUORLAN_EXPECT_DPI=$dpi wine_run "$tests" --gtest_filter='Dpi*' </dev/null 2>&1)
     status=$?
     if ((status == 0)); then
         grep -E '^DPI|^\[  PASSED' <<<"$output"
