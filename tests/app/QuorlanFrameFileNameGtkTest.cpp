@@ -5,10 +5,15 @@
 // file system has it, and the list is saved there.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/stopwatch.h>
+#include <wx/utils.h>
 
+#include "tools/PickerDialog.h"
+#include "windowtesting/FolderByBytesGtk.h"
 #include "windowtesting/GuiTesting.h"
 
 using namespace testing_support;
@@ -49,10 +54,11 @@ std::string UnconvertibleName(const std::string& folder)
     return folder + "/log-\xFF\xFE.adi";
 }
 
-void ChooseUnconvertibleName(wxFilePickerCtrl* picker, const std::string& folder)
+// Chooses the file of `name`, bytes as the file system has them, with
+// `picker`'s button and its dialog.
+void ChooseByBytes(wxFilePickerCtrl* picker, const std::string& name)
 {
-    const std::string name = UnconvertibleName(folder);
-    // As the file system has it: each byte that is no UTF-8 kept apart.
+    // Each byte that is no UTF-8 kept apart.
     const wxString path(name.c_str(), *wxConvFileName);
     ASSERT_FALSE(path.empty());
     ChooseAnyway hook(path);
@@ -63,6 +69,11 @@ void ChooseUnconvertibleName(wxFilePickerCtrl* picker, const std::string& folder
     button->ProcessWindowEvent(click);
     hook.Unregister();
     Settle();
+}
+
+void ChooseUnconvertibleName(wxFilePickerCtrl* picker, const std::string& folder)
+{
+    ChooseByBytes(picker, UnconvertibleName(folder));
 }
 
 TEST_F(WindowTest, ANameTheSystemsEncodingCannotHoldIsReportedForWhatItIs)
@@ -86,6 +97,41 @@ TEST_F(WindowTest, ANameTheSystemsEncodingCannotHoldIsReportedForWhatItIs)
     EXPECT_EQ(log.All(), "");
     EXPECT_EQ(ReadBytes(UnconvertibleName(dir.Path())), "KN05\r\n\r\n");
     EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
+// A folder whose name is not UTF-8, opened in the Save picker's chooser,
+// which gives no path back for it: the user is told why, nothing is written
+// elsewhere under a name that was not typed, and the working folder stays
+// as it was.
+TEST_F(WindowTest, ASaveInAFolderWhoseNameTheSystemsEncodingCannotHoldWritesNothingElsewhere)
+{
+    const std::string folder = dir.Path() + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    frame->resultText->SetValue("KN05\n");
+    const wxString working = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
+    LogCapture log;
+    wxControl* button = frame->saveFilePicker->GetPickerCtrl();
+    const bool answered = AnswerFileDialog(
+        [button] {
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+        },
+        dir.File("first.txt"),
+        [&folder](wxFileDialog& dialog) { ChooseFolderByBytes(dialog, folder, "list.txt"); });
+    Settle();
+    const wxString after = wxGetCwd();
+    wxSetWorkingDirectory(working);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"caf\xe9"})
+        << "something was written beside it";
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{})
+        << "nor in it, under a name not typed";
+    ASSERT_EQ(log.Errors().size(), 1u) << log.All();
+    EXPECT_TRUE(log.Errors()[0].Contains("the file name cannot be read in this system's encoding"))
+        << log.Errors()[0];
+    EXPECT_EQ(after, wxString(dir.Path())) << "the working folder changed";
 }
 
 } // namespace

@@ -3,17 +3,13 @@
 // is no text in the system's encoding, chosen in GTK's own file chooser.
 #include <gtest/gtest.h>
 
-#include <gtk/gtk.h>
-
-#include <wx/evtloop.h>
 #include <wx/filedlg.h>
-#include <wx/filename.h>
-#include <wx/stopwatch.h>
 
 #include <sys/stat.h>
 
 #include "mapwindow/MapWindowTesting.h"
 #include "support/PosixFiles.h"
+#include "windowtesting/FolderByBytesGtk.h"
 
 using namespace testing_support;
 
@@ -51,26 +47,6 @@ TEST_F(GridMapSaveTest, ASvgCutShortByAFullTemporaryFolderLeavesTheOldPicture)
     EXPECT_TRUE(log.Errors()[0].StartsWith("The map picture was not saved: its SVG drawing could "
                                            "not be written whole in the temporary folder"))
         << log.Errors()[0];
-}
-
-// Shows GTK's chooser until it shows the folder `bytes` names, which no
-// wxString can hold, with `name` typed as the file's name.
-void ChooseFolderByBytes(wxFileDialog& dialog, const std::string& bytes, const char* name)
-{
-    auto* chooser = GTK_FILE_CHOOSER(dialog.m_widget);
-    dialog.Show();
-    gtk_file_chooser_set_current_folder(chooser, bytes.c_str());
-    const wxStopWatch watch;
-    const auto shown = [chooser, &bytes] {
-        gchar* folder = gtk_file_chooser_get_current_folder(chooser);
-        const bool same = folder && bytes == folder;
-        g_free(folder);
-        return same;
-    };
-    while (!shown() && watch.Time() < 10000)
-        wxEventLoopBase::GetActive()->DispatchTimeout(10);
-    gtk_file_chooser_set_current_name(chooser, name);
-    dialog.Hide();
 }
 
 // A folder named in bytes that are no UTF-8: the list is saved nowhere else
