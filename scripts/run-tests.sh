@@ -31,6 +31,8 @@ for build in "$@"; do
         done
         [[ -f "$ready" ]] || { echo "Wine's desktop did not start"; status=1; }
     fi
+    # What a run before left would be read as this run's failures.
+    rm -f "$build/Testing/Temporary/LastTestsFailed.log"
     ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" || status=1
     if [[ -n "$prefix" ]]; then
         WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true

@@ -59,14 +59,19 @@ for target in $(printf '%s\n' "${!sources[@]}" | sort); do
     # inputs to artifacts/: nothing is written into the committed corpus.
     words=()
     [[ -n "${dictionary[$target]:-}" ]] && words=(-dict="${dictionary[$target]}")
+    # Its running report goes to a file: only a finding, and the last lines
+    # before it, are worth showing.
     if ! "$work/fuzzer" -max_total_time="$seconds" -max_len="${longest[$target]}" -timeout=10 \
         "${words[@]}" \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-        "$work/found" "tests/fuzz/corpus/$target"; then
-        echo "FUZZING FOUND A FAULT in $target: $(ls "$work/artifacts")"
+        "$work/found" "tests/fuzz/corpus/$target" >"$work/log" 2>&1; then
+        tail -n 40 "$work/log"
+        echo "FUZZING FOUND A FAULT in $target: $(ls "$work/artifacts") (its report: $work/log)"
         status=1
         continue
     fi
+    grep -E '^(Done|stat::(new_units_added|peak_rss_mb))' "$work/log" | tr '\n' ' '
+    echo
     if ((!check)); then
         # Keep only the inputs that add coverage.
         rm -rf "$work/merged"
