@@ -10,7 +10,7 @@
 # would hold its output open for as long as the server lives. So is its
 # desktop, held open by a program of the tests' own (HoldDesktop.cpp).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 status=0
 for build in "$@"; do
     echo "=== tests of $build"

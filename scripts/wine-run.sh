@@ -13,6 +13,12 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # No accessibility bus and no desktop session to look for.
 export NO_AT_BRIDGE=1
+# Wine names files on Linux in the charset of the locale. In one that is not
+# UTF-8 (the C locale of a machine with no LANG set) a Windows program could
+# not make a file named in another script, as it can on Windows.
+if [[ "$(locale charmap 2>/dev/null)" != UTF-8 ]]; then
+    export LC_ALL=C.UTF-8
+fi
 ready="$WINEPREFIX/.quorlan-ready"
 if [[ ! -f "$ready" ]]; then
     mkdir -p "$WINEPREFIX"

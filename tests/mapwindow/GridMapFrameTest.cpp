@@ -284,18 +284,8 @@ TEST_F(GridMapTest, TheWheelZoomsAboutThePointerAndDraggingCarriesTheMap)
     const double pressedLongitude = view.Longitude(at.x);
     const double pressedLatitude = view.Latitude(at.y);
     const wxPoint to = at + wxPoint(60, 40);
-    wxUIActionSimulator user;
-    user.MouseMove(canvas->ClientToScreen(at));
-    Settle();
-    user.MouseDown();
-    Settle();
-    for (int step = 1; step <= 4; ++step) {
-        user.MouseMove(canvas->ClientToScreen(at + wxPoint(15 * step, 10 * step)));
-        Settle();
-    }
-    user.MouseUp();
-    Settle();
-    EXPECT_FALSE(canvas->HasCapture());
+    ASSERT_TRUE(DragWithPointer(canvas, canvas->ClientToScreen(at), wxPoint(15, 10), 4))
+        << "the map was not let go";
     EXPECT_NEAR(view.Longitude(to.x), pressedLongitude, 1e-6);
     EXPECT_NEAR(view.Latitude(to.y), pressedLatitude, 1e-6);
     EXPECT_NEAR(view.PixelsPerDegree(), scale * 1.25, 1e-9 * scale) << "dragging zoomed";

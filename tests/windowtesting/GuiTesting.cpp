@@ -128,6 +128,22 @@ void DoubleClickAt(wxWindow* window, wxPoint at)
     Clicked(screen);
 }
 
+bool DragWithPointer(wxWindow* holder, wxPoint from, wxPoint by, int steps)
+{
+    wxUIActionSimulator user;
+    user.MouseMove(from);
+    Settle();
+    user.MouseDown();
+    Settle();
+    for (int step = 1; step <= steps; ++step) {
+        user.MouseMove(from + wxPoint(by.x * step, by.y * step));
+        Settle();
+    }
+    user.MouseUp();
+    // The release comes through the display server, some time after.
+    return WaitFor([holder] { return !holder->HasCapture(); });
+}
+
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)
 {
     ASSERT_TRUE(ConfirmPickerDialog(picker, path));
