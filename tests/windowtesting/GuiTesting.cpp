@@ -106,6 +106,9 @@ wxPoint PointAt(wxWindow* window, wxPoint at)
 void Clicked(wxPoint screen)
 {
     Settle();
+    // A window that took the pointer at the press (the map) has yet to see
+    // the release, which comes through the display server some time after.
+    WaitFor([] { return wxWindow::GetCapture() == nullptr; }, 2.0);
     g_lastClickAt = screen;
     g_sinceLastClick.Start();
 }
