@@ -284,7 +284,7 @@ TEST_F(GridMapTest, TheWheelZoomsAboutThePointerAndDraggingCarriesTheMap)
     const double pressedLongitude = view.Longitude(at.x);
     const double pressedLatitude = view.Latitude(at.y);
     const wxPoint to = at + wxPoint(60, 40);
-    ASSERT_TRUE(DragWithPointer(canvas, canvas->ClientToScreen(at), wxPoint(15, 10), 4))
+    ASSERT_TRUE(DragWithPointer(canvas->ClientToScreen(at), wxPoint(15, 10), 4))
         << "the map was not let go";
     EXPECT_NEAR(view.Longitude(to.x), pressedLongitude, 1e-6);
     EXPECT_NEAR(view.Latitude(to.y), pressedLatitude, 1e-6);

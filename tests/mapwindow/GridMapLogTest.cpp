@@ -653,7 +653,7 @@ TEST_F(GridMapLogTest, ColumnsFitWhatTheyShowAndTheSashSizesThePanel)
     const int sash = splitter->GetSashPosition();
     const wxPoint grip = splitter->ClientToScreen(
         wxPoint(sash + splitter->GetSashSize() / 2, splitter->GetClientSize().y / 2));
-    ASSERT_TRUE(DragWithPointer(splitter, grip, wxPoint(-20, 0), 10)) << "the sash was not let go";
+    ASSERT_TRUE(DragWithPointer(grip, wxPoint(-20, 0), 10)) << "the sash was not let go";
     EXPECT_LT(splitter->GetSashPosition(), sash - 150);
     EXPECT_GT(squares->GetSize().x, before + 150);
     // A wider window widens the map; the lists keep the width given them.

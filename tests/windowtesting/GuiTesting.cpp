@@ -103,12 +103,19 @@ wxPoint PointAt(wxWindow* window, wxPoint at)
     return screen;
 }
 
+// Whether a window that took the pointer at the press (the map, the sash)
+// has seen the release, which comes through the display server some time
+// after: a window destroyed while it holds the pointer leaves the toolkit
+// pointing at it.
+bool LetGo()
+{
+    return WaitFor([] { return wxWindow::GetCapture() == nullptr; });
+}
+
 void Clicked(wxPoint screen)
 {
     Settle();
-    // A window that took the pointer at the press (the map) has yet to see
-    // the release, which comes through the display server some time after.
-    WaitFor([] { return wxWindow::GetCapture() == nullptr; }, 2.0);
+    LetGo();
     g_lastClickAt = screen;
     g_sinceLastClick.Start();
 }
@@ -131,7 +138,7 @@ void DoubleClickAt(wxWindow* window, wxPoint at)
     Clicked(screen);
 }
 
-bool DragWithPointer(wxWindow* holder, wxPoint from, wxPoint by, int steps)
+bool DragWithPointer(wxPoint from, wxPoint by, int steps)
 {
     wxUIActionSimulator user;
     user.MouseMove(from);
@@ -143,8 +150,7 @@ bool DragWithPointer(wxWindow* holder, wxPoint from, wxPoint by, int steps)
         Settle();
     }
     user.MouseUp();
-    // The release comes through the display server, some time after.
-    return WaitFor([holder] { return !holder->HasCapture(); });
+    return LetGo();
 }
 
 void ChooseInDialog(wxFilePickerCtrl* picker, const std::string& path)

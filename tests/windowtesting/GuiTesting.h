@@ -97,11 +97,10 @@ void ClickAt(wxWindow* window, wxPoint at = wxDefaultPosition);
 void DoubleClickAt(wxWindow* window, wxPoint at);
 
 // Drags with the real pointer: the left button pressed at `from` (on the
-// screen), moved `steps` times by `by`, and let go. Returns once `holder`,
-// which took the pointer, has seen the release, or false if it never does:
-// a window destroyed while it holds the pointer leaves the toolkit pointing
-// at it.
-bool DragWithPointer(wxWindow* holder, wxPoint from, wxPoint by, int steps);
+// screen), moved `steps` times by `by`, and let go. Returns once the window
+// that took the pointer has seen the release, or false if it never does.
+// ClickAt waits for that release too.
+bool DragWithPointer(wxPoint from, wxPoint by, int steps);
 
 // Chooses `path` in the picker's own dialog, opened by its button: the
 // picker takes the path and reports the change.
